@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+
+class QTextDocument;
+
+// Reads RTF into a rich text document, replacing its content. Any byte sequence loads:
+// what can be read is shown, and data that is not RTF at all loads as plain text.
+class RtfReader
+{
+public:
+    static void read(const QByteArray &data, QTextDocument *document);
+};
