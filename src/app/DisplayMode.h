@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QSize>
+#include <functional>
+
+class QWidget;
+class SettingsDialog;
+class TextWindow;
+
+// Framed mode is nothing but the skin window being visible; SwitchMode toggles it and
+// applies the sizes of the mode it lands in.
+class DisplayMode
+{
+public:
+    DisplayMode(QWidget *full, TextWindow *first, SettingsDialog *settings);
+
+    // The skin's text area (framed mode's text window size), in twips.
+    void setTextArea(QSize twips) { m_textArea = twips; }
+    QSize textArea() const { return m_textArea; }
+    // Starts and stops the skin window following the text window.
+    void setFollowHooks(std::function<void()> start, std::function<void()> stop);
+
+    bool framed() const;
+    void switchMode();
+    // The scroll-bar margin the check box asks for.
+    int scrollCompFromBox() const;
+
+private:
+    QWidget *m_full;
+    TextWindow *m_first;
+    SettingsDialog *m_settings;
+    QSize m_textArea{4000, 3500};
+    std::function<void()> m_startFollow;
+    std::function<void()> m_stopFollow;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+class Messages;
+class SettingsApplier;
+class TextWindow;
+struct Session;
+
+// The common way out: save the current page, write the settings file, end the run.
+// When a save fails the user is told and the program stays open as it was.
+class ExitRoutine
+{
+public:
+    ExitRoutine(Session *session, TextWindow *first, SettingsApplier *applier, Messages *messages);
+
+    // Runs after the page and settings are saved, to end the event loop.
+    void setQuit(std::function<void()> quit) { m_quit = std::move(quit); }
+
+    bool saveCurrentPage();
+    bool writeSettings();
+    // An exit path: page, settings, end. False (with the message shown) when a save failed.
+    bool exitProgram();
+    // Saves what can be saved without asking anything: the session is ending.
+    void saveForSessionEnd();
+    bool exiting() const { return m_exiting; }
+
+private:
+    Session *m_session;
+    TextWindow *m_first;
+    SettingsApplier *m_applier;
+    Messages *m_messages;
+    std::function<void()> m_quit;
+    bool m_exiting = false;
+};

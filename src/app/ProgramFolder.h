@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// Where the program keeps plumka.ini, the pages and Skins.
+class ProgramFolder
+{
+public:
+    struct Inputs
+    {
+        QString plumkaHome;     // $PLUMKA_HOME
+        QString executableDir;  // folder of the running binary
+        QString xdgDataHome;    // $XDG_DATA_HOME
+        QString home;           // $HOME
+    };
+
+    // $PLUMKA_HOME when set; else the executable's folder when it holds plumka.ini or
+    // Skins (a portable copy, the build tree among them); else the user's data folder.
+    static QString resolve(const Inputs &in);
+    static Inputs fromEnvironment();
+
+    // The default skin shipped with an installed program, to seed a new data folder.
+    static QString installedSkins(const QString &executableDir);
+    // Creates the folder and copies the installed skins in when it has none.
+    static bool prepare(const QString &folder, const QString &executableDir);
+};

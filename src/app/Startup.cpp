@@ -1,0 +1,116 @@
+#include "app/Startup.h"
+
+#include "app/DisplayMode.h"
+#include "app/Session.h"
+#include "app/SettingsApplier.h"
+#include "app/SettingsReader.h"
+#include "app/SettingsText.h"
+#include "pages/RichTextEdit.h"
+#include "pages/TextWindow.h"
+#include "platform/Desktop.h"
+#include "platform/InstanceLock.h"
+#include "platform/Messages.h"
+#include "platform/SafeSave.h"
+#include "settings/SettingsDialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace {
+
+const QString skinMissing = QStringLiteral("Произошла непредвиденная ошибка. Проверьте наличие выбранного скина");
+const QString unexpected = QStringLiteral("Возникла непредвиденная ошибка. Все несохраненные данные будут утеряны.");
+
+// Makes sure a file exists without changing it: opening it for appending creates it
+// when missing. A read-only file counts as not openable, also for root.
+bool touch(const QString &path)
+{
+    if (SafeSave::isReadOnly(path) || QFileInfo(path).isDir())
+        return false;
+    QFile f(path);
+    return f.open(QIODevice::Append);
+}
+
+} // namespace
+
+Startup::Startup(Parts parts, SkinHooks hooks) : m_p(parts), m_hooks(std::move(hooks)) {}
+
+Startup::Outcome Startup::run()
+{
+    Session &session = *m_p.session;
+    if (!m_p.lock->acquire(session.programFolder))
+        return SecondInstance;
+    if (!m_p.desktop->translucencyAvailable())
+        m_p.settings->disableOpacity();
+
+    if (!resolveSkinFolder()) {
+        m_p.messages->error(skinMissing);
+        return Fatal;
+    }
+    if (m_hooks.buildShape && !m_hooks.buildShape(session.skinFolder)) {
+        m_p.messages->error(unexpected);
+        return Running;
+    }
+    m_p.full->show();
+    if (m_hooks.loadSkin)
+        m_hooks.loadSkin(session.skinFolder);
+
+    m_p.applier->apply(SettingsReader::read(m_settingsLines, m_p.applier->current()));
+    session.settingsRead = true;
+    m_p.mode->switchMode();
+
+    if (!loadPage())
+        return Running;
+    if (m_hooks.fillPageMenu)
+        m_hooks.fillPageMenu();
+    return Running;
+}
+
+bool Startup::resolveSkinFolder()
+{
+    Session &session = *m_p.session;
+    if (!touch(session.settingsPath()))
+        return false;
+    m_p.applier->applyDefaults(m_p.mode->textArea());
+    QFile file(session.settingsPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    m_settingsLines = SettingsText::lines(file.readAll());
+    if (m_settingsLines.size() > SettingsText::lineCount)
+        return false;
+    const QString stored = m_settingsLines.size() >= 16
+                               ? SettingsText::field(m_settingsLines[15], 6, 500)
+                               : QString();
+    session.skinFolder = stored.isEmpty() ? session.programFolder + QStringLiteral("/Skins/Default")
+                                          : stored;
+    return QFileInfo(session.skinFolder).isDir();
+}
+
+// The stored page when it can be opened; the main page when the stored one exists but
+// cannot be written; nothing (and the user told) when its folder is gone.
+bool Startup::loadPage()
+{
+    Session &session = *m_p.session;
+    const QString stored = session.currentPagePath;
+    if (!QFileInfo(QFileInfo(stored).absolutePath()).isDir()) {
+        m_p.messages->error(unexpected);
+        return false;
+    }
+    bool menu = true;
+    if (!touch(stored)) {
+        session.currentPagePath = session.mainPagePath();
+        menu = false;
+        if (!touch(session.currentPagePath)) {
+            m_p.messages->error(unexpected);
+            return false;
+        }
+    }
+    if (!m_p.first->text()->loadFile(session.currentPagePath)) {
+        m_p.messages->error(unexpected);
+        return false;
+    }
+    session.pageLoaded = true;
+    return menu;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+
+class DisplayMode;
+class InstanceLock;
+class Desktop;
+class Messages;
+class SettingsApplier;
+class SettingsDialog;
+class TextWindow;
+class QWidget;
+struct Session;
+
+// Brings the program up in its fixed order: one instance, the skin window and its
+// outline, the skin, the settings, the display mode, the current page, the page menu.
+class Startup
+{
+public:
+    enum Outcome {
+        Running,        // the program runs (possibly after a reported failure)
+        SecondInstance, // another copy runs on this folder: end quietly
+        Fatal           // the skin cannot be found: the user was told, end
+    };
+
+    struct Parts
+    {
+        Session *session;
+        InstanceLock *lock;
+        Desktop *desktop;
+        Messages *messages;
+        SettingsDialog *settings;
+        SettingsApplier *applier;
+        DisplayMode *mode;
+        TextWindow *first;
+        QWidget *full;
+    };
+    struct SkinHooks
+    {
+        // Cuts the skin window's outline out of the skin's main picture.
+        std::function<bool(const QString &skinFolder)> buildShape;
+        // Applies the skin's layout and pictures; reports its own failure.
+        std::function<void(const QString &skinFolder)> loadSkin;
+        std::function<void()> fillPageMenu;
+    };
+
+    Startup(Parts parts, SkinHooks hooks);
+    Outcome run();
+
+private:
+    bool resolveSkinFolder();
+    bool loadPage();
+
+    Parts m_p;
+    SkinHooks m_hooks;
+    QStringList m_settingsLines;
+};

@@ -1,0 +1,42 @@
+#include "app/Program.h"
+#include "app/ProgramFolder.h"
+#include "platform/LockFileInstance.h"
+#include "platform/MessageBoxes.h"
+#include "platform/QtDesktop.h"
+#include "platform/TerminationSignals.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    // The program places its own windows, which a Wayland session does not allow.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Plumka"));
+    app.setQuitOnLastWindowClosed(false);
+
+    const ProgramFolder::Inputs where = ProgramFolder::fromEnvironment();
+    const QString folder = ProgramFolder::resolve(where);
+    ProgramFolder::prepare(folder, where.executableDir);
+
+    QtDesktop desktop;
+    MessageBoxes messages;
+    LockFileInstance lock;
+    Program program({&desktop, &messages, &lock}, folder);
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &program, [&program] {
+        program.exitRoutine().saveForSessionEnd();
+        QCoreApplication::exit(0);
+    });
+
+    switch (program.start()) {
+    case Startup::SecondInstance:
+        return 0;
+    case Startup::Fatal:
+        return 1;
+    case Startup::Running:
+        break;
+    }
+    return app.exec();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QTextEdit>
+
+// The text control `mText` of the text window: a rich text editor whose pages are RTF
+// files. It reports clicks and double clicks and carries the drag-mode mark; presses
+// are seen first by the text window.
+class RichTextEdit : public QTextEdit
+{
+    Q_OBJECT
+public:
+    explicit RichTextEdit(QWidget *parent = nullptr);
+
+    bool loadFile(const QString &path, QString *error = nullptr);
+    bool saveFile(const QString &path, QString *error = nullptr) const;
+
+    // The background as the settings file keeps it: red in the low byte; a value with the
+    // top bit set names a system colour.
+    qint32 backColor() const { return m_backColor; }
+    void setBackColor(qint32 value);
+    static QColor colorFromStored(qint32 value);
+
+    // Drag mode shows a move cursor over the text while it is armed.
+    void setDragMark(bool on);
+    bool dragMark() const { return m_dragMark; }
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    qint32 m_backColor = qint32(0x80000005);
+    bool m_dragMark = false;
+    bool m_pressed = false;
+};

@@ -1,0 +1,105 @@
+#include "pages/TextWindow.h"
+
+#include "pages/RichTextEdit.h"
+#include "platform/Desktop.h"
+#include "platform/Twips.h"
+#include "platform/WindowDrag.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+TextWindow::TextWindow(Desktop *desktop, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_desktop(desktop),
+      m_text(new RichTextEdit(this))
+{
+    setObjectName(QStringLiteral("First"));
+    setWindowTitle(QStringLiteral("Plumka"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    m_text->move(0, 0);
+    m_text->installEventFilter(this);
+    m_text->viewport()->installEventFilter(this);
+    connect(m_text, &RichTextEdit::doubleClicked, this, &TextWindow::onDoubleClick);
+    setPositionTwips(designedLeft, designedTop);
+    setSizeTwips(designedWidth, designedHeight);
+    setTextSizeTwips(3465, 3225);
+    setFocusProxy(m_text);
+}
+
+QPointF TextWindow::positionTwips() const
+{
+    return {Twips::fromPixels(x(), m_desktop->twipsPerPixelX()),
+            Twips::fromPixels(y(), m_desktop->twipsPerPixelY())};
+}
+
+void TextWindow::setPositionTwips(double left, double top)
+{
+    move(Twips::toPixels(left, m_desktop->twipsPerPixelX()),
+         Twips::toPixels(top, m_desktop->twipsPerPixelY()));
+}
+
+QSizeF TextWindow::sizeTwips() const
+{
+    return {Twips::fromPixels(width(), m_desktop->twipsPerPixelX()),
+            Twips::fromPixels(height(), m_desktop->twipsPerPixelY())};
+}
+
+void TextWindow::setSizeTwips(double w, double h)
+{
+    resize(qMax(1, Twips::toPixels(w, m_desktop->twipsPerPixelX())),
+           qMax(1, Twips::toPixels(h, m_desktop->twipsPerPixelY())));
+}
+
+void TextWindow::setTextSizeTwips(double w, double h)
+{
+    m_text->resize(qMax(1, Twips::toPixels(w, m_desktop->twipsPerPixelX())),
+                   qMax(1, Twips::toPixels(h, m_desktop->twipsPerPixelY())));
+}
+
+QSizeF TextWindow::textSizeTwips() const
+{
+    return {Twips::fromPixels(m_text->width(), m_desktop->twipsPerPixelX()),
+            Twips::fromPixels(m_text->height(), m_desktop->twipsPerPixelY())};
+}
+
+void TextWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing is an exit path: it runs only when the page and settings were saved.
+    event->ignore();
+    emit closeRequested();
+}
+
+bool TextWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_text && event->type() == QEvent::KeyPress)
+        emit keyTyped(static_cast<QKeyEvent *>(event));
+    if (watched == m_text->viewport() && event->type() == QEvent::MouseButtonPress)
+        return onPress(static_cast<QMouseEvent *>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+void TextWindow::onDoubleClick()
+{
+    if (m_isFramed && m_isFramed())
+        return;
+    m_dragArmed = true;
+    m_text->setDragMark(true);
+    emit dragModeArmed();
+}
+
+// Any press ends drag mode; a left press while armed moves the window instead of
+// selecting, and a right press asks for the context menu.
+bool TextWindow::onPress(QMouseEvent *event)
+{
+    const bool drag = event->button() == Qt::LeftButton && m_dragArmed;
+    m_dragArmed = false;
+    m_text->setDragMark(false);
+    if (drag) {
+        WindowDrag::start(this, m_text->viewport(), event->globalPosition().toPoint());
+        return true;
+    }
+    if (event->button() == Qt::RightButton) {
+        emit rightPressed(event->globalPosition().toPoint());
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,55 @@
+#include "settings/NumberBox.h"
+
+#include "settings/FieldRules.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+
+NumberBox::NumberBox(Rule rule, const QString &name, QScrollBar *spinner, QWidget *parent)
+    : QLineEdit(parent), m_rule(rule), m_spinner(spinner)
+{
+    setObjectName(name);
+    connect(this, &QLineEdit::textChanged, this, &NumberBox::onTextChanged);
+    connect(m_spinner, &QScrollBar::valueChanged, this, &NumberBox::onSpinnerChanged);
+}
+
+int NumberBox::value() const
+{
+    if (m_rule == Opacity)
+        return qBound(0, int(FieldRules::leadingNumber(text())), 100);
+    return int(FieldRules::number(text()).value_or(FieldRules::maxTextSize));
+}
+
+void NumberBox::keyPressEvent(QKeyEvent *event)
+{
+    const QString t = event->text();
+    const bool character = !t.isEmpty() && t[0].isPrint();
+    if (character && !(t[0].isDigit() && t[0].unicode() < 128) && t[0] != u'.')
+        return; // discarded, as the box takes numbers only
+    QLineEdit::keyPressEvent(event);
+}
+
+void NumberBox::onTextChanged(const QString &text)
+{
+    if (m_rule == Opacity) {
+        const QString clamped = FieldRules::clampOpacity(text);
+        if (clamped != text)
+            setText(clamped);
+        return;
+    }
+    const QString clamped = FieldRules::clampSize(text);
+    if (clamped != text) {
+        setText(clamped); // runs this handler again with the clamped text
+        return;
+    }
+    const int v = value();
+    emit sizeChanged(v);
+    const QSignalBlocker block(m_spinner);
+    m_spinner->setValue(qint16(v));
+}
+
+void NumberBox::onSpinnerChanged(int value)
+{
+    const int limit = m_rule == Opacity ? 100 : FieldRules::maxTextSize;
+    setText(QString::number(qBound(0, value, limit)));
+}
