@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <array>
+#include <mutex>
+
+// A Windows code page as RTF files name it (\ansicpg, \cpg) or imply it through a font's
+// \fcharset. Single-byte pages decode through a table built once; the double-byte pages
+// of East Asia go through the platform's converter because a character spans two bytes.
+class RtfCodePage
+{
+public:
+    // The page for a Windows code page number; unknown numbers give Windows-1252.
+    static const RtfCodePage &forNumber(int codePage);
+    // The code page a font's \fcharset stands for, or fallback for DEFAULT and unknown sets.
+    static int numberForCharset(int charset, int fallback);
+
+    int number() const { return m_number; }
+    bool isSingleByte() const { return m_singleByte; }
+    // Appends the text of bytes to out. Control bytes other than tab are dropped: CR and
+    // LF are formatting in RTF and NUL ends files written by the Windows rich edit control.
+    void decode(QByteArrayView bytes, QString &out) const;
+
+    RtfCodePage(int number, const char *name, bool singleByte);
+
+private:
+    void buildTable() const;
+
+    int m_number;
+    const char *m_name;
+    bool m_singleByte;
+    mutable std::once_flag m_built;
+    mutable std::array<char16_t, 256> m_table{};
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+
+// The colour table of an RTF file. Entry 0 is normally empty, the automatic colour; an
+// index that is out of range or names an empty entry gives no colour.
+class RtfColorTable
+{
+public:
+    static constexpr int maxColors = 4096;
+
+    void setRed(int value) { setComponent(&m_red, value); }
+    void setGreen(int value) { setComponent(&m_green, value); }
+    void setBlue(int value) { setComponent(&m_blue, value); }
+    // Ends an entry at its ';'.
+    void commit();
+
+    // An invalid colour for the automatic colour or an unknown index.
+    QColor color(int index) const;
+
+private:
+    void setComponent(int *component, int value);
+
+    QList<QColor> m_colors;
+    int m_red = -1;
+    int m_green = -1;
+    int m_blue = -1;
+};

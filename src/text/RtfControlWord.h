@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArrayView>
+
+// The control words the reader acts on; every other word is ignored.
+enum class RtfWord {
+    Unknown,
+    SkipDestination, // a destination whose text is not part of the page
+    // document and tables
+    Ansi, AnsiCodePage, Mac, Pc, Pca, DefaultFont, FontTable, ColorTable, FontCharset,
+    FontCodePage, Font, Red, Green, Blue, UnicodeSkip, Unicode, Upr, Ud, Object, Result,
+    // text
+    Par, Line, Tab, Sect, Page, Cell, Row, EmDash, EnDash, EmSpace, EnSpace, QmSpace,
+    Bullet, LeftQuote, RightQuote, LeftDoubleQuote, RightDoubleQuote, Zwj, Zwnj, LtrMark,
+    RtlMark,
+    // character formatting
+    Plain, Bold, Italic, Underline, UnderlineNone, Strike, Hidden, Super, Sub, NoSuperSub,
+    FontSize, Foreground, Background,
+    // paragraph formatting
+    Pard, AlignLeft, AlignCenter, AlignRight, AlignJustify, LeftIndent, RightIndent,
+    FirstIndent, SpaceBefore, SpaceAfter,
+};
+
+class RtfControlWord
+{
+public:
+    static RtfWord lookup(QByteArrayView word);
+};

@@ -1,0 +1,140 @@
+#include "text/RtfDocumentBuilder.h"
+
+#include "platform/Twips.h"
+#include "text/RtfColorTable.h"
+#include "text/RtfFontTable.h"
+
+#include <QTextDocument>
+
+namespace {
+
+// Margins beyond this many twips (22 inches, the largest a word processor offers) make
+// no sense on a page and are held there.
+constexpr int maxTwips = 31680;
+
+double toPixels(int twips)
+{
+    return qBound(-maxTwips, twips, maxTwips) / Twips::perPixel(96);
+}
+
+} // namespace
+
+RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument *document, const RtfFontTable &fonts,
+                                       const RtfColorTable &colors)
+    : m_document(document), m_fonts(fonts), m_colors(colors),
+      m_undoWasEnabled(document->isUndoRedoEnabled())
+{
+    // A loaded page starts a fresh history, and the load itself is not an undo step.
+    m_document->setUndoRedoEnabled(false);
+    m_document->clear();
+    m_cursor = QTextCursor(m_document);
+    m_cursor.beginEditBlock();
+}
+
+RtfDocumentBuilder::~RtfDocumentBuilder()
+{
+    finish();
+}
+
+void RtfDocumentBuilder::appendText(const QString &text, const RtfCharState &chars,
+                                    const RtfParaState &para)
+{
+    if (text.isEmpty() || chars.hidden)
+        return;
+    openPendingParagraph();
+    if (!(chars == m_runState))
+        flushRun();
+    m_runState = chars;
+    m_run += text;
+    m_lastPara = para;
+    m_hasText = true;
+}
+
+void RtfDocumentBuilder::endParagraph(const RtfCharState &chars, const RtfParaState &para)
+{
+    openPendingParagraph();
+    flushRun();
+    m_cursor.setBlockFormat(blockFormat(para));
+    m_cursor.setBlockCharFormat(charFormat(chars));
+    m_paragraphPending = true;
+}
+
+void RtfDocumentBuilder::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    flushRun();
+    if (!m_paragraphPending && m_hasText)
+        m_cursor.setBlockFormat(blockFormat(m_lastPara));
+    m_cursor.endEditBlock();
+    m_document->setUndoRedoEnabled(m_undoWasEnabled);
+    m_document->setModified(false);
+}
+
+void RtfDocumentBuilder::openPendingParagraph()
+{
+    if (!m_paragraphPending)
+        return;
+    m_paragraphPending = false;
+    m_hasText = false;
+    m_cursor.insertBlock();
+}
+
+void RtfDocumentBuilder::flushRun()
+{
+    if (m_run.isEmpty())
+        return;
+    m_cursor.insertText(m_run, charFormat(m_runState));
+    m_run.clear();
+}
+
+QTextCharFormat RtfDocumentBuilder::charFormat(const RtfCharState &chars)
+{
+    if (m_cacheValid && chars == m_cachedState)
+        return m_cachedFormat;
+    QTextCharFormat format;
+    const QString family = m_fonts.family(chars.font);
+    if (!family.isEmpty())
+        format.setFontFamilies({family});
+    format.setFontPointSize(chars.halfPoints / 2.0);
+    format.setFontWeight(chars.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(chars.italic);
+    format.setFontUnderline(chars.underline);
+    format.setFontStrikeOut(chars.strike);
+    if (chars.vertical != 0)
+        format.setVerticalAlignment(chars.vertical > 0 ? QTextCharFormat::AlignSuperScript
+                                                       : QTextCharFormat::AlignSubScript);
+    const QColor foreground = m_colors.color(chars.foreground);
+    if (foreground.isValid())
+        format.setForeground(foreground);
+    const QColor background = m_colors.color(chars.background);
+    if (background.isValid())
+        format.setBackground(background);
+    m_cachedState = chars;
+    m_cachedFormat = format;
+    m_cacheValid = true;
+    return format;
+}
+
+QTextBlockFormat RtfDocumentBuilder::blockFormat(const RtfParaState &para) const
+{
+    QTextBlockFormat format;
+    switch (para.alignment) {
+    case RtfAlignment::Left: break;
+    case RtfAlignment::Center: format.setAlignment(Qt::AlignHCenter); break;
+    case RtfAlignment::Right: format.setAlignment(Qt::AlignRight); break;
+    case RtfAlignment::Justify: format.setAlignment(Qt::AlignJustify); break;
+    }
+    if (para.leftIndent)
+        format.setLeftMargin(toPixels(para.leftIndent));
+    if (para.rightIndent)
+        format.setRightMargin(toPixels(para.rightIndent));
+    if (para.firstIndent)
+        format.setTextIndent(toPixels(para.firstIndent));
+    if (para.spaceBefore > 0)
+        format.setTopMargin(toPixels(para.spaceBefore));
+    if (para.spaceAfter > 0)
+        format.setBottomMargin(toPixels(para.spaceAfter));
+    return format;
+}

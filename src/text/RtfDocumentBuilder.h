@@ -1,0 +1,53 @@
+#pragma once
+
+#include "text/RtfState.h"
+
+#include <QHash>
+#include <QString>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+
+class QTextDocument;
+class RtfColorTable;
+class RtfFontTable;
+
+// Fills a document with the text and formatting of an RTF body. A paragraph break is
+// held back until something follows it, so the final \par that ends every file of the
+// Windows rich edit control does not add an empty line.
+class RtfDocumentBuilder
+{
+public:
+    RtfDocumentBuilder(QTextDocument *document, const RtfFontTable &fonts,
+                       const RtfColorTable &colors);
+    ~RtfDocumentBuilder();
+
+    void appendText(const QString &text, const RtfCharState &chars, const RtfParaState &para);
+    void endParagraph(const RtfCharState &chars, const RtfParaState &para);
+    // True when the current paragraph holds text.
+    bool paragraphHasText() const { return m_hasText && !m_paragraphPending; }
+    void finish();
+
+private:
+    void openPendingParagraph();
+    void flushRun();
+    QTextCharFormat charFormat(const RtfCharState &chars);
+    QTextBlockFormat blockFormat(const RtfParaState &para) const;
+
+    QTextDocument *m_document;
+    const RtfFontTable &m_fonts;
+    const RtfColorTable &m_colors;
+    QTextCursor m_cursor;
+    bool m_undoWasEnabled;
+    bool m_finished = false;
+
+    QString m_run;
+    RtfCharState m_runState;
+    RtfParaState m_lastPara;
+    bool m_paragraphPending = false;
+    bool m_hasText = false;
+
+    RtfCharState m_cachedState;
+    QTextCharFormat m_cachedFormat;
+    bool m_cacheValid = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "text/RtfState.h"
+
+#include <QList>
+
+// The open groups of an RTF file, kept on the heap so deep nesting cannot overflow the
+// call stack. Beyond the depth cap further groups are only counted: their braces still
+// pair up, and their formatting stays in the innermost kept group.
+class RtfGroupStack
+{
+public:
+    static constexpr int maxDepth = 1024;
+
+    bool isEmpty() const { return m_states.isEmpty(); }
+    RtfGroupState &top() { return m_states.last(); }
+    const RtfGroupState &top() const { return m_states.last(); }
+
+    void push();
+    // Returns false when the outermost group was closed.
+    bool pop();
+
+private:
+    QList<RtfGroupState> m_states;
+    qsizetype m_uncounted = 0;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "text/RtfColorTable.h"
+#include "text/RtfControlWord.h"
+#include "text/RtfDocumentBuilder.h"
+#include "text/RtfFontTable.h"
+#include "text/RtfGroupStack.h"
+#include "text/RtfTokenizer.h"
+
+#include <QByteArray>
+
+class QTextDocument;
+
+// Runs through the tokens of an RTF file: keeps the group stack and the tables, decodes
+// text in the code page of its font and hands the body to the document builder.
+class RtfParser
+{
+public:
+    RtfParser(QByteArrayView data, QTextDocument *document);
+    void run();
+
+private:
+    bool handleToken(const RtfToken &token);
+    void handleWord(const RtfToken &token);
+    void handleBodyWord(RtfWord word, const RtfToken &token);
+    void handleSymbol(char symbol);
+    void handleText(QByteArrayView bytes);
+    void consumeSkipped(RtfToken &token);
+
+    void appendBytes(QByteArrayView bytes);
+    void flushBytes();
+    void appendUnicode(int value);
+    void appendChar(char16_t c);
+    void appendDecoded(const QString &text);
+    void endParagraph();
+    void openCell();
+
+    RtfGroupState &state() { return m_groups.top(); }
+
+    RtfTokenizer m_tokenizer;
+    RtfGroupStack m_groups;
+    RtfFontTable m_fonts;
+    RtfColorTable m_colors;
+    RtfDocumentBuilder m_builder;
+
+    QByteArray m_bytes;      // text bytes not yet decoded
+    int m_bytesCodePage = 0;
+    QString m_decoded;       // reused buffer
+    char16_t m_highSurrogate = 0;
+    int m_skip = 0;          // fallback units still to skip after \u
+    bool m_groupJustOpened = false;
+    bool m_ignorable = false; // \* seen at the start of this group
+    bool m_cellPending = false;
+    bool m_codePageSet = false;
+};

@@ -1,0 +1,46 @@
+#include "text/RtfPlainText.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+QByteArrayView withoutBom(QByteArrayView data)
+{
+    return data.startsWith("\xef\xbb\xbf") ? data.sliced(3) : data;
+}
+
+} // namespace
+
+bool RtfPlainText::looksLikeRtf(QByteArrayView data)
+{
+    data = withoutBom(data);
+    qsizetype i = 0;
+    while (i < data.size() && (data[i] == ' ' || data[i] == '\t' || data[i] == '\r' ||
+                               data[i] == '\n'))
+        ++i;
+    return data.sliced(i).startsWith("{\\rtf");
+}
+
+QString RtfPlainText::decode(QByteArrayView data)
+{
+    data = withoutBom(data);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(data);
+    if (utf8.hasError()) {
+        QStringDecoder cp1251("windows-1251", QStringDecoder::Flag::Stateless);
+        text = cp1251.decode(data);
+    }
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r') {
+            out.append(u'\n');
+            if (i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+        } else if (c == u'\n' || c == u'\t' || c.unicode() >= 0x20) {
+            out.append(c);
+        }
+    }
+    return out;
+}

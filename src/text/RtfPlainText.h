@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+// A page file that is not RTF at all is shown as the text it holds.
+class RtfPlainText
+{
+public:
+    // True when the data starts as an RTF file does, after an optional UTF-8 byte order
+    // mark and white space.
+    static bool looksLikeRtf(QByteArrayView data);
+    // UTF-8 when the bytes are valid UTF-8, else Windows-1251; line ends of any kind
+    // become '\n' and control characters other than tab are dropped.
+    static QString decode(QByteArrayView data);
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+// Character formatting as an RTF group holds it; indexes refer to the file's tables.
+struct RtfCharState
+{
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    bool hidden = false;
+    int vertical = 0;      // 1 superscript, -1 subscript
+    int font = -1;         // \f number; -1 until set, which means the default font
+    int halfPoints = 24;   // \fs
+    int foreground = 0;    // \cf colour index; 0 is the automatic colour
+    int background = 0;    // \highlight, \cb or \chcbpat colour index; 0 is none
+
+    bool operator==(const RtfCharState &) const = default;
+};
+
+enum class RtfAlignment { Left, Center, Right, Justify };
+
+// Paragraph formatting; distances in twips.
+struct RtfParaState
+{
+    RtfAlignment alignment = RtfAlignment::Left;
+    int leftIndent = 0;
+    int rightIndent = 0;
+    int firstIndent = 0;
+    int spaceBefore = 0;
+    int spaceAfter = 0;
+
+    bool operator==(const RtfParaState &) const = default;
+};
+
+// Where the text of a group goes.
+enum class RtfDestination {
+    Body,
+    Skip,
+    FontTable,
+    ColorTable,
+    Object, // skipped except its \result
+    Upr,    // skipped except its \ud, which holds the same text in Unicode
+};
+
+struct RtfGroupState
+{
+    RtfDestination destination = RtfDestination::Body;
+    RtfDestination resume = RtfDestination::Body; // what \result or \ud return to
+    int unicodeSkip = 1;                          // \uc
+    RtfCharState chars;
+    RtfParaState para;
+};

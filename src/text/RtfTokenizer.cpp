@@ -1,0 +1,145 @@
+#include "text/RtfTokenizer.h"
+
+#include <climits>
+
+namespace {
+
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int hexValue(char c)
+{
+    if (isDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool endsText(char c)
+{
+    return c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n' || c == '\0';
+}
+
+RtfToken token(RtfToken::Type type)
+{
+    RtfToken t;
+    t.type = type;
+    return t;
+}
+
+} // namespace
+
+RtfToken RtfTokenizer::next()
+{
+    const qsizetype size = m_data.size();
+    while (m_pos < size) {
+        const char c = m_data[m_pos];
+        if (c == '{') {
+            ++m_pos;
+            return token(RtfToken::GroupStart);
+        }
+        if (c == '}') {
+            ++m_pos;
+            return token(RtfToken::GroupEnd);
+        }
+        if (c == '\\') {
+            ++m_pos;
+            RtfToken t = readControl();
+            if (t.type != RtfToken::End || m_pos >= size)
+                return t;
+            continue; // a malformed escape was dropped
+        }
+        if (c == '\r' || c == '\n' || c == '\0') {
+            ++m_pos;
+            continue;
+        }
+        const qsizetype start = m_pos;
+        while (m_pos < size && !endsText(m_data[m_pos]))
+            ++m_pos;
+        RtfToken t = token(RtfToken::Text);
+        t.data = m_data.sliced(start, m_pos - start);
+        return t;
+    }
+    return RtfToken();
+}
+
+RtfToken RtfTokenizer::readControl()
+{
+    const qsizetype size = m_data.size();
+    if (m_pos >= size)
+        return RtfToken();
+    const char c = m_data[m_pos];
+    if (isLetter(c))
+        return readWord();
+    ++m_pos;
+    if (c == '\'') {
+        const int high = m_pos < size ? hexValue(m_data[m_pos]) : -1;
+        if (high < 0)
+            return RtfToken();
+        ++m_pos;
+        const int low = m_pos < size ? hexValue(m_data[m_pos]) : -1;
+        if (low < 0)
+            return RtfToken();
+        ++m_pos;
+        RtfToken t = token(RtfToken::HexByte);
+        t.byte = uchar(high * 16 + low);
+        return t;
+    }
+    RtfToken t = token(RtfToken::ControlSymbol);
+    t.symbol = c == '\r' ? '\n' : c;
+    return t;
+}
+
+RtfToken RtfTokenizer::readWord()
+{
+    const qsizetype size = m_data.size();
+    const qsizetype start = m_pos;
+    while (m_pos < size && isLetter(m_data[m_pos]))
+        ++m_pos;
+    RtfToken t = token(RtfToken::ControlWord);
+    if (m_pos - start <= maxWordLength)
+        t.word = m_data.sliced(start, m_pos - start);
+    t.param = readParameter(&t.hasParam);
+    if (m_pos < size && m_data[m_pos] == ' ')
+        ++m_pos;
+    if (t.word == "bin") {
+        // The data's length is bounded by what is left, so a huge or negative count
+        // neither reads past the end nor stalls.
+        const qsizetype length = qBound(qsizetype(0), qsizetype(t.hasParam ? t.param : 0), size - m_pos);
+        RtfToken b = token(RtfToken::Binary);
+        b.data = m_data.sliced(m_pos, length);
+        m_pos += length;
+        return b;
+    }
+    return t;
+}
+
+int RtfTokenizer::readParameter(bool *hasParam)
+{
+    const qsizetype size = m_data.size();
+    bool negative = false;
+    if (m_pos + 1 < size && m_data[m_pos] == '-' && isDigit(m_data[m_pos + 1])) {
+        negative = true;
+        ++m_pos;
+    }
+    *hasParam = m_pos < size && isDigit(m_data[m_pos]);
+    long long value = 0;
+    while (m_pos < size && isDigit(m_data[m_pos])) {
+        if (value <= INT_MAX)
+            value = value * 10 + (m_data[m_pos] - '0');
+        ++m_pos;
+    }
+    if (negative)
+        value = -value;
+    return int(qBound((long long)INT_MIN, value, (long long)INT_MAX));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArrayView>
+
+// One lexical unit of an RTF stream.
+struct RtfToken
+{
+    enum Type { End, GroupStart, GroupEnd, ControlWord, ControlSymbol, HexByte, Text, Binary };
+
+    Type type = End;
+    QByteArrayView word;  // ControlWord: its letters; empty for an over-long word
+    bool hasParam = false;
+    int param = 0;        // ControlWord: the parameter, held at the ends of the int range
+    char symbol = 0;      // ControlSymbol: the character after the backslash
+    uchar byte = 0;       // HexByte
+    QByteArrayView data;  // Text: a run of bytes without CR, LF and NUL; Binary: the data
+};
+
+// Splits RTF bytes into tokens. Every call consumes input, nothing is copied, and no
+// number or length taken from the data can reach past its end.
+class RtfTokenizer
+{
+public:
+    // The format limits a control word to this many letters.
+    static constexpr int maxWordLength = 32;
+
+    explicit RtfTokenizer(QByteArrayView data) : m_data(data) {}
+    RtfToken next();
+
+private:
+    RtfToken readControl();
+    RtfToken readWord();
+    int readParameter(bool *hasParam);
+
+    QByteArrayView m_data;
+    qsizetype m_pos = 0;
+};

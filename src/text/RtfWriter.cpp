@@ -1,0 +1,219 @@
+#include "text/RtfWriter.h"
+
+#include "text/RtfRunFormat.h"
+#include "text/RtfTextEncoder.h"
+
+#include <QHash>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+
+// The fonts and colours of a document in the order they first appear, so that the same
+// document always gives the same tables.
+class Tables
+{
+public:
+    int font(const QString &family)
+    {
+        auto it = m_fontIndex.constFind(family);
+        if (it != m_fontIndex.constEnd())
+            return it.value();
+        m_fonts.append(family);
+        return m_fontIndex.insert(family, int(m_fonts.size()) - 1).value();
+    }
+    // 0 is the automatic colour; table entries start at 1.
+    int color(const QColor &c)
+    {
+        if (!c.isValid())
+            return 0;
+        auto it = m_colorIndex.constFind(c.rgb());
+        if (it != m_colorIndex.constEnd())
+            return it.value();
+        m_colors.append(c);
+        return m_colorIndex.insert(c.rgb(), int(m_colors.size())).value();
+    }
+    void add(const RtfRunFormat &run)
+    {
+        font(run.family);
+        color(run.foreground);
+        color(run.background);
+    }
+    void write(QByteArray &out) const
+    {
+        out.append("{\\fonttbl");
+        for (qsizetype i = 0; i < m_fonts.size(); ++i) {
+            QByteArray name;
+            RtfTextEncoder::append(name, m_fonts.at(i));
+            // A ';' would end the entry; escaped it stays part of the name.
+            name.replace(";", "\\'3b");
+            out.append("{\\f" + QByteArray::number(i) + "\\fnil\\fcharset204 " + name + ";}");
+        }
+        out.append("}\r\n");
+        if (m_colors.isEmpty())
+            return;
+        out.append("{\\colortbl ;");
+        for (const QColor &c : m_colors)
+            out.append("\\red" + QByteArray::number(c.red()) + "\\green" +
+                       QByteArray::number(c.green()) + "\\blue" + QByteArray::number(c.blue()) +
+                       ';');
+        out.append("}\r\n");
+    }
+
+private:
+    QStringList m_fonts;
+    QHash<QString, int> m_fontIndex;
+    QList<QColor> m_colors;
+    QHash<QRgb, int> m_colorIndex;
+};
+
+// The character formatting in force in the written body.
+struct Written
+{
+    int font = -1;
+    int halfPoints = -1;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    int vertical = 0;
+    int foreground = 0;
+    int background = 0;
+};
+
+class BodyWriter
+{
+public:
+    BodyWriter(QByteArray &out, Tables &tables) : m_out(out), m_tables(tables) {}
+
+    void paragraph(const RtfParagraphFormat &para)
+    {
+        if (m_hasPara && para == m_para)
+            return;
+        m_hasPara = true;
+        m_para = para;
+        word("\\pard");
+        if (para.alignment != 'l')
+            word(QByteArray("\\q") + para.alignment);
+        number("\\li", para.leftIndent);
+        number("\\ri", para.rightIndent);
+        number("\\fi", para.firstIndent);
+        number("\\sb", para.spaceBefore);
+        number("\\sa", para.spaceAfter);
+    }
+
+    void run(const RtfRunFormat &run)
+    {
+        const int font = m_tables.font(run.family);
+        if (font != m_state.font)
+            word("\\f" + QByteArray::number(m_state.font = font));
+        if (run.halfPoints != m_state.halfPoints)
+            word("\\fs" + QByteArray::number(m_state.halfPoints = run.halfPoints));
+        toggle(m_state.bold, run.bold, "\\b", "\\b0");
+        toggle(m_state.italic, run.italic, "\\i", "\\i0");
+        toggle(m_state.underline, run.underline, "\\ul", "\\ulnone");
+        toggle(m_state.strike, run.strike, "\\strike", "\\strike0");
+        if (run.vertical != m_state.vertical) {
+            m_state.vertical = run.vertical;
+            word(run.vertical > 0 ? "\\super" : run.vertical < 0 ? "\\sub" : "\\nosupersub");
+        }
+        const int foreground = m_tables.color(run.foreground);
+        if (foreground != m_state.foreground)
+            word("\\cf" + QByteArray::number(m_state.foreground = foreground));
+        const int background = m_tables.color(run.background);
+        if (background != m_state.background)
+            word("\\highlight" + QByteArray::number(m_state.background = background));
+    }
+
+    void text(QStringView text)
+    {
+        if (text.isEmpty())
+            return;
+        if (m_needSpace)
+            m_out.append(' ');
+        m_needSpace = false;
+        RtfTextEncoder::append(m_out, text);
+    }
+
+    void endParagraph()
+    {
+        m_out.append("\\par\r\n");
+        m_needSpace = false;
+    }
+
+private:
+    void word(const QByteArray &w)
+    {
+        m_out.append(w);
+        m_needSpace = true;
+    }
+    void number(const char *w, int value)
+    {
+        if (value)
+            word(w + QByteArray::number(value));
+    }
+    void toggle(bool &state, bool wanted, const char *on, const char *off)
+    {
+        if (state != wanted)
+            word((state = wanted) ? on : off);
+    }
+
+    QByteArray &m_out;
+    Tables &m_tables;
+    Written m_state;
+    RtfParagraphFormat m_para;
+    bool m_hasPara = false;
+    bool m_needSpace = false;
+};
+
+} // namespace
+
+QByteArray RtfWriter::write(const QTextDocument &document)
+{
+    const QFont defaultFont = document.defaultFont();
+    QHash<int, RtfRunFormat> runs; // by the document's format index
+    auto runFormat = [&](int index, const QTextCharFormat &format) -> const RtfRunFormat & {
+        auto it = runs.constFind(index);
+        if (it == runs.constEnd())
+            it = runs.insert(index, RtfRunFormat::from(format, defaultFont));
+        return it.value();
+    };
+
+    // The tables come first in the file, so one pass collects them.
+    Tables tables;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.length() <= 1)
+            tables.add(runFormat(block.charFormatIndex(), block.charFormat()));
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid())
+                tables.add(runFormat(fragment.charFormatIndex(), fragment.charFormat()));
+        }
+    }
+    if (document.isEmpty())
+        tables.font(defaultFont.family());
+
+    QByteArray body;
+    body.reserve(document.characterCount() * 2 + 256);
+    BodyWriter writer(body, tables);
+    body.append("\\viewkind4\\uc1");
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        writer.paragraph(RtfParagraphFormat::from(block.blockFormat()));
+        if (block.length() <= 1)
+            writer.run(runFormat(block.charFormatIndex(), block.charFormat()));
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid())
+                continue;
+            writer.run(runFormat(fragment.charFormatIndex(), fragment.charFormat()));
+            writer.text(fragment.text());
+        }
+        writer.endParagraph();
+    }
+    body.append("}\r\n");
+
+    QByteArray out("{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049");
+    tables.write(out);
+    out.append(body);
+    return out;
+}

@@ -1,0 +1,54 @@
+// rtfconv: loads page files the way the program does.
+//   rtfconv --text FILE      prints the plain text (UTF-8)
+//   rtfconv --resave IN OUT  loads IN and saves it as OUT
+#include "text/RtfFile.h"
+
+#include <QGuiApplication>
+#include <QTextDocument>
+
+#include <cstdio>
+
+namespace {
+
+int usage()
+{
+    std::fputs("usage: rtfconv --text FILE | --resave IN OUT\n", stderr);
+    return 2;
+}
+
+int failed(const char *what, const QString &path, const QString &error)
+{
+    std::fprintf(stderr, "rtfconv: cannot %s %s: %s\n", what, qUtf8Printable(path),
+                 qUtf8Printable(error));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // QTextDocument needs a GUI application, not a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+
+    QTextDocument document;
+    QString error;
+    if (args.size() == 3 && args.at(1) == QLatin1String("--text")) {
+        if (!RtfFile::load(args.at(2), &document, &error))
+            return failed("read", args.at(2), error);
+        const QByteArray text = document.toPlainText().toUtf8();
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        std::fputc('\n', stdout);
+        return 0;
+    }
+    if (args.size() == 4 && args.at(1) == QLatin1String("--resave")) {
+        if (!RtfFile::load(args.at(2), &document, &error))
+            return failed("read", args.at(2), error);
+        if (!RtfFile::save(document, args.at(3), &error))
+            return failed("write", args.at(3), error);
+        return 0;
+    }
+    return usage();
+}
