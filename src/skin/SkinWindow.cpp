@@ -1,0 +1,290 @@
+#include "skin/SkinWindow.h"
+
+#include "platform/Desktop.h"
+#include "platform/Twips.h"
+#include "platform/WindowDrag.h"
+#include "skin/ClockText.h"
+#include "skin/ShapeRegion.h"
+#include "skin/SkinIni.h"
+#include "skin/SkinPicture.h"
+#include "skin/SkinSurface.h"
+#include "skin/WindowFollower.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QLabel>
+#include <QMouseEvent>
+
+SkinWindow::SkinWindow(const Desktop *desktop, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_desktop(desktop)
+{
+    setObjectName(QStringLiteral("Full"));
+    setWindowTitle(QStringLiteral("Plumka"));
+
+    m_surface = new SkinSurface(this);
+    m_surface->resize(surfacePixels(m_desktop->twipsPerPixelX(), m_desktop->twipsPerPixelY()));
+    m_surface->installEventFilter(this);
+
+    m_dragArea = new QWidget(m_surface);
+    m_dragArea->setObjectName(QStringLiteral("Label1"));
+    m_dragArea->setMouseTracking(true);
+    m_dragArea->installEventFilter(this);
+
+    m_clock = new QLabel(m_surface);
+    m_clock->setObjectName(QStringLiteral("Clock"));
+    m_clock->setAlignment(Qt::AlignCenter);
+    m_clock->resize(Twips::toPixels(SkinLayout::clockWidthTwips, m_desktop->twipsPerPixelX()),
+                    Twips::toPixels(SkinLayout::clockHeightTwips, m_desktop->twipsPerPixelY()));
+    QFont clockFont = m_clock->font();
+    clockFont.setPixelSize(qMax(8, m_clock->height() * 10 / 17));
+    m_clock->setFont(clockFont);
+    QPalette clockPalette = m_clock->palette();
+    clockPalette.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
+    m_clock->setPalette(clockPalette);
+
+    for (int i = 0; i < skinButtonCount; ++i) {
+        const SkinButtonInfo &info = skinButtonInfo(static_cast<SkinButtonId>(i));
+        auto *b = new SkinButton(m_surface);
+        b->setObjectName(QString::fromLatin1(info.objectName));
+        b->setToolTip(QString::fromUtf8(info.toolTip));
+        b->installEventFilter(this);
+        m_buttons[i] = b;
+    }
+
+    // Before a skin is loaded the window is as large as the surface.
+    m_layout.skinWidth = SkinLayout::surfaceWidthTwips;
+    m_layout.skinHeight = SkinLayout::surfaceHeightTwips;
+    placeControls();
+
+    // Once a second, on the second: a timer re-armed for the next full second each tick.
+    m_clockTimer.setSingleShot(true);
+    m_clockTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_clockTimer, &QTimer::timeout, this, &SkinWindow::tickClock);
+}
+
+bool SkinWindow::applyShape(const QString &folder, QString *error)
+{
+    const QImage picture = SkinPicture::load(folder + QStringLiteral("/main.bmp"), error);
+    if (picture.isNull())
+        return false;
+    setMainPicture(picture);
+    QRegion shape =
+        BuildShapeRegion(picture, m_desktop->twipsPerPixelX(), m_desktop->twipsPerPixelY());
+    // An empty mask would mean "no mask", a whole rectangle shown; a region beside the
+    // window keeps an all-white skin invisible and deaf to the mouse instead.
+    if (shape.isEmpty())
+        shape = QRegion(-1, -1, 1, 1);
+    setMask(shape);
+    return true;
+}
+
+SkinLoadResult SkinWindow::LoadSkin(const QString &folder)
+{
+    SkinLoadResult result;
+    const SkinIniResult ini = SkinIni::read(folder + QStringLiteral("/skin.ini"));
+    applyLayout(ini.layout, ini.linesRead);
+    result.linesApplied = ini.linesRead;
+    if (!ini.ok()) {
+        result.error = ini.error;
+        return result;
+    }
+    if (!loadButtonPictures(folder, &result.error))
+        return result;
+    const QImage picture = SkinPicture::load(folder + QStringLiteral("/main.bmp"), &result.error);
+    if (picture.isNull())
+        return result;
+    setMainPicture(picture);
+    result.ok = true;
+    return result;
+}
+
+void SkinWindow::applyLayout(const SkinLayout &layout, int lines)
+{
+    m_layout = SkinLayout::merged(m_layout, layout, lines);
+    placeControls();
+}
+
+bool SkinWindow::loadButtonPictures(const QString &folder, QString *error)
+{
+    for (int i = 0; i < skinButtonCount; ++i) {
+        const QString stem = QString::fromLatin1(skinButtonInfo(SkinButtonId(i)).stem);
+        for (const bool pressed : {true, false}) {
+            const QString name = stem + (pressed ? QStringLiteral("_pres.bmp") : QStringLiteral("_mouse.bmp"));
+            QString why;
+            const QImage picture = SkinPicture::load(folder + u'/' + name, &why);
+            if (picture.isNull()) {
+                if (error)
+                    *error = name + QStringLiteral(": ") + why;
+                return false;
+            }
+            if (pressed)
+                m_buttons[i]->setPressedPicture(QPixmap::fromImage(picture));
+            else
+                m_buttons[i]->setHoverPicture(QPixmap::fromImage(picture));
+        }
+    }
+    return true;
+}
+
+void SkinWindow::setMainPicture(const QImage &picture)
+{
+    m_surface->setPicture(QPixmap::fromImage(picture));
+}
+
+void SkinWindow::ResetButtonPictures()
+{
+    for (SkinButton *b : m_buttons)
+        b->setLook(SkinButton::Look::Normal);
+}
+
+void SkinWindow::runReleaseAction(SkinButtonId id)
+{
+    buttonReleased(id, Qt::LeftButton);
+}
+
+void SkinWindow::setPageToolTip(const QString &currentPagePath)
+{
+    button(SkinButtonId::List)->setToolTip(currentPagePath.left(qMax(0, currentPagePath.size() - 4)));
+}
+
+bool SkinWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress
+        && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
+        return false;
+    const auto *me = static_cast<QMouseEvent *>(event);
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+
+    if (watched == m_surface || watched == m_dragArea) {
+        if (type == QEvent::MouseMove)
+            ResetButtonPictures();
+        if (watched == m_dragArea && press) {
+            dragAreaPressed(me->button(), me->globalPosition().toPoint());
+            return true;
+        }
+        return false;
+    }
+    for (int i = 0; i < skinButtonCount; ++i) {
+        if (watched != m_buttons[i])
+            continue;
+        if (type == QEvent::MouseMove)
+            buttonMoved(m_buttons[i], me->buttons());
+        else if (press)
+            buttonPressed(SkinButtonId(i), me->button(), me->globalPosition().toPoint());
+        else
+            buttonReleased(SkinButtonId(i), me->button());
+        return true;
+    }
+    return false;
+}
+
+void SkinWindow::buttonMoved(SkinButton *button, Qt::MouseButtons held)
+{
+    // While the left button is held the pressed picture stays, wherever the mouse goes.
+    if (held == Qt::LeftButton)
+        return;
+    ResetButtonPictures();
+    button->setLook(SkinButton::Look::Hover);
+}
+
+void SkinWindow::buttonPressed(SkinButtonId id, Qt::MouseButton which, QPoint globalPos)
+{
+    if (which == Qt::LeftButton)
+        button(id)->setLook(SkinButton::Look::Pressed);
+    if (id == SkinButtonId::List)
+        emit pageMenuRequested(globalPos);
+    else if (id == SkinButtonId::Copy)
+        emit copyRequested();
+}
+
+void SkinWindow::buttonReleased(SkinButtonId id, Qt::MouseButton which)
+{
+    if (which == Qt::LeftButton)
+        button(id)->setLook(SkinButton::Look::Normal);
+    switch (id) {
+    case SkinButtonId::Cut: emit cutRequested(); break;
+    case SkinButtonId::Paste: emit pasteRequested(); break;
+    case SkinButtonId::Find: emit findRequested(); break;
+    case SkinButtonId::Switch: emit switchModeRequested(); break;
+    case SkinButtonId::Options: emit optionsRequested(); break;
+    case SkinButtonId::Help: emit helpRequested(); break;
+    case SkinButtonId::Tray: emit trayRequested(); break;
+    case SkinButtonId::Exit: emit exitRequested(); break;
+    case SkinButtonId::List:
+    case SkinButtonId::Copy: break;
+    }
+}
+
+void SkinWindow::dragAreaPressed(Qt::MouseButton which, QPoint globalPos)
+{
+    // From now on the text window follows the skin window, whichever button was pressed.
+    if (m_follower) {
+        m_follower->stopFormSinh();
+        m_follower->startFormSinh2();
+    }
+    if (which == Qt::LeftButton)
+        WindowDrag::start(this, m_dragArea, globalPos);
+}
+
+void SkinWindow::keyPressEvent(QKeyEvent *event)
+{
+    const bool ctrlLetter = (event->modifiers() & Qt::ControlModifier)
+                            && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z;
+    if (event->text().isEmpty() && !ctrlLetter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    emit characterKeyPressed(event->text(), event->key(), event->modifiers());
+}
+
+void SkinWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    tickClock();
+}
+
+void SkinWindow::hideEvent(QHideEvent *event)
+{
+    // Nobody sees the clock while the window is hidden; it costs nothing then.
+    m_clockTimer.stop();
+    QWidget::hideEvent(event);
+}
+
+void SkinWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing the frame is the way out of the program, with the page saved first.
+    event->ignore();
+    emit exitRequested();
+}
+
+QRect SkinWindow::pixelRect(const SkinRect &r) const
+{
+    const double tx = m_desktop->twipsPerPixelX();
+    const double ty = m_desktop->twipsPerPixelY();
+    return QRect(Twips::toPixels(r.left, tx), Twips::toPixels(r.top, ty),
+                 qMax(0, Twips::toPixels(r.width, tx)), qMax(0, Twips::toPixels(r.height, ty)));
+}
+
+void SkinWindow::placeControls()
+{
+    const double tx = m_desktop->twipsPerPixelX();
+    const double ty = m_desktop->twipsPerPixelY();
+    m_dragArea->setGeometry(pixelRect(m_layout.dragArea));
+    for (int i = 0; i < skinButtonCount; ++i)
+        m_buttons[i]->setGeometry(pixelRect(m_layout.buttons[i]));
+    m_clock->move(Twips::toPixels(m_layout.clockLeft, tx), Twips::toPixels(m_layout.clockTop, ty));
+    // Nothing beyond the picture surface is ever shown, so a skin that asks for a larger
+    // window gets the surface's size rather than a huge window (and backing store).
+    const QSize surface = m_surface->size();
+    resize(qBound(1, Twips::toPixels(m_layout.skinWidth, tx), surface.width()),
+           qBound(1, Twips::toPixels(m_layout.skinHeight, ty), surface.height()));
+}
+
+void SkinWindow::tickClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_clock->setText(ClockText(now.time(), QLocale::system()));
+    const int toNextSecond = 1000 - now.time().msec();
+    m_clockTimer.start(toNextSecond + 1);
+}
