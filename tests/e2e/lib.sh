@@ -1,0 +1,48 @@
+# Helpers for the end-to-end scripts.
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Waits until a visible window named "Plumka" exists; prints its id.
+wait_window() {
+    local name=${1:-Plumka} id=""
+    for _ in $(seq 1 100); do
+        id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits up to 10 s for a child process to end and sets EXIT_STATUS; fails when it runs on.
+wait_exit() {
+    local pid=$1
+    for _ in $(seq 1 100); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            EXIT_STATUS=0
+            wait "$pid" || EXIT_STATUS=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+window_xy() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x","y}'; }
+
+# A 26-line settings file in text-only mode at the given place (twips).
+write_settings() {
+    local file=$1 left=$2 top=$3 page=$4
+    printf '%s\r\n' "[Main]" "IsFul=0" "ToTray=0" "Top=0" "SBars=0" "Lip=0" "SkinTransp=100" \
+        "TextTransp=100" "AutoSave=0" "TextBackgr=16777215" "TextHeight=3000" "TextWidth=4500" \
+        "ProgramLeft=$left" "ProgramTop=$top" "OpenPage=$page" "Skin=" "[Organizer]" "Enabled=1" \
+        "TaskName=Нет задания" "TaskDate=" "TaskTime=" "TaskType=-1" "IgnoreDate=0" "Text=" \
+        "[Other]" "Icon=0" > "$file"
+}
+
+# A fresh program folder with the default skin of the build.
+new_home() {
+    local bin=$1 home
+    home=$(mktemp -d)
+    if [ -d "$(dirname "$bin")/Skins" ]; then cp -r "$(dirname "$bin")/Skins" "$home/"; else mkdir -p "$home/Skins/Default"; fi
+    echo "$home"
+}

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Runs a test script inside its own X display (Xvfb) with a window manager and a session
+# bus, as a desktop session would have them.
+set -euo pipefail
+export XDG_RUNTIME_DIR=$(mktemp -d)
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24" \
+    bash -c 'openbox >/dev/null 2>&1 & sleep 0.5; "$@"' _ "$@"
