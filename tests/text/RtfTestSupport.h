@@ -1,0 +1,81 @@
+#pragma once
+
+#include "text/RtfReader.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+// The document's text with its paragraphs joined by '\n'. Unlike toPlainText() it keeps
+// line separators and no-break spaces as they are.
+inline QString contents(const QTextDocument &document)
+{
+    QStringList blocks;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+        blocks.append(b.text());
+    return blocks.join(u'\n');
+}
+
+inline QString readText(const QByteArray &rtf)
+{
+    QTextDocument document;
+    RtfReader::read(rtf, &document);
+    return contents(document);
+}
+
+inline QTextCharFormat formatAt(const QTextDocument &document, int position)
+{
+    QTextCursor cursor(const_cast<QTextDocument *>(&document));
+    cursor.setPosition(position + 1);
+    return cursor.charFormat();
+}
+
+// The character formatting a reader sees, in a few words: family, size and the flags and
+// colours that are set, e.g. "Arial 12 b u fg#ff0000".
+inline QString describe(const QTextCharFormat &f)
+{
+    QStringList parts;
+    const QStringList families = f.fontFamilies().toStringList();
+    if (!families.isEmpty())
+        parts << families.first();
+    parts << QString::number(f.fontPointSize());
+    if (f.fontWeight() >= QFont::DemiBold)
+        parts << QStringLiteral("b");
+    if (f.fontItalic())
+        parts << QStringLiteral("i");
+    if (f.fontUnderline())
+        parts << QStringLiteral("u");
+    if (f.fontStrikeOut())
+        parts << QStringLiteral("s");
+    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        parts << QStringLiteral("sup");
+    if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        parts << QStringLiteral("sub");
+    if (f.hasProperty(QTextFormat::ForegroundBrush))
+        parts << QStringLiteral("fg") + f.foreground().color().name();
+    if (f.hasProperty(QTextFormat::BackgroundBrush))
+        parts << QStringLiteral("bg") + f.background().color().name();
+    return parts.join(u' ');
+}
+
+// A paragraph's alignment and distances in twips, e.g. "c li720 fi-360".
+inline QString describe(const QTextBlockFormat &f)
+{
+    QStringList parts;
+    const Qt::Alignment a = f.alignment();
+    parts << QString(a & Qt::AlignHCenter ? u'c'
+                     : a & Qt::AlignJustify ? u'j'
+                     : a & Qt::AlignRight   ? u'r'
+                                            : u'l');
+    const auto twips = [&](const char *name, qreal px) {
+        const int t = qRound(px * 15);
+        if (t)
+            parts << QLatin1String(name) + QString::number(t);
+    };
+    twips("li", f.leftMargin());
+    twips("ri", f.rightMargin());
+    twips("fi", f.textIndent());
+    twips("sb", f.topMargin());
+    twips("sa", f.bottomMargin());
+    return parts.join(u' ');
+}

@@ -1,0 +1,412 @@
+// What the reader makes of RTF: text, code pages, \u, destinations and formatting.
+#include "RtfTestSupport.h"
+
+#include <QTest>
+
+class tst_RtfReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void text_data();
+    void text();
+    void codePages_data();
+    void codePages();
+    void unicode_data();
+    void unicode();
+    void destinations_data();
+    void destinations();
+    void characterFormat_data();
+    void characterFormat();
+    void paragraphFormat_data();
+    void paragraphFormat();
+    void plainTextCountsLineBreaks();
+    void fontNameInItsCharset();
+    void replacesContentAndHistory();
+    void fixtures_data();
+    void fixtures();
+};
+
+void tst_RtfReader::text_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("space ends a control word")
+        << QByteArray(R"({\rtf1 a\b b\b0  c})") << QStringLiteral("ab c");
+    QTest::newRow("parameters, negative too")
+        << QByteArray(R"({\rtf1 x\fi-300 y\li120z})") << QStringLiteral("xyz");
+    QTest::newRow("control symbols")
+        << QByteArray(R"({\rtf1 a\\b\{c\}d\~e\-f\_g})")
+        << QStringLiteral(u"a\\b{c}d\u00a0e\u00adf\u2011g");
+    QTest::newRow("line and tab")
+        << QByteArray(R"({\rtf1 a\line b\tab c})") << QStringLiteral(u"a\u2028b\tc");
+    QTest::newRow("raw tab, CR and LF") << QByteArray("{\\rtf1 a\tb\r\nc}")
+                                        << QStringLiteral("a\tbc");
+    QTest::newRow("backslash newline is a paragraph") << QByteArray("{\\rtf1 a\\\nb}")
+                                                      << QStringLiteral("a\nb");
+    QTest::newRow("the final par adds no line")
+        << QByteArray(R"({\rtf1 a\par b\par })") << QStringLiteral("a\nb");
+    QTest::newRow("empty paragraphs")
+        << QByteArray(R"({\rtf1 a\par\par\par b\par})") << QStringLiteral("a\n\n\nb");
+    QTest::newRow("trailing empty line") << QByteArray(R"({\rtf1 a\par\par})")
+                                         << QStringLiteral("a\n");
+    QTest::newRow("leading empty line") << QByteArray(R"({\rtf1 \par a})")
+                                        << QStringLiteral("\na");
+    QTest::newRow("only a par") << QByteArray(R"({\rtf1 \par})") << QString();
+    QTest::newRow("table cells and rows")
+        << QByteArray(R"({\rtf1\trowd a\cell b\cell\row\trowd c\cell\cell e\cell\row x})")
+        << QStringLiteral("a\tb\nc\t\te\nx");
+    QTest::newRow("section and page breaks")
+        << QByteArray(R"({\rtf1 a\sect b\par\page c})") << QStringLiteral("a\nb\nc");
+    QTest::newRow("typographic symbols")
+        << QByteArray(R"({\rtf1 \emdash\endash\lquote\rquote\ldblquote\rdblquote\bullet})")
+        << QStringLiteral(u"\u2014\u2013\u2018\u2019\u201c\u201d\u2022");
+    QTest::newRow("hidden text") << QByteArray(R"({\rtf1 a{\v hidden}b})")
+                                 << QStringLiteral("ab");
+    QTest::newRow("unknown control words")
+        << QByteArray(R"({\rtf1 \foo\bar12\baz-3 x\qux y})") << QStringLiteral("xy");
+    QTest::newRow("binary data") << QByteArray("{\\rtf1 a\\bin4 {}\\\\b}")
+                                 << QStringLiteral("ab");
+    QTest::newRow("text after the last brace") << QByteArray(R"({\rtf1 a}b)")
+                                               << QStringLiteral("a");
+    QTest::newRow("no version number") << QByteArray(R"({\rtf\ansi a})") << QStringLiteral("a");
+    QTest::newRow("list text kept") << QByteArray(R"({\rtf1 {\pntext 1.\tab}item})")
+                                    << QStringLiteral("1.\titem");
+    QTest::newRow("paragraph break inside a group")
+        << QByteArray(R"({\rtf1 {a\par}b})") << QStringLiteral("a\nb");
+}
+
+void tst_RtfReader::text()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, expected);
+    QCOMPARE(readText(rtf), expected);
+}
+
+void tst_RtfReader::codePages_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("expected");
+
+    const auto font = [](int charset, const char *hex) {
+        return QByteArray(R"({\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0\fcharset)") +
+               QByteArray::number(charset) + " F;}}\\f0 " + hex + '}';
+    };
+    QTest::newRow("ansicpg1251") << QByteArray(R"({\rtf1\ansi\ansicpg1251 \'cf\'f0\'e8})")
+                                 << QStringLiteral("При");
+    QTest::newRow("upper-case hex") << QByteArray(R"({\rtf1\ansi\ansicpg1251 \'CF\'F0})")
+                                    << QStringLiteral("Пр");
+    QTest::newRow("raw 8-bit bytes") << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \xcf\xf0}")
+                                     << QStringLiteral("Пр");
+    QTest::newRow("ansi without a code page") << QByteArray(R"({\rtf1\ansi \'e9})")
+                                              << QStringLiteral("é");
+    QTest::newRow("fcharset 0 under ansicpg1251") << font(0, R"(\'e9)") << QStringLiteral("é");
+    QTest::newRow("fcharset 1 is the document's") << font(1, R"(\'e9)") << QStringLiteral("é").replace(u'é', u'й');
+    QTest::newRow("fcharset 204 under ansicpg1252")
+        << QByteArray(R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0\fcharset204 F;}}\f0 \'cf})")
+        << QStringLiteral("П");
+    QTest::newRow("238 Central European") << font(238, R"(\'b9\'e8)") << QStringLiteral("ąč");
+    QTest::newRow("161 Greek") << font(161, R"(\'e1\'e2)") << QStringLiteral("αβ");
+    QTest::newRow("162 Turkish") << font(162, R"(\'fe\'f0)") << QStringLiteral("şğ");
+    QTest::newRow("177 Hebrew") << font(177, R"(\'e0\'e1)") << QStringLiteral("אב");
+    QTest::newRow("178 Arabic") << font(178, R"(\'c7\'e1)") << QStringLiteral("ال");
+    QTest::newRow("186 Baltic") << font(186, R"(\'e0\'e8)") << QStringLiteral("ąč");
+    QTest::newRow("222 Thai") << font(222, R"(\'a1\'a2)") << QStringLiteral("กข");
+    QTest::newRow("128 Shift-JIS") << font(128, R"(\'82\'a0\'82\'a2)") << QStringLiteral("あい");
+    QTest::newRow("128 Shift-JIS, trail byte as text") << font(128, R"(\'83e\'83X\'83g)")
+                                                       << QStringLiteral("テスト");
+    QTest::newRow("134 GBK") << font(134, R"(\'b0\'a1\'d6\'d0)") << QStringLiteral("啊中");
+    QTest::newRow("136 Big5") << font(136, R"(\'a4\'40\'a4\'a4)") << QStringLiteral("一中");
+    QTest::newRow("129 Korean") << font(129, R"(\'b0\'a1)") << QStringLiteral("가");
+    QTest::newRow("cpg in the font table")
+        << QByteArray(R"({\rtf1\ansi{\fonttbl{\f0\fcharset0\cpg1251 F;}}\f0 \'cf})")
+        << QStringLiteral("П");
+    QTest::newRow("fonts switch the code page")
+        << QByteArray(R"({\rtf1\ansi\deff0{\fonttbl{\f0\fcharset204 A;}{\f1\fcharset238 B;}})"
+                      R"(\'cf{\f1 \'cf}\'cf\f1 \'cf\plain \'cf})")
+        << QStringLiteral("ПĎПĎП");
+    QTest::newRow("old font table without groups")
+        << QByteArray(R"({\rtf1\ansi{\fonttbl\f0\fcharset0 A;\f1\fcharset204 B;}\f1 \'cf})")
+        << QStringLiteral("П");
+    QTest::newRow("undeclared font falls back to the default")
+        << QByteArray(R"({\rtf1\ansi\deff0{\fonttbl{\f0\fcharset204 A;}}\f99999 \'cf})")
+        << QStringLiteral("П");
+}
+
+void tst_RtfReader::codePages()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, expected);
+    QCOMPARE(readText(rtf), expected);
+}
+
+void tst_RtfReader::unicode_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("default skip of one") << QByteArray(R"({\rtf1 \u1055?\u1088?})")
+                                         << QStringLiteral("Пр");
+    QTest::newRow("uc0, no fallback") << QByteArray(R"({\rtf1\uc0 \u1055\u1088 x})")
+                                      << QStringLiteral("Прx");
+    QTest::newRow("uc2 with a two-byte fallback")
+        << QByteArray(R"({\rtf1\uc2 \u12354\'82\'a0x})") << QStringLiteral("あx");
+    QTest::newRow("hex fallback counts one") << QByteArray(R"({\rtf1 \u1055\'cfx})")
+                                             << QStringLiteral("Пx");
+    QTest::newRow("the skip eats text bytes") << QByteArray(R"({\rtf1\uc2 \u1055abc})")
+                                              << QStringLiteral("Пc");
+    QTest::newRow("the skip stops at a brace") << QByteArray(R"({\rtf1\uc3 \u1055{a}b})")
+                                               << QStringLiteral("Пab");
+    QTest::newRow("a control word counts one") << QByteArray(R"({\rtf1 \u1055\tab x})")
+                                               << QStringLiteral("Пx");
+    QTest::newRow("uc is kept per group") << QByteArray(R"({\rtf1{\uc2 \u1055??}\u1088?})")
+                                          << QStringLiteral("Пр");
+    QTest::newRow("negative uc skips nothing") << QByteArray(R"({\rtf1\uc-5 \u1055x})")
+                                               << QStringLiteral("Пx");
+    QTest::newRow("negative N above 32767") << QByteArray(R"({\rtf1 \u-1279?})")
+                                            << QStringLiteral(u"\ufb01");
+    QTest::newRow("surrogate pair") << QByteArray(R"({\rtf1 \u-10179?\u-8704?!})")
+                                    << QStringLiteral(u"\U0001F600!");
+    QTest::newRow("lone high surrogate") << QByteArray(R"({\rtf1 \u-10179?x})")
+                                         << QStringLiteral(u"\ufffdx");
+    QTest::newRow("lone high surrogate at the end") << QByteArray(R"({\rtf1 x\u-10179?})")
+                                                    << QStringLiteral(u"x\ufffd");
+    QTest::newRow("lone low surrogate") << QByteArray(R"({\rtf1 \u-8704?x})")
+                                        << QStringLiteral(u"\ufffdx");
+    QTest::newRow("u0 is dropped") << QByteArray(R"({\rtf1 a\u0?b})") << QStringLiteral("ab");
+    QTest::newRow("out of range") << QByteArray(R"({\rtf1 a\u99999999?b\u-70000?c})")
+                                  << QStringLiteral("abc");
+    QTest::newRow("Unicode text after a \\u") << QByteArray(R"({\rtf1 \u1055?\'e9})")
+                                              << QStringLiteral("Пé");
+}
+
+void tst_RtfReader::unicode()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, expected);
+    QCOMPARE(readText(rtf), expected);
+}
+
+void tst_RtfReader::destinations_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("font and colour tables")
+        << QByteArray(R"({\rtf1{\fonttbl{\f0 Arial;}}{\colortbl;\red1\green2\blue3;}x})")
+        << QStringLiteral("x");
+    QTest::newRow("style sheet") << QByteArray(R"({\rtf1{\stylesheet{\s0 Normal;}}x})")
+                                 << QStringLiteral("x");
+    QTest::newRow("info") << QByteArray(R"({\rtf1{\info{\title T}{\author A}}x})")
+                          << QStringLiteral("x");
+    QTest::newRow("picture") << QByteArray(R"({\rtf1 a{\pict\wmetafile8 0102abcd}b})")
+                             << QStringLiteral("ab");
+    QTest::newRow("object keeps its result")
+        << QByteArray(R"({\rtf1 {\object\objemb{\*\objclass P}{\*\objdata 0102}{\result {\pict 00}R}}})")
+        << QStringLiteral("R");
+    QTest::newRow("headers and footers")
+        << QByteArray(R"({\rtf1{\header H\par}{\footerl F}{\headerf G}x{\footer F}})")
+        << QStringLiteral("x");
+    QTest::newRow("footnote") << QByteArray(R"({\rtf1 a{\footnote note}b})")
+                              << QStringLiteral("ab");
+    QTest::newRow("field result kept")
+        << QByteArray(R"({\rtf1 {\field{\*\fldinst {HYPERLINK "http://x"}}{\fldrslt {link}}}})")
+        << QStringLiteral("link");
+    QTest::newRow("field instruction without star")
+        << QByteArray(R"({\rtf1 {\field{\fldinst PAGE}{\fldrslt 1}}})") << QStringLiteral("1");
+    QTest::newRow("ignorable destination with nested groups")
+        << QByteArray(R"({\rtf1 {\*\unknown a{b\par{c}}\par d}e})") << QStringLiteral("e");
+    QTest::newRow("star in the middle of a group is ignored")
+        << QByteArray(R"({\rtf1 {a\*\foo b}})") << QStringLiteral("ab");
+    QTest::newRow("Unicode alternative of upr")
+        << QByteArray(R"({\rtf1 {\upr{ansi}{\*\ud{uni}}}})") << QStringLiteral("uni");
+    QTest::newRow("generator") << QByteArray(R"({\rtf1{\*\generator Riched20 10.0;}x})")
+                               << QStringLiteral("x");
+}
+
+void tst_RtfReader::destinations()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, expected);
+    QCOMPARE(readText(rtf), expected);
+}
+
+void tst_RtfReader::characterFormat_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("defaults") << QByteArray("x") << QStringLiteral("Arial 12");
+    QTest::newRow("bold") << QByteArray(R"(\b x)") << QStringLiteral("Arial 12 b");
+    QTest::newRow("bold off") << QByteArray(R"(\b\b0 x)") << QStringLiteral("Arial 12");
+    QTest::newRow("italic") << QByteArray(R"(\i x)") << QStringLiteral("Arial 12 i");
+    QTest::newRow("underline") << QByteArray(R"(\ul x)") << QStringLiteral("Arial 12 u");
+    QTest::newRow("ulnone") << QByteArray(R"(\ul\ulnone x)") << QStringLiteral("Arial 12");
+    QTest::newRow("ul0") << QByteArray(R"(\ul\ul0 x)") << QStringLiteral("Arial 12");
+    QTest::newRow("double underline") << QByteArray(R"(\uldb x)") << QStringLiteral("Arial 12 u");
+    QTest::newRow("strike") << QByteArray(R"(\strike x)") << QStringLiteral("Arial 12 s");
+    QTest::newRow("double strike") << QByteArray(R"(\striked1 x)")
+                                   << QStringLiteral("Arial 12 s");
+    QTest::newRow("group restores") << QByteArray(R"({\b\i a}x)") << QStringLiteral("Arial 12");
+    QTest::newRow("font and half-point size") << QByteArray(R"(\f1\fs17 x)")
+                                              << QStringLiteral("Courier New 8.5");
+    QTest::newRow("text colour") << QByteArray(R"(\cf1 x)")
+                                 << QStringLiteral("Arial 12 fg#ff0000");
+    QTest::newRow("highlight") << QByteArray(R"(\highlight2 x)")
+                               << QStringLiteral("Arial 12 bg#0000ff");
+    QTest::newRow("cb") << QByteArray(R"(\cb2 x)") << QStringLiteral("Arial 12 bg#0000ff");
+    QTest::newRow("chcbpat") << QByteArray(R"(\chcbpat1 x)")
+                             << QStringLiteral("Arial 12 bg#ff0000");
+    QTest::newRow("automatic colour") << QByteArray(R"(\cf1\cf0 x)") << QStringLiteral("Arial 12");
+    QTest::newRow("colour index out of range") << QByteArray(R"(\cf9 y\cf-1 x)")
+                                               << QStringLiteral("Arial 12");
+    QTest::newRow("undeclared font") << QByteArray(R"(\f99999 x)") << QStringLiteral("Arial 12");
+    QTest::newRow("plain") << QByteArray(R"(\b\i\ul\f1\fs40\cf1\highlight2\plain x)")
+                           << QStringLiteral("Arial 12");
+    QTest::newRow("superscript") << QByteArray(R"(\super x)") << QStringLiteral("Arial 12 sup");
+    QTest::newRow("subscript") << QByteArray(R"(\sub x)") << QStringLiteral("Arial 12 sub");
+    QTest::newRow("nosupersub") << QByteArray(R"(\sub\nosupersub x)")
+                                << QStringLiteral("Arial 12");
+    QTest::newRow("size zero") << QByteArray(R"(\fs0 x)") << QStringLiteral("Arial 12");
+    QTest::newRow("size held at Word's largest") << QByteArray(R"(\fs99999999999 x)")
+                                                 << QStringLiteral("Arial 1638");
+}
+
+void tst_RtfReader::characterFormat()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, expected);
+    QTextDocument document;
+    RtfReader::read(R"({\rtf1\ansi\deff0{\fonttbl{\f0\fnil Arial;}{\f1\fmodern Courier New;}})"
+                    R"({\colortbl;\red255\green0\blue0;\red0\green0\blue255;})" +
+                        body + '}',
+                    &document);
+    const QString text = contents(document);
+    QVERIFY(text.endsWith(u'x'));
+    QCOMPARE(describe(formatAt(document, int(text.size()) - 1)), expected);
+}
+
+void tst_RtfReader::paragraphFormat_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<int>("block");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("left") << QByteArray(R"({\rtf1 \ql a})") << 0 << QStringLiteral("l");
+    QTest::newRow("centre") << QByteArray(R"({\rtf1 \qc a\par})") << 0 << QStringLiteral("c");
+    QTest::newRow("right") << QByteArray(R"({\rtf1 \qr a})") << 0 << QStringLiteral("r");
+    QTest::newRow("justified") << QByteArray(R"({\rtf1 \qj a})") << 0 << QStringLiteral("j");
+    QTest::newRow("distributed") << QByteArray(R"({\rtf1 \qd a})") << 0 << QStringLiteral("j");
+    QTest::newRow("indents and spacing")
+        << QByteArray(R"({\rtf1 \li720\ri360\fi-360\sb120\sa240 a})") << 0
+        << QStringLiteral("l li720 ri360 fi-360 sb120 sa240");
+    QTest::newRow("set before par applies to its paragraph")
+        << QByteArray(R"({\rtf1 a\qc\par b})") << 0 << QStringLiteral("c");
+    QTest::newRow("pard resets") << QByteArray(R"({\rtf1 \qc\li100 a\par\pard b})") << 1
+                                 << QStringLiteral("l");
+    QTest::newRow("carried to the next paragraph") << QByteArray(R"({\rtf1 \qr a\par b})") << 1
+                                                   << QStringLiteral("r");
+    QTest::newRow("group restores") << QByteArray(R"({\rtf1 {\qc a\par}b})") << 1
+                                    << QStringLiteral("l");
+    QTest::newRow("empty paragraph") << QByteArray(R"({\rtf1 \qc\par a})") << 0
+                                     << QStringLiteral("c");
+    QTest::newRow("huge indent held at 22 inches")
+        << QByteArray(R"({\rtf1 \li99999999999\fi-99999999999 a})") << 0
+        << QStringLiteral("l li31680 fi-31680");
+}
+
+void tst_RtfReader::paragraphFormat()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(int, block);
+    QFETCH(QString, expected);
+    QTextDocument document;
+    RtfReader::read(rtf, &document);
+    QVERIFY(document.findBlockByNumber(block).isValid());
+    QCOMPARE(describe(document.findBlockByNumber(block).blockFormat()), expected);
+}
+
+// The page properties dialog and find and replace take the plain text: every line
+// break counts as one character.
+void tst_RtfReader::plainTextCountsLineBreaks()
+{
+    QTextDocument document;
+    RtfReader::read(R"({\rtf1 ab\line c\par\par d\tab e\par})", &document);
+    QCOMPARE(document.toPlainText(), QStringLiteral("ab\nc\n\nd\te"));
+    QCOMPARE(document.toPlainText().size(), 9);
+}
+
+void tst_RtfReader::fontNameInItsCharset()
+{
+    QTextDocument document;
+    RtfReader::read(R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0\fcharset128 \'82\'6c\'82\'72 Gothic;})"
+                    R"({\f1\fcharset204 \'d8\'f0\'e8\'f4\'f2;}{\f2 Semi\'3bcolon;}})"
+                    R"(\f0 a\f1 b\f2 c})",
+                    &document);
+    QCOMPARE(describe(formatAt(document, 0)), QStringLiteral(u"ＭＳ Gothic 12"));
+    QCOMPARE(describe(formatAt(document, 1)), QStringLiteral(u"Шрифт 12"));
+    QCOMPARE(describe(formatAt(document, 2)), QStringLiteral(u"Semi;colon 12"));
+}
+
+void tst_RtfReader::replacesContentAndHistory()
+{
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("old\ntext"));
+    QTextCursor(&document).insertText(QStringLiteral("more "));
+    QVERIFY(document.isUndoAvailable());
+    RtfReader::read(R"({\rtf1 new})", &document);
+    QCOMPARE(contents(document), QStringLiteral("new"));
+    QVERIFY(!document.isUndoAvailable());
+    QVERIFY(document.isUndoRedoEnabled());
+    QVERIFY(!document.isModified());
+}
+
+void tst_RtfReader::fixtures_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("probe");
+    QTest::addColumn<QString>("probeFormat");
+
+    QTest::newRow("Windows rich edit control")
+        << "richedit-simple.rtf"
+        << QStringLiteral("Привет, мир!\nВторая строка\n\nСписок покупок:\n\t- хлеб\n\t- молоко 2,5%")
+        << 0 << QStringLiteral("MS Sans Serif 8.5");
+    QTest::newRow("Windows rich edit control, formatted")
+        << "richedit-rich.rtf"
+        << QStringLiteral("Заметки\nВажно: позвонить (495) 123-45-67\n"
+                          "Курсив, подчёркнуто, зачёркнуто\nααα €☃")
+        << 0 << QStringLiteral("Tahoma 14 b fg#ff0000");
+    QTest::newRow("WordPad")
+        << "wordpad.rtf"
+        << QStringLiteral("Дела на неделю\n·\tкупить билеты\n·\tотправить письмо\n"
+                          "Важно: не забыть")
+        << 51 << QStringLiteral("Calibri 11 b");
+    QTest::newRow("LibreOffice")
+        << "libreoffice.rtf"
+        << QStringLiteral("Первая строка: курсив и красный\nЖирный по центру\n中文 Ελληνικά 😀")
+        << 24 << QStringLiteral("Liberation Serif 12 fg#ff0000");
+    QTest::newRow("Word")
+        << "word.rtf"
+        << QStringLiteral("Отчёт за март\nДокумент № 5, см. сайт.\nСтатья\tСумма\n"
+                          "Аренда\t12 000\nКонец.")
+        << 0 << QStringLiteral("Calibri 16 b");
+}
+
+void tst_RtfReader::fixtures()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, expected);
+    QFETCH(int, probe);
+    QFETCH(QString, probeFormat);
+    QFile f(QStringLiteral(RTF_FIXTURES "/") + file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QTextDocument document;
+    RtfReader::read(f.readAll(), &document);
+    QCOMPARE(contents(document), expected);
+    QCOMPARE(describe(formatAt(document, probe)), probeFormat);
+}
+
+QTEST_MAIN(tst_RtfReader)
+#include "tst_RtfReader.moc"
