@@ -21,9 +21,12 @@ void AlwaysOnTop::add(QWidget *window)
 
 void AlwaysOnTop::place(QWidget *window) const
 {
-    // Toggling the hint on the native window keeps the window where it is; doing it on
-    // the widget would recreate (and hide) a visible window.
-    window->winId();
-    if (QWindow *handle = window->windowHandle())
-        handle->setFlag(Qt::WindowStaysOnTopHint, m_on);
+    // A visible window gets the hint on its native window, which keeps it where it is
+    // (the widget's own flag would recreate and hide it). A hidden one takes the widget
+    // flag: an early native window with a changed hint loses track of its position
+    // under some window managers.
+    if (window->isVisible() && window->windowHandle())
+        window->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, m_on);
+    else
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, m_on);
 }
