@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Measures what an idle Plumka costs: CPU time and wakeups (context switches of all its
+# threads) over a number of seconds, in framed mode with the default skin, under Xvfb.
+# Usage: tools/idle-cost.sh [build/bin/plumka] [seconds]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bin=${1:-$root/build/bin/plumka}
+seconds=${2:-60}
+inner=$(mktemp)
+cat > "$inner" <<'INNER'
+set -euo pipefail
+. "$ROOT/tests/e2e/lib.sh"
+home=$(new_home "$BIN")
+write_settings "$home/plumka.ini" 3000 1500 "$home/Главная страница.rtf"
+sed -i 's/^IsFul=0/IsFul=1/' "$home/plumka.ini"
+PLUMKA_HOME=$home "$BIN" & pid=$!
+wait_window > /dev/null
+sleep 3
+ticks() { awk '{print $14 + $15}' /proc/$pid/stat; }
+switches() { cat /proc/$pid/task/*/status | awk '/ctxt_switches/{s += $2} END{print s}'; }
+t0=$(ticks); s0=$(switches)
+sleep "$SECONDS_TO_MEASURE"
+t1=$(ticks); s1=$(switches)
+hz=$(getconf CLK_TCK)
+awk -v dt=$((t1 - t0)) -v hz="$hz" -v n="$SECONDS_TO_MEASURE" -v ds=$((s1 - s0)) 'BEGIN{
+  printf "idle %d s: cpu %.3f s (%.4f %% of one core), wakeups %.2f per second\n", n, dt/hz, 100*dt/hz/n, ds/n }'
+kill $pid
+INNER
+ROOT=$root BIN=$bin SECONDS_TO_MEASURE=$seconds bash "$root/tests/e2e/run-in-x.sh" bash "$inner"
+rm -f "$inner"
