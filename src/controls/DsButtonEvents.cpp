@@ -65,8 +65,8 @@ void DsButton::mouseMoveEvent(QMouseEvent *event)
 
 void DsButton::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton
-                       && overFace(event->position());
+    const bool click =
+        m_pressed && event->button() == Qt::LeftButton && overFace(event->position());
     m_pressed = false;
     QPointer<DsButton> alive(this);
     emit mouseUp(event->button(), event->modifiers(), event->position());
@@ -111,8 +111,8 @@ void DsButton::firstTurn()
 {
     if (!m_watching)
         return;
-    const bool over = isVisible()
-                      && (underMouse() || rect().contains(mapFromGlobal(QCursor::pos())));
+    const bool over =
+        isVisible() && (underMouse() || rect().contains(mapFromGlobal(QCursor::pos())));
     if (!over)
         pointerLeft();
 }

@@ -117,9 +117,15 @@ void TestDsButton::placeholderCaptionShowsName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("placeholder") << "bYes" << "dsButton" << "bYes";
-    QTest::newRow("own caption") << "bYes" << "Да" << "Да";
-    QTest::newRow("no name") << "" << "dsButton" << "dsButton";
+    QTest::newRow("placeholder") << "bYes"
+                                 << "dsButton"
+                                 << "bYes";
+    QTest::newRow("own caption") << "bYes"
+                                 << "Да"
+                                 << "Да";
+    QTest::newRow("no name") << ""
+                             << "dsButton"
+                             << "dsButton";
 }
 
 void TestDsButton::placeholderCaptionShowsName()

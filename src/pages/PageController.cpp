@@ -1,0 +1,124 @@
+#include "pages/PageController.h"
+
+#include "pages/PageMessages.h"
+
+#include <QInputDialog>
+#include <QMenu>
+#include <QTextEdit>
+
+PageController::PageController(QTextEdit *text, const QString &programFolder, Messages *messages,
+                               QObject *parent)
+    : QObject(parent), m_text(text), m_messages(messages),
+      m_store(programFolder, text ? text->document() : nullptr), m_menu(new QMenu)
+{
+    m_menu->setObjectName(QStringLiteral("mnupopupList"));
+    m_separator = m_menu->addSeparator();
+    m_separator->setObjectName(QStringLiteral("mnuSep1"));
+    QAction *add = m_menu->addAction(QStringLiteral("Новая страница"));
+    add->setObjectName(QStringLiteral("mnuNew"));
+    connect(add, &QAction::triggered, this, [this] { newPage(); });
+    QAction *del = m_menu->addAction(QStringLiteral("Удалить страницу"));
+    del->setObjectName(QStringLiteral("mnuDel"));
+    connect(del, &QAction::triggered, this, [this] { deletePage(); });
+}
+
+PageController::~PageController() = default;
+
+void PageController::setCurrentPagePath(const QString &path)
+{
+    m_store.setCurrentPagePath(path);
+    emit currentPageChanged(path);
+}
+
+void PageController::fillPageMenu()
+{
+    qDeleteAll(m_entryActions);
+    m_entryActions.clear();
+    m_store.fillPageMenu();
+    for (int k = 1; k <= m_store.pageCount(); ++k)
+        addEntryAction(k);
+}
+
+bool PageController::switchPage(int k)
+{
+    const PageStore::Result result = m_store.switchPage(k);
+    report(result, QString(), m_store.currentPagePath());
+    if (result != PageStore::Result::Ok)
+        return false;
+    emit currentPageChanged(m_store.currentPagePath());
+    return true;
+}
+
+bool PageController::newPage(const QString &proposed)
+{
+    QString name = proposed;
+    for (;;) {
+        name = askName(name);
+        const PageStore::Result result = m_store.newPage(name);
+        report(result, name, m_store.currentPagePath());
+        switch (result) {
+        case PageStore::Result::Ok:
+            addEntryAction(m_store.pageCount());
+            if (m_text)
+                m_text->setFocus();
+            emit currentPageChanged(m_store.currentPagePath());
+            return true;
+        case PageStore::Result::InvalidName:
+        case PageStore::Result::NameTooLong:
+        case PageStore::Result::DuplicateName:
+            continue; // the user may mend the name
+        default:
+            return false;
+        }
+    }
+}
+
+bool PageController::deletePage()
+{
+    const QString deleted = m_store.currentPagePath();
+    const PageStore::Result result = m_store.deletePage();
+    report(result, QString(), deleted);
+    if (result != PageStore::Result::Ok)
+        return false;
+    refreshEntryActions();
+    emit currentPageChanged(m_store.currentPagePath());
+    return true;
+}
+
+QAction *PageController::addEntryAction(int k)
+{
+    QString caption = m_store.entry(k).name;
+    // A page name is shown as it is, never as a keyboard mnemonic.
+    caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    auto *action = new QAction(caption, m_menu.get());
+    action->setObjectName(QStringLiteral("mnuList1"));
+    action->setProperty("index", k);
+    action->setVisible(!m_store.entry(k).hidden);
+    connect(action, &QAction::triggered, this, [this, k] { switchPage(k); });
+    m_menu->insertAction(m_separator, action);
+    m_entryActions.append(action);
+    return action;
+}
+
+void PageController::refreshEntryActions()
+{
+    for (int i = 0; i < m_entryActions.size(); ++i)
+        m_entryActions[i]->setVisible(!m_store.entry(i + 1).hidden);
+}
+
+void PageController::report(PageStore::Result result, const QString &name, const QString &path)
+{
+    PageMessages::show(m_messages,
+                       PageMessages::forResult(result, name, path, m_store.lastError()));
+}
+
+QString PageController::askName(const QString &proposed)
+{
+    if (m_askName)
+        return m_askName(proposed);
+    bool ok = false;
+    const QString answer = QInputDialog::getText(
+        m_text ? m_text->window() : nullptr, QStringLiteral("Добавление страницы"),
+        QStringLiteral("Укажите название новой страницы:"), QLineEdit::Normal, proposed, &ok);
+    return ok ? answer : QString();
+}

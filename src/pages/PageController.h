@@ -1,0 +1,62 @@
+#pragma once
+
+#include "pages/PageStore.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class Messages;
+class QAction;
+class QMenu;
+class QTextEdit;
+
+// The page menu `mnupopupList` and the page commands behind it, over the page store of
+// the text control `mText`: it asks for new names, shows the store's messages and tells
+// the windows when the current page changes.
+class PageController : public QObject
+{
+    Q_OBJECT
+public:
+    PageController(QTextEdit *text, const QString &programFolder, Messages *messages,
+                   QObject *parent = nullptr);
+    ~PageController() override;
+
+    PageStore &store() { return m_store; }
+    const PageStore &store() const { return m_store; }
+    QMenu *menu() const { return m_menu.get(); }
+    QString currentPagePath() const { return m_store.currentPagePath(); }
+    // Start-up sets the page from the settings; nothing is loaded or saved here.
+    void setCurrentPagePath(const QString &path);
+
+    void fillPageMenu();
+    bool switchPage(int k);
+    // Asks for the name (the proposal as its first text) and creates the page. A name
+    // that cannot be used is explained and asked for again.
+    bool newPage(const QString &proposed = QString());
+    bool deletePage();
+    // Failures go to the caller, which has its own message.
+    bool saveCurrentPage() { return m_store.saveCurrentPage(); }
+    bool backupCurrentPage() { return m_store.backupCurrentPage(); }
+
+    // The input box; tests answer it themselves. An empty answer is a Cancel.
+    using NameAsker = std::function<QString(const QString &proposed)>;
+    void setNameAsker(NameAsker asker) { m_askName = std::move(asker); }
+
+signals:
+    void currentPageChanged(const QString &path);
+
+private:
+    QAction *addEntryAction(int k);
+    void refreshEntryActions();
+    void report(PageStore::Result result, const QString &name, const QString &path);
+    QString askName(const QString &proposed);
+
+    QTextEdit *m_text;
+    Messages *m_messages;
+    PageStore m_store;
+    std::unique_ptr<QMenu> m_menu;
+    QAction *m_separator = nullptr;
+    QList<QAction *> m_entryActions;
+    NameAsker m_askName;
+};

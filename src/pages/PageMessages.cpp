@@ -1,0 +1,69 @@
+#include "pages/PageMessages.h"
+
+namespace {
+const QString plumka = QStringLiteral("Plumka");
+const QString adding = QStringLiteral("Добавление страницы");
+const QString deleting = QStringLiteral("Plumka - Удаление страницы");
+
+QString notSaved(const QString &path, const QString &reason)
+{
+    QString text = QStringLiteral("Не удалось сохранить текущую страницу в файл\n%1").arg(path);
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n(%1)").arg(reason);
+    return text;
+}
+} // namespace
+
+std::optional<PageMessages::Message> PageMessages::forResult(PageStore::Result result,
+                                                             const QString &name,
+                                                             const QString &path,
+                                                             const QString &reason)
+{
+    using R = PageStore::Result;
+    switch (result) {
+    case R::Ok:
+    case R::Cancelled:
+        return std::nullopt;
+    case R::NoSuchPage:
+        return Message{Messages::Stop, plumka, QStringLiteral("Указаной страницы не существует!")};
+    case R::MainPage:
+        return Message{Messages::Information, deleting,
+                       QStringLiteral("Главную страницу удалить нельзя")};
+    case R::InvalidName:
+        return Message{Messages::Warning, adding,
+                       QStringLiteral("Название \"%1\" не годится для имени файла!\n"
+                                      "Символ \"/\", управляющие символы и название \"..\" "
+                                      "использовать нельзя.")
+                           .arg(name)};
+    case R::NameTooLong:
+        return Message{Messages::Warning, adding,
+                       QStringLiteral("Слишком длинное название страницы!")};
+    case R::DuplicateName:
+        return Message{
+            Messages::Information, adding,
+            QStringLiteral("Страница \"%1\" уже есть!\nУкажите другое название.").arg(name)};
+    case R::FolderNotWritable:
+        return Message{Messages::Warning, adding,
+                       QStringLiteral("В папку программы нельзя записать файл новой страницы!")};
+    case R::SaveFailed:
+        return Message{Messages::Stop, plumka,
+                       notSaved(path, reason) +
+                           QStringLiteral("\nТекст остался на месте, страница не сменилась.")};
+    case R::MainPageUnreadable:
+        return Message{Messages::Warning, deleting,
+                       QStringLiteral("Главная страница не открывается, поэтому текущая "
+                                      "страница не удалена.")};
+    case R::DeleteFailed:
+        return Message{Messages::Warning, deleting,
+                       QStringLiteral("Не удалось удалить файл страницы\n%1\nСтраница осталась "
+                                      "на месте.")
+                           .arg(path)};
+    }
+    return std::nullopt;
+}
+
+void PageMessages::show(Messages *messages, const std::optional<Message> &message)
+{
+    if (messages && message)
+        messages->show(message->icon, message->title, message->text);
+}

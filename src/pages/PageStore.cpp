@@ -1,0 +1,176 @@
+#include "pages/PageStore.h"
+
+#include "pages/PageNames.h"
+#include "text/RtfFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+PageStore::PageStore(const QString &programFolder, QTextDocument *document)
+    : m_folder(QDir::cleanPath(programFolder)), m_document(document), m_currentPath(mainPagePath())
+{
+}
+
+QString PageStore::mainPagePath() const
+{
+    return pathOf(PageNames::mainPageFile);
+}
+
+QString PageStore::pathOf(const QString &fileName) const
+{
+    return QDir(m_folder).filePath(fileName);
+}
+
+void PageStore::setCurrentPagePath(const QString &path)
+{
+    m_currentPath = path;
+    m_currentEntry = entryOf(path);
+}
+
+void PageStore::fillPageMenu()
+{
+    m_entries.clear();
+    QStringList files = QDir(m_folder).entryList({QStringLiteral("*.rtf")},
+                                                 QDir::Files | QDir::Hidden, QDir::NoSort);
+    PageNames::sortFileList(files);
+    for (const QString &file : files)
+        m_entries.append({PageNames::pageName(file), file});
+    // The current page may come from the settings file rather than from the menu; its
+    // entry is the one with its file.
+    m_currentEntry = entryOf(m_currentPath);
+}
+
+PageStore::Result PageStore::switchPage(int k)
+{
+    if (k < 1 || k > pageCount() || entry(k).hidden)
+        return Result::NoSuchPage;
+    if (!saveCurrentPage())
+        return Result::SaveFailed;
+    const QString path = entryPath(k);
+    if (!loadInto(path))
+        return Result::NoSuchPage;
+    m_currentPath = path;
+    m_currentEntry = k;
+    return Result::Ok;
+}
+
+PageStore::Result PageStore::newPage(const QString &name)
+{
+    switch (PageNames::check(name, m_folder)) {
+    case PageNames::Verdict::Refused:
+        return Result::Cancelled;
+    case PageNames::Verdict::Invalid:
+        return Result::InvalidName;
+    case PageNames::Verdict::TooLong:
+        return Result::NameTooLong;
+    case PageNames::Verdict::Ok:
+        break;
+    }
+    const QString fileName = name + QStringLiteral(".rtf");
+    const QString path = pathOf(fileName);
+    if (entryOf(path) != 0 || QDir::cleanPath(m_currentPath) == path || QFileInfo::exists(path))
+        return Result::DuplicateName;
+    if (const Result probe = probeNewFile(path); probe != Result::Ok)
+        return probe;
+    if (!saveCurrentPage())
+        return Result::SaveFailed;
+    m_entries.append({name, fileName});
+    if (m_document) {
+        m_document->clear();
+        m_document->setModified(false);
+    }
+    m_currentPath = path;
+    m_currentEntry = pageCount();
+    m_pageLoaded = true;
+    return Result::Ok;
+}
+
+PageStore::Result PageStore::deletePage()
+{
+    if (isMainPage(m_currentPath))
+        return Result::MainPage;
+    const QString mainPath = mainPagePath();
+    // Check that the main page can be shown before anything is deleted.
+    if (QFileInfo::exists(mainPath)) {
+        QTextDocument probe;
+        if (!RtfFile::load(mainPath, &probe))
+            return Result::MainPageUnreadable;
+    }
+    if (QFileInfo::exists(m_currentPath) && !QFile::remove(m_currentPath))
+        return Result::DeleteFailed;
+    if (const int k = entryOf(m_currentPath); k != 0)
+        m_entries[k - 1].hidden = true;
+    m_currentPath = mainPath;
+    if (!QFileInfo::exists(mainPath) || !loadInto(mainPath)) {
+        // The main page always exists; without its file it starts empty.
+        if (m_document) {
+            m_document->clear();
+            m_document->setModified(false);
+        }
+    }
+    m_currentEntry = entryOf(mainPath);
+    m_pageLoaded = true;
+    return Result::Ok;
+}
+
+bool PageStore::saveCurrentPage()
+{
+    m_lastError.clear();
+    if (!m_pageLoaded)
+        return true;
+    if (!m_document)
+        return false;
+    if (!RtfFile::save(*m_document, m_currentPath, &m_lastError))
+        return false;
+    m_document->setModified(false);
+    return true;
+}
+
+bool PageStore::backupCurrentPage()
+{
+    m_lastError.clear();
+    // A page that never reached the document would back up as empty text over the
+    // last good backup.
+    if (!m_pageLoaded || !m_document)
+        return false;
+    return RtfFile::save(*m_document, PageNames::backupPath(m_currentPath), &m_lastError);
+}
+
+bool PageStore::isMainPage(const QString &path) const
+{
+    return path == PageNames::mainPageFile || QDir::cleanPath(path) == mainPagePath();
+}
+
+int PageStore::entryOf(const QString &path) const
+{
+    const QString wanted = QDir::cleanPath(path);
+    for (int k = 1; k <= pageCount(); ++k)
+        if (!entry(k).hidden && entryPath(k) == wanted)
+            return k;
+    return 0;
+}
+
+bool PageStore::loadInto(const QString &path)
+{
+    if (!m_document || !RtfFile::load(path, m_document))
+        return false;
+    m_document->setModified(false);
+    m_pageLoaded = true;
+    return true;
+}
+
+// Whether the file system takes the name: the file is made and removed again. When no
+// file at all can be made in the folder the name is not to blame.
+PageStore::Result PageStore::probeNewFile(const QString &path) const
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        file.close();
+        file.remove();
+        return Result::Ok;
+    }
+    QTemporaryFile other(pathOf(QStringLiteral(".plumka-XXXXXX")));
+    return other.open() ? Result::InvalidName : Result::FolderNotWritable;
+}

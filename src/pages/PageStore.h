@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QTextDocument>
+
+// One page of the page menu: the name shown and the file in the program folder. Entries
+// are only added during a run; a deleted page's entry is hidden, never reused.
+struct PageEntry
+{
+    QString name;
+    QString fileName;
+    bool hidden = false;
+};
+
+// The user's pages: one RTF file per page in the program folder, one of them current
+// and shown in the text document. No operation ever loses the text of the current page:
+// an operation that cannot save it first changes nothing.
+class PageStore
+{
+public:
+    enum class Result {
+        Ok,
+        Cancelled,   // an answer that creates nothing, without a message
+        InvalidName, // cannot be a file name here
+        NameTooLong,
+        DuplicateName,      // a page of that name exists already
+        FolderNotWritable,  // no new file can be made in the program folder
+        SaveFailed,         // the current page could not be saved; nothing changed
+        NoSuchPage,         // the chosen page's file is gone or unreadable
+        MainPage,           // the main page cannot be deleted
+        MainPageUnreadable, // deleting would leave no readable page to show
+        DeleteFailed,       // the page file stays; nothing changed
+    };
+
+    PageStore(const QString &programFolder, QTextDocument *document);
+
+    QString programFolder() const { return m_folder; }
+    QString mainPagePath() const;
+    QString pathOf(const QString &fileName) const;
+
+    QString currentPagePath() const { return m_currentPath; }
+    void setCurrentPagePath(const QString &path);
+    // Whether the document holds the current page. Until it does, saving writes nothing,
+    // so a page that failed to load is never overwritten by the empty text.
+    bool pageLoaded() const { return m_pageLoaded; }
+    void setPageLoaded(bool loaded) { m_pageLoaded = loaded; }
+    QTextDocument *document() const { return m_document; }
+
+    // Entries are numbered from 1, as the menu items are.
+    const QList<PageEntry> &pageList() const { return m_entries; }
+    const PageEntry &entry(int k) const { return m_entries.at(k - 1); }
+    QString entryPath(int k) const { return pathOf(entry(k).fileName); }
+    int pageCount() const { return int(m_entries.size()); }
+    int currentEntry() const { return m_currentEntry; }
+
+    // Lists the folder's *.rtf files in name order as the page entries.
+    void fillPageMenu();
+    Result switchPage(int k);
+    // `name` is the user's answer; names that would replace another page's file or
+    // cannot be a file in the program folder are refused before anything changes.
+    Result newPage(const QString &name);
+    Result deletePage();
+    bool saveCurrentPage();
+    bool backupCurrentPage();
+    // The system's reason for the last failed save, possibly empty.
+    QString lastError() const { return m_lastError; }
+
+private:
+    bool isMainPage(const QString &path) const;
+    int entryOf(const QString &path) const;
+    bool loadInto(const QString &path);
+    Result probeNewFile(const QString &path) const;
+
+    QString m_folder;
+    QPointer<QTextDocument> m_document;
+    QString m_currentPath;
+    QList<PageEntry> m_entries;
+    int m_currentEntry = 0;
+    bool m_pageLoaded = true;
+    QString m_lastError;
+};
