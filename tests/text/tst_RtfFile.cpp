@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -43,13 +44,16 @@ private slots:
     void unusablePath();
 
 private:
-    QTemporaryDir m_dir;
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    QDir m_dir;
     QTextDocument m_document;
 };
 
 void tst_RtfFile::init()
 {
-    QVERIFY(m_dir.isValid());
+    m_tmp = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_tmp->isValid());
+    m_dir.setPath(m_tmp->path());
     m_document.setPlainText(QStringLiteral("текущий текст"));
 }
 
@@ -64,7 +68,7 @@ void tst_RtfFile::failedLoadKeepsDocument_data()
 void tst_RtfFile::failedLoadKeepsDocument()
 {
     QFETCH(QString, name);
-    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.rtf")));
+    QVERIFY(m_dir.mkpath(QStringLiteral("folder.rtf")));
     QString error;
     QVERIFY(!RtfFile::load(name.isEmpty() ? name : m_dir.filePath(name), &m_document, &error));
     QVERIFY(!error.isEmpty());
@@ -90,7 +94,7 @@ void tst_RtfFile::savedPageLoadsBack()
     QVERIFY(RtfFile::load(path, &loaded, &error));
     QCOMPARE(contents(loaded), QStringLiteral("текущий текст"));
     // Nothing is left beside the page.
-    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Главная страница.rtf")});
+    QCOMPARE(m_dir.entryList(QDir::Files), QStringList{QStringLiteral("Главная страница.rtf")});
 }
 
 // Even root, whom file modes do not stop, leaves a page without write permission as it is.
@@ -105,7 +109,9 @@ void tst_RtfFile::readOnlyPageStaysUntouched()
     QVERIFY(!RtfFile::save(m_document, path, &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(readFile(path), QByteArray("{\\rtf1 old}"));
-    QCOMPARE(QFile::permissions(path), readOnly);
+    // The mode bits only: the "user" bits say what access() allows, which for root is all.
+    const QFileDevice::Permissions modeBits(0x7077);
+    QCOMPARE(QFile::permissions(path) & modeBits, readOnly);
 }
 
 // The write fails part way (the file size limit stands in for a full disk): the save
@@ -130,7 +136,7 @@ void tst_RtfFile::failedWriteKeepsOldFile()
     QVERIFY(!saved_ok);
     QVERIFY(!error.isEmpty());
     QCOMPARE(readFile(path), QByteArray("{\\rtf1 old}"));
-    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("page.rtf")});
+    QCOMPARE(m_dir.entryList(QDir::Files), QStringList{QStringLiteral("page.rtf")});
 }
 
 void tst_RtfFile::unusablePath_data()
@@ -144,7 +150,7 @@ void tst_RtfFile::unusablePath_data()
 void tst_RtfFile::unusablePath()
 {
     QFETCH(QString, name);
-    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.rtf")));
+    QVERIFY(m_dir.mkpath(QStringLiteral("folder.rtf")));
     QString error;
     QVERIFY(!RtfFile::save(m_document, name.isEmpty() ? name : m_dir.filePath(name), &error));
     QVERIFY(!error.isEmpty());
