@@ -179,6 +179,14 @@ void TestDsButton::clickShowsPressedIcon()
 
     click(b, QPoint(30, 10), Qt::RightButton);
     QCOMPARE(clicked.count(), 1);
+
+    // The second press of a double click is no click of its own.
+    QSignalSpy doubled(&b, &DsButton::doubleClicked);
+    click(b, QPoint(30, 10));
+    send(b, QEvent::MouseButtonDblClick, QPoint(30, 10), Qt::LeftButton, Qt::LeftButton);
+    send(b, QEvent::MouseButtonRelease, QPoint(30, 10), Qt::LeftButton);
+    QCOMPARE(clicked.count(), 2);
+    QCOMPARE(doubled.count(), 1);
 }
 
 void TestDsButton::releaseAwayIsNoClick()
