@@ -2,8 +2,8 @@
 
 namespace {
 
-// Drops the time-zone field ("t", "tt", "ttt", "tttt") and the blanks beside it; quoted
-// literal text is kept as it is.
+// Drops the time-zone field ("t" to "tttt") and the blanks in front of it; quoted literal
+// text and every other character are kept as they are.
 QString withoutZone(const QString &format)
 {
     QString out;
@@ -12,11 +12,14 @@ QString withoutZone(const QString &format)
         const QChar c = format.at(i);
         if (c == u'\'')
             quoted = !quoted;
-        if (!quoted && c == u't')
+        if (!quoted && c == u't') {
+            while (!out.isEmpty() && out.back().isSpace())
+                out.chop(1);
             continue;
+        }
         out += c;
     }
-    return out.simplified();
+    return out.trimmed();
 }
 
 } // namespace

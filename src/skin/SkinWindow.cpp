@@ -57,6 +57,8 @@ SkinWindow::SkinWindow(const Desktop *desktop, QWidget *parent)
     placeControls();
 
     // Once a second, on the second: a timer re-armed for the next full second each tick.
+    m_clockTimer.setParent(this);
+    m_clockTimer.setObjectName(QStringLiteral("tClock"));
     m_clockTimer.setSingleShot(true);
     m_clockTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_clockTimer, &QTimer::timeout, this, &SkinWindow::tickClock);

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -101,5 +102,5 @@ private:
     QLabel *m_clock;
     std::array<SkinButton *, skinButtonCount> m_buttons{};
     QTimer m_clockTimer;
-    WindowFollower *m_follower = nullptr;
+    QPointer<WindowFollower> m_follower;
 };

@@ -1,0 +1,322 @@
+#include "SkinArt.h"
+
+#include "Glyphs.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace {
+
+constexpr int twipsPerPixel = 15;
+constexpr int width = 420;
+constexpr int height = 400;
+const QRect body(0, 14, width, height - 14);
+const QRect tab(22, 0, 176, 40);
+const QRect textArea(18, 56, 320, 328);
+const QRect clockPanel(334, 22, 70, 26);
+const QPoint clockLabel(344, 27); // the 49 x 17 px clock label, centred on the panel
+const QRect dragArea(8, 0, 318, 52);
+constexpr int buttonLeft = 352;
+constexpr int buttonTop = 57;
+const QSize buttonSize(44, 28);
+
+const QColor plumLight(0x86, 0x52, 0x9a);
+const QColor plumDark(0x4a, 0x27, 0x5a);
+const QColor edge(0x2a, 0x11, 0x34);
+const QColor rim(0xb4, 0x8a, 0xc4);
+const QColor ink(0xf1, 0xe6, 0xf6);
+
+SkinRect twipsRect(const QRect &r)
+{
+    return {float(r.height() * twipsPerPixel), float(r.width() * twipsPerPixel),
+            float(r.top() * twipsPerPixel), float(r.left() * twipsPerPixel)};
+}
+
+// Pixels of `shape` (a one-bit picture of the outline) whose 4-neighbours reach out of it
+// within `depth` steps: the rings just inside the outline.
+int ringOf(const QImage &shape, int x, int y, int depth)
+{
+    for (int d = 1; d <= depth; ++d) {
+        const QPoint around[4] = {{x - d, y}, {x + d, y}, {x, y - d}, {x, y + d}};
+        for (const QPoint &p : around) {
+            if (!shape.rect().contains(p) || shape.pixelIndex(p) == 0)
+                return d;
+        }
+    }
+    return 0;
+}
+
+QImage shapeOf(const QPainterPath &path)
+{
+    QImage shape(width, height, QImage::Format_Mono);
+    shape.fill(0);
+    QPainter p(&shape);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::color1);
+    p.drawPath(path);
+    return shape;
+}
+
+} // namespace
+
+SkinArt::SkinArt() : m_background(paintBackground()) {}
+
+SkinLayout SkinArt::layout() const
+{
+    SkinLayout l;
+    l.textOffsetX = qint16(textArea.left() * twipsPerPixel);
+    l.textOffsetY = qint16(textArea.top() * twipsPerPixel);
+    l.dragArea = twipsRect(dragArea);
+    for (int i = 0; i < skinButtonCount; ++i)
+        l.buttons[i] = twipsRect(buttonRect(SkinButtonId(i)));
+    l.textWidth = qint16(textArea.width() * twipsPerPixel);
+    l.textHeight = qint16(textArea.height() * twipsPerPixel);
+    l.skinWidth = width * twipsPerPixel;
+    l.skinHeight = height * twipsPerPixel;
+    l.visibleWidth = qint16(width * twipsPerPixel);
+    l.visibleHeight = qint16(height * twipsPerPixel);
+    l.clockTop = clockLabel.y() * twipsPerPixel;
+    l.clockLeft = clockLabel.x() * twipsPerPixel;
+    return l;
+}
+
+QRect SkinArt::buttonRect(SkinButtonId id) const
+{
+    // Groups: pages | clipboard and find | mode, settings, help | tray, exit.
+    constexpr int gap = 4;
+    constexpr int groupGap = 8;
+    const int i = static_cast<int>(id);
+    const int groupsBefore = (i >= 1) + (i >= 5) + (i >= 8);
+    const int y = buttonTop + i * (buttonSize.height() + gap) + groupsBefore * (groupGap - gap);
+    return QRect(QPoint(buttonLeft, y), buttonSize);
+}
+
+QPainterPath SkinArt::outline() const
+{
+    QPainterPath path;
+    path.addRoundedRect(body, 26, 26);
+    QPainterPath top;
+    top.addRoundedRect(tab, 13, 13);
+    return path.united(top).simplified();
+}
+
+QImage SkinArt::paintBackground() const
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    const QPainterPath shape = outline();
+
+    // The body: plum, lit from above.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QLinearGradient fill(0, 0, 0, height);
+    fill.setColorAt(0, plumLight);
+    fill.setColorAt(1, plumDark);
+    p.fillPath(shape, fill);
+    p.setClipPath(shape);
+    QLinearGradient sheen(0, 0, 0, 60);
+    sheen.setColorAt(0, QColor(255, 255, 255, 60));
+    sheen.setColorAt(1, QColor(255, 255, 255, 0));
+    p.fillRect(QRect(0, 0, width, 60), sheen);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // Header rule under the tab and the clock.
+    p.setPen(QColor(0x3a, 0x1c, 0x47, 160));
+    p.drawLine(QPointF(14, 51.5), QPointF(width - 14, 51.5));
+    p.setPen(QColor(0xc9, 0xa5, 0xd6, 90));
+    p.drawLine(QPointF(14, 52.5), QPointF(width - 14, 52.5));
+
+    // The tab: a plum and the name.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x3b, 0x17, 0x4c));
+    p.drawEllipse(QPointF(44, 22), 8.5, 9.5);
+    p.setBrush(QColor(0x9a, 0x5c, 0xb4));
+    p.drawEllipse(QPointF(42.5, 20), 3, 3.5);
+    p.setBrush(QColor(0x7d, 0xb0, 0x5a));
+    QPainterPath leaf;
+    leaf.moveTo(45, 13);
+    leaf.quadTo(50, 5, 57, 8);
+    leaf.quadTo(52, 14, 45, 13);
+    p.drawPath(leaf);
+    QFont title(QStringLiteral("DejaVu Sans"));
+    title.setBold(true);
+    title.setPixelSize(17);
+    p.setFont(title);
+    p.setPen(QColor(0x2c, 0x12, 0x38, 170));
+    p.drawText(QRect(61, 8, 120, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Plumka"));
+    p.setPen(ink);
+    p.drawText(QRect(60, 7, 120, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Plumka"));
+    // Grip: the tab and header are where the frame is dragged.
+    for (int i = 0; i < 3; ++i) {
+        const double x = 170 + i * 6;
+        p.setPen(QPen(QColor(0x2c, 0x12, 0x38, 150), 1.2));
+        p.drawLine(QPointF(x, 13), QPointF(x, 31));
+        p.setPen(QPen(QColor(0xd8, 0xb8, 0xe4, 120), 1.2));
+        p.drawLine(QPointF(x + 1.2, 13), QPointF(x + 1.2, 31));
+    }
+
+    // The clock window: a pale recessed panel.
+    QLinearGradient lcd(0, clockPanel.top(), 0, clockPanel.bottom());
+    lcd.setColorAt(0, QColor(0xcf, 0xc1, 0xd8));
+    lcd.setColorAt(1, QColor(0xee, 0xe6, 0xf2));
+    p.setPen(QPen(edge, 1));
+    p.setBrush(lcd);
+    p.drawRoundedRect(QRectF(clockPanel).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+    p.setPen(QPen(QColor(0xd9, 0xbd, 0xe6, 130), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(clockPanel).adjusted(-0.5, -0.5, 0.5, 0.5), 6, 6);
+
+    // The button column sits in a shallow groove.
+    const QRectF groove(buttonLeft - 5, buttonTop - 5, buttonSize.width() + 10, 338);
+    p.setPen(QPen(QColor(0x2a, 0x11, 0x34, 140), 1));
+    p.setBrush(QColor(0x36, 0x19, 0x44, 90));
+    p.drawRoundedRect(groove.adjusted(0.5, 0.5, -0.5, -0.5), 9, 9);
+
+    // The text area lies in a sunken well.
+    const QRectF well = QRectF(textArea).adjusted(-4, -4, 4, 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2a, 0x11, 0x34));
+    p.drawRoundedRect(well, 4, 4);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(0x1c, 0x0a, 0x24));
+    p.drawLine(textArea.left() - 2, textArea.top() - 2, textArea.right() + 1, textArea.top() - 2);
+    p.drawLine(textArea.left() - 2, textArea.top() - 2, textArea.left() - 2, textArea.bottom() + 1);
+    p.setPen(QColor(0xa9, 0x80, 0xba));
+    p.drawLine(textArea.left() - 1, textArea.bottom() + 2, textArea.right() + 2,
+               textArea.bottom() + 2);
+    p.drawLine(textArea.right() + 2, textArea.top() - 1, textArea.right() + 2,
+               textArea.bottom() + 2);
+    p.end();
+
+    // A dark edge and a light rim just inside the outline, pixel by pixel, so that no
+    // pixel of the outline is blended toward white.
+    const QImage mask = shapeOf(shape);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (mask.pixelIndex(x, y) == 0)
+                continue;
+            const int ring = ringOf(mask, x, y, 2);
+            if (ring == 1)
+                image.setPixel(x, y, edge.rgb());
+            else if (ring == 2)
+                image.setPixel(x, y, rim.rgb());
+        }
+    }
+    return image;
+}
+
+void SkinArt::paintButton(QPainter &p, const QRect &rect, SkinButtonId id, Look look) const
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF face = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient fill(0, rect.top(), 0, rect.bottom());
+    QColor border;
+    QColor glyph = ink;
+    QPointF shift(0, 0);
+    switch (look) {
+    case Look::Normal:
+        fill.setColorAt(0, QColor(0x9a, 0x69, 0xae));
+        fill.setColorAt(1, QColor(0x6a, 0x3d, 0x7d));
+        border = edge;
+        break;
+    case Look::Hover:
+        fill.setColorAt(0, QColor(0xc2, 0x8c, 0xd6));
+        fill.setColorAt(1, QColor(0x92, 0x5a, 0xa8));
+        border = QColor(0xf6, 0xdc, 0xff);
+        glyph = QColor(0xff, 0xfb, 0xff);
+        break;
+    case Look::Pressed:
+        fill.setColorAt(0, QColor(0x43, 0x22, 0x53));
+        fill.setColorAt(1, QColor(0x64, 0x38, 0x77));
+        border = QColor(0x1c, 0x0a, 0x24);
+        glyph = QColor(0xdb, 0xc6, 0xe5);
+        shift = QPointF(1, 1);
+        break;
+    }
+    p.setPen(QPen(border, 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(face, 6, 6);
+    if (look != Look::Pressed) {
+        // Light along the top edge of a raised face.
+        p.setPen(QPen(QColor(255, 255, 255, look == Look::Hover ? 110 : 70), 1));
+        p.drawLine(QPointF(rect.left() + 6, rect.top() + 1.5),
+                   QPointF(rect.right() - 5, rect.top() + 1.5));
+    } else {
+        p.setPen(QPen(QColor(0, 0, 0, 90), 1));
+        p.drawLine(QPointF(rect.left() + 5, rect.top() + 1.5),
+                   QPointF(rect.right() - 4, rect.top() + 1.5));
+    }
+    const QRectF box(rect.center().x() - 7.5, rect.center().y() - 7.5, 16, 16);
+    drawGlyph(p, id, box.translated(shift), glyph);
+    p.restore();
+}
+
+void SkinArt::keyOutsideAndText(QImage &image) const
+{
+    const QImage mask = shapeOf(outline());
+    const QRgb white = qRgb(255, 255, 255);
+    for (int y = 0; y < height; ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const bool window = mask.pixelIndex(x, y) != 0 && !textArea.contains(x, y);
+            if (!window)
+                row[x] = white;
+            else if (row[x] == white)
+                row[x] = qRgb(254, 254, 254);
+        }
+    }
+}
+
+QImage SkinArt::mainPicture() const
+{
+    QImage image = m_background.copy();
+    QPainter p(&image);
+    for (int i = 0; i < skinButtonCount; ++i)
+        paintButton(p, buttonRect(SkinButtonId(i)), SkinButtonId(i), Look::Normal);
+    p.end();
+    keyOutsideAndText(image);
+    return image;
+}
+
+QImage SkinArt::buttonPicture(SkinButtonId id, Look look) const
+{
+    const QRect rect = buttonRect(id);
+    QImage image = m_background.copy(rect);
+    QPainter p(&image);
+    p.translate(-rect.topLeft());
+    paintButton(p, rect, id, look);
+    return image;
+}
+
+QImage SkinArt::preview() const
+{
+    QImage desk(width + 40, height + 40, QImage::Format_RGB32);
+    QPainter p(&desk);
+    QLinearGradient back(0, 0, 0, desk.height());
+    back.setColorAt(0, QColor(0x6f, 0x8c, 0xa8));
+    back.setColorAt(1, QColor(0x3d, 0x55, 0x6e));
+    p.fillRect(desk.rect(), back);
+    p.translate(20, 20);
+    p.fillRect(textArea, QColor(0xff, 0xfe, 0xf7));
+    p.setPen(QColor(0x9a, 0x9a, 0xa8));
+    for (int y = textArea.top() + 22; y < textArea.bottom() - 10; y += 18)
+        p.drawLine(textArea.left() + 12, y, textArea.right() - 12 - (y * 37) % 90, y);
+    QImage frame = mainPicture().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < frame.height(); ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(frame.scanLine(y));
+        for (int x = 0; x < frame.width(); ++x) {
+            if ((row[x] & 0xFFFFFF) == 0xFFFFFF)
+                row[x] = 0;
+        }
+    }
+    p.drawImage(0, 0, frame);
+    p.setPen(QColor(0x20, 0x20, 0x20));
+    QFont clock(QStringLiteral("DejaVu Sans"));
+    clock.setPixelSize(10);
+    p.setFont(clock);
+    p.drawText(QRect(clockLabel, QSize(49, 17)), Qt::AlignCenter, QStringLiteral("12:34:56"));
+    p.end();
+    return desk.scaled(230, 220, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
