@@ -12,6 +12,9 @@ namespace {
 // no sense on a page and are held there.
 constexpr int maxTwips = 31680;
 
+constexpr char16_t frameStart = 0xfdd0;
+constexpr char16_t frameEnd = 0xfdd1;
+
 double toPixels(int twips)
 {
     return qBound(-maxTwips, twips, maxTwips) / Twips::perPixel(96);
@@ -45,7 +48,14 @@ void RtfDocumentBuilder::appendText(const QString &text, const RtfCharState &cha
     if (!(chars == m_runState))
         flushRun();
     m_runState = chars;
+    const qsizetype start = m_run.size();
     m_run += text;
+    // The document marks its frames with these two; as text they would corrupt it.
+    for (qsizetype i = start; i < m_run.size(); ++i) {
+        const char16_t c = m_run.at(i).unicode();
+        if (c == frameStart || c == frameEnd)
+            m_run[i] = QChar::ReplacementCharacter;
+    }
     m_lastPara = para;
     m_hasText = true;
 }
@@ -86,7 +96,7 @@ void RtfDocumentBuilder::flushRun()
     if (m_run.isEmpty())
         return;
     m_cursor.insertText(m_run, charFormat(m_runState));
-    m_run.clear();
+    m_run.resize(0);
 }
 
 QTextCharFormat RtfDocumentBuilder::charFormat(const RtfCharState &chars)

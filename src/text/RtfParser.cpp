@@ -20,7 +20,7 @@ void RtfParser::run()
     }
     // A truncated file shows what was read.
     flushBytes();
-    if (m_highSurrogate)
+    if (m_highSurrogate && !m_groups.isEmpty())
         appendChar(0);
     m_builder.finish();
 }
@@ -64,6 +64,8 @@ bool RtfParser::handleToken(const RtfToken &token)
         flushBytes();
         if (m_groups.isEmpty())
             return false;
+        if (m_highSurrogate)
+            appendChar(0); // the pair's other half does not cross a group
         if (state().destination == RtfDestination::FontTable)
             m_fonts.commit();
         m_ignorable = false;
@@ -338,9 +340,9 @@ void RtfParser::flushBytes()
 {
     if (m_bytes.isEmpty())
         return;
-    m_decoded.clear();
+    m_decoded.resize(0);
     RtfCodePage::forNumber(m_bytesCodePage).decode(m_bytes, m_decoded);
-    m_bytes.clear();
+    m_bytes.resize(0); // keeps the buffer for the next run
     if (m_highSurrogate && !m_decoded.isEmpty()) {
         m_highSurrogate = 0;
         m_decoded.prepend(QChar(QChar::ReplacementCharacter));
