@@ -1,5 +1,6 @@
 #include "app/AlwaysOnTop.h"
 
+#include <QEvent>
 #include <QWindow>
 
 void AlwaysOnTop::apply(int mode)
@@ -8,7 +9,7 @@ void AlwaysOnTop::apply(int mode)
         return;
     m_on = mode == 1;
     for (const auto &w : m_windows) {
-        if (w)
+        if (w && w->isVisible())
             place(w);
     }
 }
@@ -16,17 +17,21 @@ void AlwaysOnTop::apply(int mode)
 void AlwaysOnTop::add(QWidget *window)
 {
     m_windows.append(window);
-    place(window);
+    window->installEventFilter(this);
+    if (window->isVisible())
+        place(window);
+}
+
+bool AlwaysOnTop::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show)
+        place(static_cast<QWidget *>(watched));
+    return QObject::eventFilter(watched, event);
 }
 
 void AlwaysOnTop::place(QWidget *window) const
 {
-    // A visible window gets the hint on its native window, which keeps it where it is
-    // (the widget's own flag would recreate and hide it). A hidden one takes the widget
-    // flag: an early native window with a changed hint loses track of its position
-    // under some window managers.
-    if (window->isVisible() && window->windowHandle())
-        window->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, m_on);
-    else
-        window->setWindowFlag(Qt::WindowStaysOnTopHint, m_on);
+    QWindow *handle = window->windowHandle();
+    if (handle && bool(handle->flags() & Qt::WindowStaysOnTopHint) != m_on)
+        handle->setFlag(Qt::WindowStaysOnTopHint, m_on);
 }

@@ -3,23 +3,23 @@
 #include "app/Session.h"
 #include "app/SettingsApplier.h"
 #include "app/SettingsWriter.h"
-#include "pages/RichTextEdit.h"
-#include "pages/TextWindow.h"
+#include "pages/PageController.h"
 #include "platform/Messages.h"
 #include "platform/SafeSave.h"
 
-ExitRoutine::ExitRoutine(Session *session, TextWindow *first, SettingsApplier *applier,
+ExitRoutine::ExitRoutine(Session *session, PageController *pages, SettingsApplier *applier,
                          Messages *messages)
-    : m_session(session), m_first(first), m_applier(applier), m_messages(messages)
+    : m_session(session), m_pages(pages), m_applier(applier), m_messages(messages)
 {
 }
 
 bool ExitRoutine::saveCurrentPage()
 {
-    // A page that never reached the text window is not overwritten by the empty text.
-    if (!m_session->pageLoaded)
+    // A page that never reached the text window is not overwritten by the empty text:
+    // the store declines, and the exit goes on.
+    if (!m_pages->store().pageLoaded())
         return true;
-    return m_first->text()->saveFile(m_session->currentPagePath);
+    return m_pages->saveCurrentPage();
 }
 
 bool ExitRoutine::writeSettings()

@@ -3,8 +3,8 @@
 #include <functional>
 
 class Messages;
+class PageController;
 class SettingsApplier;
-class TextWindow;
 struct Session;
 
 // The common way out: save the current page, write the settings file, end the run.
@@ -12,7 +12,7 @@ struct Session;
 class ExitRoutine
 {
 public:
-    ExitRoutine(Session *session, TextWindow *first, SettingsApplier *applier, Messages *messages);
+    ExitRoutine(Session *session, PageController *pages, SettingsApplier *applier, Messages *messages);
 
     // Runs after the page and settings are saved, to end the event loop.
     void setQuit(std::function<void()> quit) { m_quit = std::move(quit); }
@@ -27,7 +27,7 @@ public:
 
 private:
     Session *m_session;
-    TextWindow *m_first;
+    PageController *m_pages;
     SettingsApplier *m_applier;
     Messages *m_messages;
     std::function<void()> m_quit;

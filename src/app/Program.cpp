@@ -1,8 +1,14 @@
 #include "app/Program.h"
 
+#include "pages/AutoSave.h"
+#include "pages/LinkQuestion.h"
+#include "pages/LinkRule.h"
+#include "pages/ListPropDialog.h"
+#include "pages/PageController.h"
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
 #include "platform/Desktop.h"
+#include "platform/PositionGuard.h"
 #include "settings/NumberBox.h"
 #include "settings/SettingsDialog.h"
 
@@ -13,23 +19,34 @@
 
 Program::Program(Platform platform, const QString &programFolder)
     : m_platform(platform), m_settings(new SettingsDialog), m_first(new TextWindow(platform.desktop)),
-      m_full(new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint))
+      m_full(new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)),
+      m_pages(new PageController(m_first->text(), programFolder, platform.messages, this)),
+      m_autoSave(new AutoSave(&m_pages->store(), platform.messages, this)),
+      m_linkQuestion(new LinkQuestion(platform.desktop, m_first->text())),
+      m_listProp(new ListPropDialog(&m_pages->store()))
 {
     m_session.programFolder = programFolder;
+    // Nothing may save over the stored page until start-up has loaded it.
+    m_pages->store().setPageLoaded(false);
     m_full->setObjectName(QStringLiteral("Full"));
     m_full->setWindowTitle(QStringLiteral("Plumka"));
-    for (QWidget *w : {m_full, static_cast<QWidget *>(m_first), static_cast<QWidget *>(m_settings)})
+    for (QWidget *w : {m_full, static_cast<QWidget *>(m_first), static_cast<QWidget *>(m_settings),
+                       static_cast<QWidget *>(m_listProp), static_cast<QWidget *>(m_linkQuestion)})
         m_onTop.add(w);
+    PositionGuard::watch(m_full);
+    PositionGuard::watch(m_first);
 
     m_mode = std::make_unique<DisplayMode>(m_full, m_first, m_settings);
     m_first->setFramedQuery([this] { return m_mode->framed(); });
 
     SettingsApplier::Hooks hooks;
     hooks.applyTransparency = [this] { applyTransparency(); };
+    hooks.startAutoSave = [this] { m_autoSave->start(); };
     m_applier = std::make_unique<SettingsApplier>(
-        SettingsApplier::Windows{m_full, m_first, m_settings, m_mode.get(), &m_onTop, platform.desktop},
+        SettingsApplier::Windows{m_full, m_first, m_settings, m_mode.get(), &m_onTop, platform.desktop, m_pages},
         std::move(hooks), &m_session);
-    m_exit = std::make_unique<ExitRoutine>(&m_session, m_first, m_applier.get(), platform.messages);
+    m_exit = std::make_unique<ExitRoutine>(&m_session, m_pages, m_applier.get(), platform.messages);
+    connect(m_first->text(), &RichTextEdit::clicked, this, &Program::onTextClicked);
     m_exit->setQuit([] { QCoreApplication::exit(0); });
 
     // The text-only size boxes resize the text window as they change.
@@ -52,6 +69,8 @@ Program::Program(Platform platform, const QString &programFolder)
 
 Program::~Program()
 {
+    delete m_listProp;
+    delete m_linkQuestion;
     delete m_first;
     delete m_full;
     delete m_settings;
@@ -60,7 +79,7 @@ Program::~Program()
 Startup::Outcome Program::start()
 {
     Startup startup({&m_session, m_platform.lock, m_platform.desktop, m_platform.messages, m_settings,
-                     m_applier.get(), m_mode.get(), m_first, m_full},
+                     m_applier.get(), m_mode.get(), m_first, m_full, m_pages},
                     {});
     const Startup::Outcome outcome = startup.run();
     if (outcome == Startup::Running) {
@@ -75,6 +94,14 @@ void Program::onKey(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Q && (event->modifiers() & Qt::ControlModifier))
         m_exit->exitProgram();
+}
+
+// A click on a selected web address offers to open it.
+void Program::onTextClicked()
+{
+    if (!LinkRule::isLink(m_first->text()->textCursor().selectedText()))
+        return;
+    m_linkQuestion->ask();
 }
 
 void Program::applyTransparency()

@@ -11,7 +11,11 @@
 #include <memory>
 
 class Desktop;
+class AutoSave;
 class InstanceLock;
+class LinkQuestion;
+class ListPropDialog;
+class PageController;
 class Messages;
 class QKeyEvent;
 class SettingsDialog;
@@ -39,16 +43,25 @@ public:
     QWidget *skinWindow() const { return m_full; }
     SettingsDialog *settingsDialog() const { return m_settings; }
     ExitRoutine &exitRoutine() { return *m_exit; }
+    PageController *pages() const { return m_pages; }
+    AutoSave *autoSave() const { return m_autoSave; }
+    LinkQuestion *linkQuestion() const { return m_linkQuestion; }
+    ListPropDialog *listProperties() const { return m_listProp; }
 
 private:
     void onKey(QKeyEvent *event);
     void applyTransparency();
+    void onTextClicked();
 
     Platform m_platform;
     Session m_session;
     SettingsDialog *m_settings;
     TextWindow *m_first;
     QWidget *m_full;
+    PageController *m_pages;
+    AutoSave *m_autoSave;
+    LinkQuestion *m_linkQuestion;
+    ListPropDialog *m_listProp;
     AlwaysOnTop m_onTop;
     std::unique_ptr<DisplayMode> m_mode;
     std::unique_ptr<SettingsApplier> m_applier;

@@ -9,7 +9,6 @@ struct Session
 {
     QString programFolder;
     QString skinFolder;
-    QString currentPagePath;
     // The scheduled task as the settings file gave it; the scheduler takes it over.
     SettingsValues task;
     int loadedTextHeight = 0;
@@ -17,9 +16,5 @@ struct Session
     // The stored settings were read (completely or up to a damaged line); only then may
     // exit write them back, so a start-up that ended early never wipes the user's file.
     bool settingsRead = false;
-    // The current page is in the text window; only then may anything save over its file.
-    bool pageLoaded = false;
-
-    QString mainPagePath() const { return programFolder + QStringLiteral("/Главная страница.rtf"); }
     QString settingsPath() const { return programFolder + QStringLiteral("/plumka.ini"); }
 };

@@ -3,6 +3,7 @@
 #include "app/AlwaysOnTop.h"
 #include "app/DisplayMode.h"
 #include "app/Session.h"
+#include "pages/PageController.h"
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
 #include "platform/Desktop.h"
@@ -116,7 +117,7 @@ void SettingsApplier::apply(const SettingsReader::Result &r)
 
     if (!done(Step::Page))
         return applyFallback();
-    m_session->currentPagePath = v.openPage.isEmpty() ? m_session->mainPagePath() : v.openPage;
+    m_w.pages->setCurrentPagePath(v.openPage.isEmpty() ? m_w.pages->store().mainPagePath() : v.openPage);
 
     if (!done(Step::Icon))
         return applyFallback();
@@ -156,8 +157,8 @@ void SettingsApplier::apply(const SettingsReader::Result &r)
 
 void SettingsApplier::applyFallback()
 {
-    if (m_session->currentPagePath.isEmpty())
-        m_session->currentPagePath = m_session->mainPagePath();
+    if (m_w.pages->currentPagePath().isEmpty())
+        m_w.pages->setCurrentPagePath(m_w.pages->store().mainPagePath());
     m_w.full->show();
     if (m_hooks.followTextOnce)
         m_hooks.followTextOnce();
@@ -181,7 +182,7 @@ SettingsValues SettingsApplier::collect() const
     const QWidget *placed = m_w.full->isVisible() ? m_w.full : static_cast<QWidget *>(m_w.first);
     v.left = Twips::fromPixels(placed->x(), m_w.desktop->twipsPerPixelX());
     v.top = Twips::fromPixels(placed->y(), m_w.desktop->twipsPerPixelY());
-    v.openPage = m_session->currentPagePath;
+    v.openPage = m_w.pages->currentPagePath();
     v.skin = m_session->skinFolder;
     v.taskEnabled = s->cTaskOn->isChecked() ? 1 : 0;
     v.icon = s->Slider1->value();

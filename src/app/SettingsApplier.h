@@ -8,6 +8,7 @@
 class AlwaysOnTop;
 class Desktop;
 class DisplayMode;
+class PageController;
 class QWidget;
 class SettingsDialog;
 class TextWindow;
@@ -26,6 +27,7 @@ public:
         DisplayMode *mode;
         AlwaysOnTop *onTop;
         Desktop *desktop;
+        PageController *pages;
     };
     struct Hooks
     {

@@ -5,6 +5,7 @@
 #include "app/SettingsApplier.h"
 #include "app/SettingsReader.h"
 #include "app/SettingsText.h"
+#include "pages/PageController.h"
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
 #include "platform/Desktop.h"
@@ -61,10 +62,8 @@ Startup::Outcome Startup::run()
     session.settingsRead = true;
     m_p.mode->switchMode();
 
-    if (!loadPage())
-        return Running;
-    if (m_hooks.fillPageMenu)
-        m_hooks.fillPageMenu();
+    if (loadPage())
+        m_p.pages->fillPageMenu();
     return Running;
 }
 
@@ -92,25 +91,25 @@ bool Startup::resolveSkinFolder()
 // cannot be written; nothing (and the user told) when its folder is gone.
 bool Startup::loadPage()
 {
-    Session &session = *m_p.session;
-    const QString stored = session.currentPagePath;
+    PageController *pages = m_p.pages;
+    const QString stored = pages->currentPagePath();
     if (!QFileInfo(QFileInfo(stored).absolutePath()).isDir()) {
         m_p.messages->error(unexpected);
         return false;
     }
     bool menu = true;
     if (!touch(stored)) {
-        session.currentPagePath = session.mainPagePath();
+        pages->setCurrentPagePath(pages->store().mainPagePath());
         menu = false;
-        if (!touch(session.currentPagePath)) {
+        if (!touch(pages->currentPagePath())) {
             m_p.messages->error(unexpected);
             return false;
         }
     }
-    if (!m_p.first->text()->loadFile(session.currentPagePath)) {
+    if (!m_p.first->text()->loadFile(pages->currentPagePath())) {
         m_p.messages->error(unexpected);
         return false;
     }
-    session.pageLoaded = true;
+    pages->store().setPageLoaded(true);
     return menu;
 }

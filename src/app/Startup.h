@@ -7,6 +7,7 @@ class DisplayMode;
 class InstanceLock;
 class Desktop;
 class Messages;
+class PageController;
 class SettingsApplier;
 class SettingsDialog;
 class TextWindow;
@@ -35,6 +36,7 @@ public:
         DisplayMode *mode;
         TextWindow *first;
         QWidget *full;
+        PageController *pages;
     };
     struct SkinHooks
     {
@@ -42,7 +44,6 @@ public:
         std::function<bool(const QString &skinFolder)> buildShape;
         // Applies the skin's layout and pictures; reports its own failure.
         std::function<void(const QString &skinFolder)> loadSkin;
-        std::function<void()> fillPageMenu;
     };
 
     Startup(Parts parts, SkinHooks hooks);

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "app/SettingsWriter.h"
+#include "pages/PageController.h"
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
 #include "platform/FakeDesktop.h"
@@ -143,7 +144,7 @@ private slots:
         auto p = program();
         QCOMPARE(p->start(), Startup::Running);
         QVERIFY(m_messages.shown.isEmpty());
-        QCOMPARE(p->session().currentPagePath, path(mainPage));
+        QCOMPARE(p->pages()->currentPagePath(), path(mainPage));
         QVERIFY(p->exitRoutine().exitProgram());
         QCOMPARE(readAll(stored), QByteArray("{\\rtf1 old}"));
         QVERIFY(!(QFileInfo(stored).permissions() & QFile::WriteOwner));
@@ -181,7 +182,7 @@ private slots:
         QCOMPARE(p->start(), Startup::Running);
         QVERIFY(!p->skinWindow()->isVisible());
         QCOMPARE(p->textWindow()->scrollComp(), 250);
-        QCOMPARE(p->session().currentPagePath, path(mainPage));
+        QCOMPARE(p->pages()->currentPagePath(), path(mainPage));
     }
 
     void fatalSkinProblems_data()
