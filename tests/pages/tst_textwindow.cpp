@@ -1,0 +1,96 @@
+#include "pages/RichTextEdit.h"
+#include "pages/TextWindow.h"
+#include "platform/FakeDesktop.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+// The text window's own mouse rules: drag mode and the right press.
+class TestTextWindow : public QObject
+{
+    Q_OBJECT
+private:
+    FakeDesktop m_desktop;
+    std::unique_ptr<TextWindow> m_window;
+    bool m_framed = false;
+
+    QWidget *viewport() const { return m_window->text()->viewport(); }
+    void press(Qt::MouseButton b, QPoint at) { QTest::mousePress(viewport(), b, {}, at); }
+    void release(Qt::MouseButton b, QPoint at) { QTest::mouseRelease(viewport(), b, {}, at); }
+    void move(QPoint at)
+    {
+        QMouseEvent e(QEvent::MouseMove, at, viewport()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport(), &e);
+    }
+
+private slots:
+    void init()
+    {
+        m_framed = false;
+        m_window = std::make_unique<TextWindow>(&m_desktop);
+        m_window->setFramedQuery([this] { return m_framed; });
+        m_window->text()->setPlainText(QStringLiteral("одно два три"));
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void designedPlaceAndTwips()
+    {
+        TextWindow w(&m_desktop);
+        QCOMPARE(w.positionTwips(), QPointF(5685, 4155));
+        QCOMPARE(w.pos(), QPoint(379, 277));
+        m_desktop.tppX = m_desktop.tppY = 12; // 120 DPI
+        w.setSizeTwips(3000, 1500);
+        QCOMPARE(w.size(), QSize(250, 125));
+    }
+
+    void doubleClickArmsAndLeftPressDrags()
+    {
+        const QPoint start = m_window->pos();
+        QTest::mouseDClick(viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(m_window->dragArmed());
+        QVERIFY(m_window->text()->dragMark());
+        press(Qt::LeftButton, QPoint(10, 10));
+        QVERIFY(!m_window->dragArmed());
+        QVERIFY(!m_window->text()->dragMark());
+        move(QPoint(40, 30));
+        QCOMPARE(m_window->pos(), start + QPoint(30, 20));
+        release(Qt::LeftButton, QPoint(40, 30));
+        // The next press selects text again instead of moving.
+        press(Qt::LeftButton, QPoint(5, 5));
+        move(QPoint(60, 5));
+        release(Qt::LeftButton, QPoint(60, 5));
+        QCOMPARE(m_window->pos(), start + QPoint(30, 20));
+    }
+
+    void framedDoubleClickDoesNotArm()
+    {
+        m_framed = true;
+        QSignalSpy armed(m_window.get(), &TextWindow::dragModeArmed);
+        QTest::mouseDClick(viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(!m_window->dragArmed());
+        QCOMPARE(armed.count(), 0);
+    }
+
+    void rightPressOpensMenuAndDisarms()
+    {
+        QSignalSpy right(m_window.get(), &TextWindow::rightPressed);
+        QTest::mouseDClick(viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(m_window->dragArmed());
+        press(Qt::RightButton, QPoint(12, 12));
+        QCOMPARE(right.count(), 1);
+        QVERIFY(!m_window->dragArmed());
+        QVERIFY(!m_window->text()->dragMark());
+    }
+
+    void closingAsksTheExitPath()
+    {
+        QSignalSpy close(m_window.get(), &TextWindow::closeRequested);
+        QVERIFY(!m_window->close());
+        QCOMPARE(close.count(), 1);
+        QVERIFY(m_window->isVisible());
+    }
+};
+
+QTEST_MAIN(TestTextWindow)
+#include "tst_textwindow.moc"
