@@ -54,8 +54,7 @@ QRegion BuildShapeRegion(const QImage &mainPicture, double twipsPerPixelX, doubl
             row << QRect(start, y, x - start, 1);
         }
         const qsizetype bandSize = rects.size() - bandStart;
-        bool same = bandSize == row.size() && bandSize > 0
-                    && rects.at(bandStart).bottom() == y - 1;
+        bool same = bandSize == row.size() && bandSize > 0 && rects.at(bandStart).bottom() == y - 1;
         for (qsizetype i = 0; same && i < row.size(); ++i) {
             const QRect &above = rects.at(bandStart + i);
             same = above.left() == row.at(i).left() && above.right() == row.at(i).right();

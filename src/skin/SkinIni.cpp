@@ -4,21 +4,20 @@
 #include <QStringDecoder>
 #include <QStringList>
 
-
 namespace {
 
 const char *const labels[SkinIni::valueLines] = {
-    "TextDX=",         "TextDY=",        "LabelHeight=",    "LabelWidth=",    "LabelTop=",
-    "LabelLeft=",      "ListBtHeight=",  "ListBtWidth=",    "ListBtTop=",     "ListBtLeft=",
-    "CutBtHeight=",    "CutBtWidth=",    "CutBtTop=",       "CutBtLeft=",     "CopyBtHeight=",
-    "CopyBtWidth=",    "CopyBtTop=",     "CopyBtLeft=",     "PasteBtHeight=", "PasteBtWidth=",
-    "PasteBtTop=",     "PasteBtLeft=",   "FindBtHeight=",   "FindBtWidth=",   "FindBtTop=",
-    "FindBtLeft=",     "SwitchBtHeight=", "SwitchBtWidth=", "SwitchBtTop=",   "SwitchBtLeft=",
-    "OptionsBtHeight=", "OptionsBtWidth=", "OptionsBtTop=", "OptionsBtLeft=", "HelpBtHeight=",
-    "HelpBtWidth=",    "HelpBtTop=",     "HelpBtLeft=",     "TrayBtHeight=",  "TrayBtWidth=",
-    "TrayBtTop=",      "TrayBtLeft=",    "CloseBtHeight=",  "CloseBtWidth=",  "CloseBtTop=",
-    "CloseBtLeft=",    "TextWidth=",     "TextHeight=",     "SkinWidth=",     "SkinHeight=",
-    "VisWidth=",       "VisHeight=",     "Clock_Top=",      "Clock_Left=",
+    "TextDX=",          "TextDY=",         "LabelHeight=",   "LabelWidth=",    "LabelTop=",
+    "LabelLeft=",       "ListBtHeight=",   "ListBtWidth=",   "ListBtTop=",     "ListBtLeft=",
+    "CutBtHeight=",     "CutBtWidth=",     "CutBtTop=",      "CutBtLeft=",     "CopyBtHeight=",
+    "CopyBtWidth=",     "CopyBtTop=",      "CopyBtLeft=",    "PasteBtHeight=", "PasteBtWidth=",
+    "PasteBtTop=",      "PasteBtLeft=",    "FindBtHeight=",  "FindBtWidth=",   "FindBtTop=",
+    "FindBtLeft=",      "SwitchBtHeight=", "SwitchBtWidth=", "SwitchBtTop=",   "SwitchBtLeft=",
+    "OptionsBtHeight=", "OptionsBtWidth=", "OptionsBtTop=",  "OptionsBtLeft=", "HelpBtHeight=",
+    "HelpBtWidth=",     "HelpBtTop=",      "HelpBtLeft=",    "TrayBtHeight=",  "TrayBtWidth=",
+    "TrayBtTop=",       "TrayBtLeft=",     "CloseBtHeight=", "CloseBtWidth=",  "CloseBtTop=",
+    "CloseBtLeft=",     "TextWidth=",      "TextHeight=",    "SkinWidth=",     "SkinHeight=",
+    "VisWidth=",        "VisHeight=",      "Clock_Top=",     "Clock_Left=",
 };
 
 bool allDigits(QStringView s)
@@ -210,9 +209,8 @@ QByteArray SkinIni::write(const SkinLayout &l)
     for (const SkinRect &b : l.buttons)
         addRect(b);
     values << QString::number(l.textWidth) << QString::number(l.textHeight)
-           << formatReal(l.skinWidth) << formatReal(l.skinHeight)
-           << QString::number(l.visibleWidth) << QString::number(l.visibleHeight)
-           << formatReal(l.clockTop) << formatReal(l.clockLeft);
+           << formatReal(l.skinWidth) << formatReal(l.skinHeight) << QString::number(l.visibleWidth)
+           << QString::number(l.visibleHeight) << formatReal(l.clockTop) << formatReal(l.clockLeft);
     QByteArray out;
     for (int line = 1; line <= valueLines; ++line)
         out += (label(line) + values.at(line - 1)).toLatin1() + "\r\n";

@@ -57,9 +57,10 @@ bool headerSound(const QByteArray &b, QString *error)
         return fail(error, QStringLiteral("unknown bitmap header"));
     }
     height = qAbs(height);
-    if (width <= 0 || height <= 0 || width > SkinPicture::maxSide || height > SkinPicture::maxSide
-        || width * height > SkinPicture::maxPixels)
-        return fail(error, QStringLiteral("bitmap size %1 x %2 out of bounds").arg(width).arg(height));
+    if (width <= 0 || height <= 0 || width > SkinPicture::maxSide ||
+        height > SkinPicture::maxSide || width * height > SkinPicture::maxPixels)
+        return fail(error,
+                    QStringLiteral("bitmap size %1 x %2 out of bounds").arg(width).arg(height));
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return fail(error, QStringLiteral("unsupported bit depth %1").arg(bits));
 

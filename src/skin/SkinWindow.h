@@ -63,7 +63,7 @@ public:
     // The page button's tip: the page's path without its ".rtf".
     void setPageToolTip(const QString &currentPagePath);
     // The follower whose leadership a press on the drag area changes.
-    void setFollower(WindowFollower *follower) { m_follower = follower; }
+    void setFollower(WindowFollower *follower);
 
 signals:
     void pageMenuRequested(QPoint globalPos); // show the page menu there, then setPageToolTip

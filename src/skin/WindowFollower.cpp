@@ -67,8 +67,8 @@ void WindowFollower::follow(Window leader, double leaderWidth, double leaderHeig
     const QPoint leaderPixels = place(leader, snapped);
     // A timer would bring the follower along one tick later; here it comes at once.
     place(follower, QPointF(Twips::fromPixels(leaderPixels.x(), m_desktop->twipsPerPixelX()),
-                            Twips::fromPixels(leaderPixels.y(), m_desktop->twipsPerPixelY()))
-                        + offset);
+                            Twips::fromPixels(leaderPixels.y(), m_desktop->twipsPerPixelY())) +
+                        offset);
 }
 
 QPointF WindowFollower::twipsPosition(Window w) const

@@ -91,8 +91,8 @@ void TestShapeRegion::shapes_data()
 
     QTest::newRow("picture smaller than the surface")
         << picture(8, 4, white) << QRegion(smallSurface).subtracted(QRect(0, 0, 8, 4));
-    QTest::newRow("picture larger than the surface") << picture(50, 30, plum)
-                                                     << QRegion(smallSurface);
+    QTest::newRow("picture larger than the surface")
+        << picture(50, 30, plum) << QRegion(smallSurface);
 
     QImage translucent(20, 10, QImage::Format_ARGB32);
     translucent.fill(qRgba(255, 255, 255, 0));

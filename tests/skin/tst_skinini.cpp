@@ -63,6 +63,7 @@ private slots:
     void labelsOfSameWidthReadAlike();
     void partialApplicationKeepsTheRest();
     void readsFromFile();
+    void valueColumns();
 };
 
 void TestSkinIni::linesRead_data()
@@ -75,16 +76,16 @@ void TestSkinIni::linesRead_data()
     QTest::newRow("as written") << join(lines) << 54 << true;
     QTest::newRow("LF endings") << join(lines, "\n") << 54 << true;
     QTest::newRow("no ending on last line") << join(lines).chopped(2) << 54 << true;
-    QTest::newRow("UTF-8 byte order mark") << QByteArray("\xEF\xBB\xBF") + join(lines) << 54
-                                           << true;
-    QTest::newRow("55 lines, the last one ignored") << join(lines + QList<QByteArray>{"junk"})
-                                                    << 54 << true;
+    QTest::newRow("UTF-8 byte order mark")
+        << QByteArray("\xEF\xBB\xBF") + join(lines) << 54 << true;
+    QTest::newRow("55 lines, the last one ignored")
+        << join(lines + QList<QByteArray>{"junk"}) << 54 << true;
     QTest::newRow("56 lines fail before anything")
         << join(lines + QList<QByteArray>{"junk", "more"}) << 0 << false;
     QTest::newRow("30 lines") << join(lines.mid(0, 30)) << 30 << false;
     QTest::newRow("empty file") << QByteArray() << 0 << false;
-    QTest::newRow("label one longer shifts the column") << withLine(3, "LabelHeightX=600") << 2
-                                                       << false;
+    QTest::newRow("label one longer shifts the column")
+        << withLine(3, "LabelHeightX=600") << 2 << false;
     QTest::newRow("line shorter than its column") << withLine(4, "LabelWidth=") << 3 << false;
     QTest::newRow("letters") << withLine(5, "LabelTop=12a") << 4 << false;
     QTest::newRow("blank inside") << withLine(5, "LabelTop=1 2") << 4 << false;
@@ -94,8 +95,8 @@ void TestSkinIni::linesRead_data()
     QTest::newRow("exponent") << withLine(5, "LabelTop=1e3") << 4 << false;
     QTest::newRow("fraction on an integer line") << withLine(1, "TextDX=1.5") << 0 << false;
     QTest::newRow("integer out of range") << withLine(2, "TextDY=32768") << 1 << false;
-    QTest::newRow("integer seven digits cut to 123456") << withLine(47, "TextWidth=1234567")
-                                                        << 46 << false;
+    QTest::newRow("integer seven digits cut to 123456")
+        << withLine(47, "TextWidth=1234567") << 46 << false;
     QTest::newRow("integer lowest") << withLine(2, "TextDY=-32768") << 54 << true;
     QTest::newRow("blank line in the middle") << withLine(40, "") << 39 << false;
 }
@@ -116,8 +117,8 @@ void TestSkinIni::values_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<double>("value");
 
-    QTest::newRow("real seven digits read as six") << 3 << QByteArray("LabelHeight=1234567")
-                                                   << 123456.0;
+    QTest::newRow("real seven digits read as six")
+        << 3 << QByteArray("LabelHeight=1234567") << 123456.0;
     QTest::newRow("blanks in front") << 3 << QByteArray("LabelHeight=  250") << 250.0;
     QTest::newRow("blanks around") << 3 << QByteArray("LabelHeight= 250  ") << 250.0;
     QTest::newRow("negative real") << 3 << QByteArray("LabelHeight=-12.5") << -12.5;
@@ -147,8 +148,8 @@ void TestSkinIni::labelsOfSameWidthReadAlike()
     QStringEncoder toCp1251("windows-1251");
     for (int line = 1; line <= SkinIni::valueLines; ++line) {
         const QString label = QString(SkinIni::label(line).size(), QChar(0x0416)); // Ж
-        const QString value = QString::fromLatin1(sampleLines().at(line - 1))
-                                  .mid(SkinIni::label(line).size());
+        const QString value =
+            QString::fromLatin1(sampleLines().at(line - 1)).mid(SkinIni::label(line).size());
         utf8 << (label + value).toUtf8();
         cp1251 << QByteArray(toCp1251.encode(label + value));
     }
@@ -197,6 +198,20 @@ void TestSkinIni::readsFromFile()
     const SkinIniResult missing = SkinIni::read(dir.filePath(QStringLiteral("none.ini")));
     QCOMPARE(missing.linesRead, 0);
     QVERIFY(!missing.ok());
+}
+
+void TestSkinIni::valueColumns()
+{
+    // The columns every skin is written for, line 1 to line 54.
+    const int columns[SkinIni::valueLines] = {
+        8,  8,  13, 12, 10, 11, 14, 13, 11, 12, 13, 12, 10, 11, 14, 13, 11, 12,
+        15, 14, 12, 13, 14, 13, 11, 12, 16, 15, 13, 14, 17, 16, 14, 15, 14, 13,
+        11, 12, 14, 13, 11, 12, 15, 14, 12, 13, 11, 12, 11, 12, 10, 11, 11, 12};
+    for (int line = 1; line <= SkinIni::valueLines; ++line)
+        QCOMPARE(SkinIni::valueColumn(line), columns[line - 1]);
+    const QList<int> integerLines{1, 2, 47, 48, 51, 52};
+    for (int line = 1; line <= SkinIni::valueLines; ++line)
+        QCOMPARE(SkinIni::isIntegerLine(line), integerLines.contains(line));
 }
 
 QTEST_GUILESS_MAIN(TestSkinIni)

@@ -281,8 +281,7 @@ void TestSkinWindow::dragAreaLeftPressMovesBothWindows()
     QTRY_COMPARE(text.pos(), QPoint(130 + 20, 120 + 40));
     mouseAt(area, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, press + QPoint(50, 20));
     QTRY_COMPARE(text.pos(), QPoint(150 + 20, 120 + 40));
-    mouseAt(area, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton,
-            press + QPoint(50, 20));
+    mouseAt(area, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, press + QPoint(50, 20));
     mouseAt(area, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, press + QPoint(90, 20));
     QCOMPARE(m_window->pos(), QPoint(150, 120));
 }
@@ -386,7 +385,8 @@ void TestSkinWindow::charactersAreForwarded()
     QCOMPARE(typed.size(), 3);
     QCOMPARE(typed.at(0), QStringLiteral("a/%1/0").arg(int(Qt::Key_A)));
     QVERIFY(typed.at(1).startsWith(QStringLiteral("ж/")));
-    QVERIFY(typed.at(2).endsWith(QStringLiteral("/%1/%2").arg(int(Qt::Key_F)).arg(int(Qt::ControlModifier))));
+    QVERIFY(typed.at(2).endsWith(
+        QStringLiteral("/%1/%2").arg(int(Qt::Key_F)).arg(int(Qt::ControlModifier))));
 }
 
 void TestSkinWindow::clockTicksOnlyWhileShown()
@@ -398,7 +398,8 @@ void TestSkinWindow::clockTicksOnlyWhileShown()
     QVERIFY(timer->isActive());
     QVERIFY(timer->isSingleShot());
     QVERIFY(timer->interval() <= 1001);
-    QVERIFY(QRegularExpression("^\\d{1,2}:\\d\\d:\\d\\d").match(m_window->clock()->text()).hasMatch());
+    QVERIFY(
+        QRegularExpression("^\\d{1,2}:\\d\\d:\\d\\d").match(m_window->clock()->text()).hasMatch());
     const QString before = m_window->clock()->text();
     QTRY_VERIFY_WITH_TIMEOUT(m_window->clock()->text() != before, 2500);
     QVERIFY(timer->isActive());
@@ -412,7 +413,8 @@ void TestSkinWindow::toolTips()
     QCOMPARE(button(SkinButtonId::Find)->toolTip(), QStringLiteral("Найти..."));
     QCOMPARE(button(SkinButtonId::Switch)->objectName(), QStringLiteral("Rej"));
     m_window->setPageToolTip(QStringLiteral("/home/u/Plumka/Главная страница.rtf"));
-    QCOMPARE(button(SkinButtonId::List)->toolTip(), QStringLiteral("/home/u/Plumka/Главная страница"));
+    QCOMPARE(button(SkinButtonId::List)->toolTip(),
+             QStringLiteral("/home/u/Plumka/Главная страница"));
 }
 
 QTEST_MAIN(TestSkinWindow)

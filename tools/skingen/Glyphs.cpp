@@ -62,9 +62,9 @@ void paste(QPainter &p, const QRectF &b, const QColor &c)
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(board, 2, 2);
     p.setBrush(c);
-    p.drawRoundedRect(QRectF(b.center().x() - b.width() * 0.2, b.top(), b.width() * 0.4,
-                             b.height() * 0.22),
-                      1, 1);
+    p.drawRoundedRect(
+        QRectF(b.center().x() - b.width() * 0.2, b.top(), b.width() * 0.4, b.height() * 0.22), 1,
+        1);
     p.setPen(line(c, 1.3));
     for (int i = 0; i < 3; ++i) {
         const double y = board.top() + board.height() * (0.4 + 0.18 * i);
@@ -93,7 +93,8 @@ void switchMode(QPainter &p, const QRectF &b, const QColor &c)
     QColor fill = c;
     fill.setAlpha(110);
     p.setBrush(fill);
-    p.drawRect(b.adjusted(b.width() * 0.28, b.height() * 0.3, -b.width() * 0.28, -b.height() * 0.3));
+    p.drawRect(
+        b.adjusted(b.width() * 0.28, b.height() * 0.3, -b.width() * 0.28, -b.height() * 0.3));
 }
 
 void options(QPainter &p, const QRectF &b, const QColor &c)
@@ -151,7 +152,7 @@ void exitGlyph(QPainter &p, const QRectF &b, const QColor &c)
     p.setPen(line(c, 2.0));
     p.setBrush(Qt::NoBrush);
     const QRectF ring = b.adjusted(1.5, 2.5, -1.5, -0.5);
-    p.drawArc(ring, 125 * 16, -250 * 16);
+    p.drawArc(ring, 60 * 16, -300 * 16);
     p.drawLine(QPointF(b.center().x(), b.top()), QPointF(b.center().x(), b.center().y()));
 }
 
@@ -162,16 +163,36 @@ void drawGlyph(QPainter &painter, SkinButtonId id, const QRectF &box, const QCol
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     switch (id) {
-    case SkinButtonId::List: list(painter, box, colour); break;
-    case SkinButtonId::Cut: cut(painter, box, colour); break;
-    case SkinButtonId::Copy: copy(painter, box, colour); break;
-    case SkinButtonId::Paste: paste(painter, box, colour); break;
-    case SkinButtonId::Find: find(painter, box, colour); break;
-    case SkinButtonId::Switch: switchMode(painter, box, colour); break;
-    case SkinButtonId::Options: options(painter, box, colour); break;
-    case SkinButtonId::Help: help(painter, box, colour); break;
-    case SkinButtonId::Tray: tray(painter, box, colour); break;
-    case SkinButtonId::Exit: exitGlyph(painter, box, colour); break;
+    case SkinButtonId::List:
+        list(painter, box, colour);
+        break;
+    case SkinButtonId::Cut:
+        cut(painter, box, colour);
+        break;
+    case SkinButtonId::Copy:
+        copy(painter, box, colour);
+        break;
+    case SkinButtonId::Paste:
+        paste(painter, box, colour);
+        break;
+    case SkinButtonId::Find:
+        find(painter, box, colour);
+        break;
+    case SkinButtonId::Switch:
+        switchMode(painter, box, colour);
+        break;
+    case SkinButtonId::Options:
+        options(painter, box, colour);
+        break;
+    case SkinButtonId::Help:
+        help(painter, box, colour);
+        break;
+    case SkinButtonId::Tray:
+        tray(painter, box, colour);
+        break;
+    case SkinButtonId::Exit:
+        exitGlyph(painter, box, colour);
+        break;
     }
     painter.restore();
 }

@@ -32,14 +32,19 @@ SkinRect twipsRect(const QRect &r)
             float(r.top() * twipsPerPixel), float(r.left() * twipsPerPixel)};
 }
 
-// Pixels of `shape` (a one-bit picture of the outline) whose 4-neighbours reach out of it
-// within `depth` steps: the rings just inside the outline.
+bool inside(const QImage &shape, int x, int y)
+{
+    return shape.constScanLine(y)[x] != 0;
+}
+
+// Pixels of `shape` (a grey picture of the outline, non-zero inside) whose 4-neighbours reach out
+// of it within `depth` steps: the rings just inside the outline.
 int ringOf(const QImage &shape, int x, int y, int depth)
 {
     for (int d = 1; d <= depth; ++d) {
         const QPoint around[4] = {{x - d, y}, {x + d, y}, {x, y - d}, {x, y + d}};
         for (const QPoint &p : around) {
-            if (!shape.rect().contains(p) || shape.pixelIndex(p) == 0)
+            if (!shape.rect().contains(p) || !inside(shape, p.x(), p.y()))
                 return d;
         }
     }
@@ -48,12 +53,12 @@ int ringOf(const QImage &shape, int x, int y, int depth)
 
 QImage shapeOf(const QPainterPath &path)
 {
-    QImage shape(width, height, QImage::Format_Mono);
+    QImage shape(width, height, QImage::Format_Grayscale8);
     shape.fill(0);
     QPainter p(&shape);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::color1);
+    p.setBrush(Qt::white);
     p.drawPath(path);
     return shape;
 }
@@ -194,7 +199,7 @@ QImage SkinArt::paintBackground() const
     const QImage mask = shapeOf(shape);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (mask.pixelIndex(x, y) == 0)
+            if (!inside(mask, x, y))
                 continue;
             const int ring = ringOf(mask, x, y, 2);
             if (ring == 1)
@@ -260,7 +265,7 @@ void SkinArt::keyOutsideAndText(QImage &image) const
     for (int y = 0; y < height; ++y) {
         QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
-            const bool window = mask.pixelIndex(x, y) != 0 && !textArea.contains(x, y);
+            const bool window = inside(mask, x, y) && !textArea.contains(x, y);
             if (!window)
                 row[x] = white;
             else if (row[x] == white)

@@ -38,8 +38,8 @@ int main(int argc, char **argv)
 
     const SkinArt art;
     QFile ini(out.filePath(QStringLiteral("skin.ini")));
-    if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || ini.write(SkinIni::write(art.layout())) < 0) {
+    if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        ini.write(SkinIni::write(art.layout())) < 0) {
         std::fprintf(stderr, "skingen: cannot write %s\n", qPrintable(ini.fileName()));
         return 1;
     }
@@ -51,9 +51,9 @@ int main(int argc, char **argv)
         const SkinButtonId id = SkinButtonId(i);
         const QString stem = QString::fromLatin1(skinButtonInfo(id).stem);
         ok = saveBmp(art.buttonPicture(id, SkinArt::Look::Pressed),
-                     out.filePath(stem + QStringLiteral("_pres.bmp")))
-             && saveBmp(art.buttonPicture(id, SkinArt::Look::Hover),
-                        out.filePath(stem + QStringLiteral("_mouse.bmp")));
+                     out.filePath(stem + QStringLiteral("_pres.bmp"))) &&
+             saveBmp(art.buttonPicture(id, SkinArt::Look::Hover),
+                     out.filePath(stem + QStringLiteral("_mouse.bmp")));
     }
     return ok ? 0 : 1;
 }
