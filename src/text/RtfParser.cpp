@@ -2,6 +2,8 @@
 
 #include "text/RtfCodePage.h"
 
+#include <cstring>
+
 RtfParser::RtfParser(QByteArrayView data, QTextDocument *document)
     : m_tokenizer(data), m_builder(document, m_fonts, m_colors)
 {
@@ -333,7 +335,9 @@ void RtfParser::appendBytes(QByteArrayView bytes)
     if (!m_bytes.isEmpty() && page != m_bytesCodePage)
         flushBytes();
     m_bytesCodePage = page;
-    m_bytes.append(bytes);
+    const qsizetype size = m_bytes.size();
+    m_bytes.resize(size + bytes.size());
+    std::memcpy(m_bytes.data() + size, bytes.data(), size_t(bytes.size()));
 }
 
 void RtfParser::flushBytes()

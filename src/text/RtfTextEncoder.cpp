@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <charconv>
 
 namespace {
 
@@ -24,36 +25,56 @@ const std::array<uchar, 65536> &cp1251Bytes()
     return table;
 }
 
-void appendHex(QByteArray &out, uchar byte)
+char *writeHex(char *dst, uchar byte)
 {
     static const char digits[] = "0123456789abcdef";
-    const char escape[4] = {'\\', '\'', digits[byte >> 4], digits[byte & 15]};
-    out.append(escape, 4);
+    *dst++ = '\\';
+    *dst++ = '\'';
+    *dst++ = digits[byte >> 4];
+    *dst++ = digits[byte & 15];
+    return dst;
 }
+
+char *writeWord(char *dst, const char *word)
+{
+    while (*word)
+        *dst++ = *word++;
+    return dst;
+}
+
+// "\\u-32768?" is the longest a character gets.
+constexpr qsizetype maxBytesPerChar = 9;
 
 } // namespace
 
 void RtfTextEncoder::append(QByteArray &out, QStringView text)
 {
     const std::array<uchar, 65536> &bytes = cp1251Bytes();
+    const qsizetype start = out.size();
+    out.resize(start + text.size() * maxBytesPerChar);
+    char *const begin = out.data();
+    char *dst = begin + start;
     for (const QChar qc : text) {
         const char16_t c = qc.unicode();
         if (c >= 0x20 && c < 0x7f) {
             if (c == u'\\' || c == u'{' || c == u'}')
-                out.append('\\');
-            out.append(char(c));
+                *dst++ = '\\';
+            *dst++ = char(c);
         } else if (c == u'\t') {
-            out.append("\\tab ");
+            dst = writeWord(dst, "\\tab ");
         } else if (c == QChar::LineSeparator) {
-            out.append("\\line ");
+            dst = writeWord(dst, "\\line ");
         } else if (c >= 0x80 && bytes[c]) {
-            appendHex(out, bytes[c]);
+            dst = writeHex(dst, bytes[c]);
         } else {
             // A signed 16-bit number; a character outside the basic plane is already two
             // UTF-16 units here and goes out as two \u.
-            out.append("\\u");
-            out.append(QByteArray::number(c > 32767 ? int(c) - 65536 : int(c)));
-            out.append('?');
+            dst = writeWord(dst, "\\u");
+            const auto [end, ec] = std::to_chars(dst, dst + 6, c > 32767 ? int(c) - 65536 : int(c));
+            Q_UNUSED(ec);
+            dst = end;
+            *dst++ = '?';
         }
     }
+    out.resize(dst - begin);
 }

@@ -179,7 +179,7 @@ QByteArray RtfWriter::write(const QTextDocument &document)
         return it.value();
     };
 
-    // The tables come first in the file, so one pass collects them.
+    // The tables come first in the file, so a first pass collects them.
     Tables tables;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block.length() <= 1)
@@ -193,10 +193,11 @@ QByteArray RtfWriter::write(const QTextDocument &document)
     if (document.isEmpty())
         tables.font(defaultFont.family());
 
-    QByteArray body;
-    body.reserve(document.characterCount() * 2 + 256);
-    BodyWriter writer(body, tables);
-    body.append("\\viewkind4\\uc1");
+    QByteArray out("{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049");
+    out.reserve(document.characterCount() * 2 + 1024);
+    tables.write(out);
+    out.append("\\viewkind4\\uc1");
+    BodyWriter writer(out, tables);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         writer.paragraph(RtfParagraphFormat::from(block.blockFormat()));
         if (block.length() <= 1)
@@ -210,10 +211,6 @@ QByteArray RtfWriter::write(const QTextDocument &document)
         }
         writer.endParagraph();
     }
-    body.append("}\r\n");
-
-    QByteArray out("{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049");
-    tables.write(out);
-    out.append(body);
+    out.append("}\r\n");
     return out;
 }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
+#include <time.h>
 
 namespace {
 
@@ -79,18 +80,37 @@ QByteArray generatePage(qsizetype targetBytes)
     return rtf;
 }
 
-template<typename F>
-double medianMs(int runs, F &&f)
+double cpuMs()
 {
-    QList<double> times;
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct Timing
+{
+    double wallMs;
+    double cpuMs;
+};
+
+// The median of several runs, by wall clock and by the process's CPU time (which a busy
+// machine disturbs less).
+template<typename F>
+Timing median(int runs, F &&f)
+{
+    QList<double> wall;
+    QList<double> cpu;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
+        const double cpuStart = cpuMs();
         f();
-        times.append(timer.nsecsElapsed() / 1e6);
+        cpu.append(cpuMs() - cpuStart);
+        wall.append(timer.nsecsElapsed() / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    return {wall.at(wall.size() / 2), cpu.at(cpu.size() / 2)};
 }
 
 void bench(const char *name, const QByteArray &rtf, int runs, const QString &keepDir)
@@ -102,19 +122,34 @@ void bench(const char *name, const QByteArray &rtf, int runs, const QString &kee
     }
     const double mb = rtf.size() / 1e6;
     QTextDocument document;
-    const double loadMs = medianMs(runs, [&] { RtfReader::read(rtf, &document); });
+    const Timing load = median(runs, [&] { RtfReader::read(rtf, &document); });
     const long rssAfterLoad = maxRssMb();
     QByteArray saved;
-    const double saveMs = medianMs(runs, [&] { saved = RtfWriter::write(document); });
-    // The editor's document has a layout that hears about every change.
+    const Timing save = median(runs, [&] { saved = RtfWriter::write(document); });
+    std::printf("%s: %.2f MB of RTF, %lld characters, %d paragraphs\n", name, mb,
+                qlonglong(document.characterCount()), document.blockCount());
+    std::printf("  load  %8.1f ms wall %8.1f ms CPU  %6.1f MB/s (CPU)\n", load.wallMs, load.cpuMs,
+                mb / load.cpuMs * 1000);
+    std::printf("  save  %8.1f ms wall %8.1f ms CPU  %6.1f MB/s (CPU), %.2f MB written\n",
+                save.wallMs, save.cpuMs, mb / save.cpuMs * 1000, saved.size() / 1e6);
+    std::printf("  max RSS %ld MB after the loads, %ld MB after the saves\n", rssAfterLoad,
+                maxRssMb());
+    // The editor's document has a layout that lays out every change; setting the same
+    // text as plain text shows what that costs without the reader.
     QTextDocument laidOut;
     laidOut.documentLayout();
-    const double layoutLoadMs = medianMs(runs, [&] { RtfReader::read(rtf, &laidOut); });
-    std::printf("%-5s %7.2f MB, %9lld chars | load %8.1f ms %7.1f MB/s | save %8.1f ms %7.1f MB/s"
-                " (%.2f MB) | load with layout %8.1f ms | max RSS %ld MB after load, %ld MB now\n",
-                name, mb, qlonglong(document.characterCount()), loadMs, mb / loadMs * 1000,
-                saveMs, mb / saveMs * 1000, saved.size() / 1e6, layoutLoadMs, rssAfterLoad,
-                maxRssMb());
+    const Timing layoutLoad = median(runs, [&] { RtfReader::read(rtf, &laidOut); });
+    const QString text = document.toPlainText();
+    const Timing layoutPlain = median(runs, [&] { laidOut.setPlainText(text); });
+    QTextDocument unlaid;
+    RtfReader::read(rtf, &unlaid);
+    const Timing layoutOnly = median(1, [&] {
+        unlaid.documentLayout();
+        (void)unlaid.size();
+    });
+    std::printf("  with a layout: load %8.1f ms CPU; laying out the loaded page alone %8.1f ms CPU;"
+                " setPlainText of its text %8.1f ms CPU\n",
+                layoutLoad.cpuMs, layoutOnly.cpuMs, layoutPlain.cpuMs);
     std::fflush(stdout);
 }
 
