@@ -64,8 +64,7 @@ void RtfDocumentBuilder::endParagraph(const RtfCharState &chars, const RtfParaSt
 {
     openPendingParagraph();
     flushRun();
-    m_cursor.setBlockFormat(blockFormat(para));
-    m_cursor.setBlockCharFormat(charFormat(chars));
+    setBlockFormats(para, &chars);
     m_paragraphPending = true;
 }
 
@@ -76,7 +75,7 @@ void RtfDocumentBuilder::finish()
     m_finished = true;
     flushRun();
     if (!m_paragraphPending && m_hasText)
-        m_cursor.setBlockFormat(blockFormat(m_lastPara));
+        setBlockFormats(m_lastPara, nullptr);
     m_cursor.endEditBlock();
     m_document->setUndoRedoEnabled(m_undoWasEnabled);
     m_document->setModified(false);
@@ -88,7 +87,22 @@ void RtfDocumentBuilder::openPendingParagraph()
         return;
     m_paragraphPending = false;
     m_hasText = false;
-    m_cursor.insertBlock();
+    // The new block starts with the formats of the one before, as RTF carries them on.
+    m_cursor.insertBlock(blockFormat(m_blockPara),
+                         m_blockCharsSet ? charFormat(m_blockChars) : QTextCharFormat());
+}
+
+void RtfDocumentBuilder::setBlockFormats(const RtfParaState &para, const RtfCharState *chars)
+{
+    if (!(para == m_blockPara)) {
+        m_cursor.setBlockFormat(blockFormat(para));
+        m_blockPara = para;
+    }
+    if (chars && !(m_blockCharsSet && *chars == m_blockChars)) {
+        m_cursor.setBlockCharFormat(charFormat(*chars));
+        m_blockChars = *chars;
+        m_blockCharsSet = true;
+    }
 }
 
 void RtfDocumentBuilder::flushRun()

@@ -31,6 +31,7 @@ public:
 private:
     void openPendingParagraph();
     void flushRun();
+    void setBlockFormats(const RtfParaState &para, const RtfCharState *chars);
     QTextCharFormat charFormat(const RtfCharState &chars);
     QTextBlockFormat blockFormat(const RtfParaState &para) const;
 
@@ -46,6 +47,11 @@ private:
     RtfParaState m_lastPara;
     bool m_paragraphPending = false;
     bool m_hasText = false;
+
+    // The formats the current block already has, so an unchanged paragraph sets nothing.
+    RtfParaState m_blockPara;
+    RtfCharState m_blockChars;
+    bool m_blockCharsSet = false;
 
     RtfCharState m_cachedState;
     QTextCharFormat m_cachedFormat;
