@@ -2,8 +2,6 @@
 
 #include "text/RtfCodePage.h"
 
-#include <cstring>
-
 RtfParser::RtfParser(QByteArrayView data, QTextDocument *document)
     : m_tokenizer(data), m_builder(document, m_fonts, m_colors)
 {
@@ -21,9 +19,8 @@ void RtfParser::run()
             break;
     }
     // A truncated file shows what was read.
-    flushBytes();
-    if (m_highSurrogate && !m_groups.isEmpty())
-        appendChar(0);
+    m_text.endRun();
+    flushText();
     m_builder.finish();
 }
 
@@ -57,17 +54,17 @@ bool RtfParser::handleToken(const RtfToken &token)
     m_groupJustOpened = false;
     switch (token.type) {
     case RtfToken::GroupStart:
-        flushBytes();
+        flushText();
         m_groups.push();
         m_groupJustOpened = true;
         m_ignorable = false;
         return true;
     case RtfToken::GroupEnd:
-        flushBytes();
+        // The other half of a surrogate pair does not cross a group.
+        m_text.endRun();
+        flushText();
         if (m_groups.isEmpty())
             return false;
-        if (m_highSurrogate)
-            appendChar(0); // the pair's other half does not cross a group
         if (state().destination == RtfDestination::FontTable)
             m_fonts.commit();
         m_ignorable = false;
@@ -98,7 +95,7 @@ bool RtfParser::handleToken(const RtfToken &token)
         handleText(token.data);
         break;
     default: // binary data is never text
-        flushBytes();
+        flushText();
         break;
     }
     m_ignorable = false;
@@ -107,7 +104,7 @@ bool RtfParser::handleToken(const RtfToken &token)
 
 void RtfParser::handleWord(const RtfToken &token)
 {
-    flushBytes();
+    flushText();
     const RtfWord word = RtfControlWord::lookup(token.word);
     RtfGroupState &s = state();
     const int param = token.param;
@@ -151,7 +148,7 @@ void RtfParser::handleWord(const RtfToken &token)
         return;
     }
     if (word == RtfWord::Unicode) {
-        appendUnicode(param);
+        m_text.addUnicode(param);
         m_skip = s.unicodeSkip;
         return;
     }
@@ -224,22 +221,22 @@ void RtfParser::handleBodyWord(RtfWord word, const RtfToken &token)
         endParagraph();
         break;
     case RtfWord::Cell: openCell(); break;
-    case RtfWord::Line: appendChar(QChar::LineSeparator); break;
-    case RtfWord::Tab: appendChar(u'\t'); break;
-    case RtfWord::EmDash: appendChar(u'\x2014'); break;
-    case RtfWord::EnDash: appendChar(u'\x2013'); break;
-    case RtfWord::EmSpace: appendChar(u'\x2003'); break;
-    case RtfWord::EnSpace: appendChar(u'\x2002'); break;
-    case RtfWord::QmSpace: appendChar(u'\x2005'); break;
-    case RtfWord::Bullet: appendChar(u'\x2022'); break;
-    case RtfWord::LeftQuote: appendChar(u'\x2018'); break;
-    case RtfWord::RightQuote: appendChar(u'\x2019'); break;
-    case RtfWord::LeftDoubleQuote: appendChar(u'\x201c'); break;
-    case RtfWord::RightDoubleQuote: appendChar(u'\x201d'); break;
-    case RtfWord::Zwj: appendChar(u'\x200d'); break;
-    case RtfWord::Zwnj: appendChar(u'\x200c'); break;
-    case RtfWord::LtrMark: appendChar(u'\x200e'); break;
-    case RtfWord::RtlMark: appendChar(u'\x200f'); break;
+    case RtfWord::Line: m_text.addChar(QChar::LineSeparator); break;
+    case RtfWord::Tab: m_text.addChar(u'\t'); break;
+    case RtfWord::EmDash: m_text.addChar(u'\x2014'); break;
+    case RtfWord::EnDash: m_text.addChar(u'\x2013'); break;
+    case RtfWord::EmSpace: m_text.addChar(u'\x2003'); break;
+    case RtfWord::EnSpace: m_text.addChar(u'\x2002'); break;
+    case RtfWord::QmSpace: m_text.addChar(u'\x2005'); break;
+    case RtfWord::Bullet: m_text.addChar(u'\x2022'); break;
+    case RtfWord::LeftQuote: m_text.addChar(u'\x2018'); break;
+    case RtfWord::RightQuote: m_text.addChar(u'\x2019'); break;
+    case RtfWord::LeftDoubleQuote: m_text.addChar(u'\x201c'); break;
+    case RtfWord::RightDoubleQuote: m_text.addChar(u'\x201d'); break;
+    case RtfWord::Zwj: m_text.addChar(u'\x200d'); break;
+    case RtfWord::Zwnj: m_text.addChar(u'\x200c'); break;
+    case RtfWord::LtrMark: m_text.addChar(u'\x200e'); break;
+    case RtfWord::RtlMark: m_text.addChar(u'\x200f'); break;
     // character formatting
     case RtfWord::Plain: c = RtfCharState(); break;
     case RtfWord::Bold: c.bold = on; break;
@@ -284,13 +281,13 @@ void RtfParser::handleSymbol(char symbol)
     default:
         break;
     }
-    flushBytes();
+    flushText();
     if (state().destination != RtfDestination::Body)
         return;
     switch (symbol) {
-    case '~': appendChar(u'\xa0'); break;
-    case '-': appendChar(u'\xad'); break;
-    case '_': appendChar(u'\x2011'); break;
+    case '~': m_text.addChar(u'\xa0'); break;
+    case '-': m_text.addChar(u'\xad'); break;
+    case '_': m_text.addChar(u'\x2011'); break;
     case '\n': endParagraph(); break;
     default: break;
     }
@@ -306,7 +303,7 @@ void RtfParser::handleText(QByteArrayView bytes)
         // A ';' ends a font entry; one written as \'3b belongs to the name.
         for (qsizetype semi = bytes.indexOf(';'); semi >= 0; semi = bytes.indexOf(';')) {
             appendBytes(bytes.first(semi));
-            flushBytes();
+            flushText();
             m_fonts.commit();
             bytes = bytes.sliced(semi + 1);
         }
@@ -327,96 +324,37 @@ void RtfParser::appendBytes(QByteArrayView bytes)
 {
     if (m_groups.isEmpty())
         return;
-    const RtfDestination dest = state().destination;
-    if (bytes.isEmpty() || (dest != RtfDestination::Body && dest != RtfDestination::FontTable))
-        return;
-    const int page = dest == RtfDestination::FontTable ? m_fonts.entryCodePage()
-                                                       : m_fonts.codePage(state().chars.font);
-    if (!m_bytes.isEmpty() && page != m_bytesCodePage)
-        flushBytes();
-    m_bytesCodePage = page;
-    const qsizetype size = m_bytes.size();
-    m_bytes.resize(size + bytes.size());
-    std::memcpy(m_bytes.data() + size, bytes.data(), size_t(bytes.size()));
+    const RtfGroupState &s = state();
+    if (s.destination == RtfDestination::Body)
+        m_text.addBytes(bytes, m_fonts.codePage(s.chars.font));
+    else if (s.destination == RtfDestination::FontTable)
+        m_text.addBytes(bytes, m_fonts.entryCodePage());
 }
 
-void RtfParser::flushBytes()
+// Hands the text gathered so far to where the group's text goes; called before anything
+// that changes the state, so the text takes the state it was read in.
+void RtfParser::flushText()
 {
-    if (m_bytes.isEmpty())
-        return;
-    m_decoded.resize(0);
-    RtfCodePage::forNumber(m_bytesCodePage).decode(m_bytes, m_decoded);
-    m_bytes.resize(0); // keeps the buffer for the next run
-    if (m_highSurrogate && !m_decoded.isEmpty()) {
-        m_highSurrogate = 0;
-        m_decoded.prepend(QChar(QChar::ReplacementCharacter));
-    }
-    appendDecoded(m_decoded);
-}
-
-// \uN: N is a signed 16-bit value, so characters above 32767 come negative; a character
-// outside the basic plane comes as two \u with the halves of its surrogate pair.
-void RtfParser::appendUnicode(int value)
-{
-    if (value < 0)
-        value += 65536;
-    if (value <= 0 || value > 0x10ffff)
-        return;
-    if (value > 0xffff) {
-        appendChar(QChar::highSurrogate(char32_t(value)));
-        appendChar(QChar::lowSurrogate(char32_t(value)));
-        return;
-    }
-    appendChar(char16_t(value));
-}
-
-// Every decoded or escaped character comes through here, which pairs surrogates and
-// turns a lone half into the replacement character.
-void RtfParser::appendChar(char16_t c)
-{
-    QString text;
-    if (m_highSurrogate) {
-        if (QChar::isLowSurrogate(c)) {
-            text.append(QChar(m_highSurrogate));
-            text.append(QChar(c));
-            m_highSurrogate = 0;
-            appendDecoded(text);
-            return;
+    const QString &text = m_text.text();
+    if (!text.isEmpty() && !m_groups.isEmpty()) {
+        RtfGroupState &s = state();
+        if (s.destination == RtfDestination::FontTable) {
+            m_fonts.appendName(text);
+        } else if (s.destination == RtfDestination::Body) {
+            if (m_cellPending) {
+                m_cellPending = false;
+                m_builder.appendText(QStringLiteral("\t"), s.chars, s.para);
+            }
+            m_builder.appendText(text, s.chars, s.para);
         }
-        m_highSurrogate = 0;
-        text.append(QChar(QChar::ReplacementCharacter));
     }
-    if (QChar::isHighSurrogate(c))
-        m_highSurrogate = c;
-    else if (QChar::isLowSurrogate(c))
-        text.append(QChar(QChar::ReplacementCharacter));
-    else if (c != 0 && (c >= 0x20 || c == u'\t' || c == QChar::LineSeparator))
-        text.append(QChar(c));
-    appendDecoded(text);
-}
-
-void RtfParser::appendDecoded(const QString &text)
-{
-    if (text.isEmpty() || m_groups.isEmpty())
-        return;
-    RtfGroupState &s = state();
-    if (s.destination == RtfDestination::FontTable) {
-        m_fonts.appendName(text);
-        return;
-    }
-    if (s.destination != RtfDestination::Body)
-        return;
-    if (m_cellPending) {
-        m_cellPending = false;
-        m_builder.appendText(QStringLiteral("\t"), s.chars, s.para);
-    }
-    m_builder.appendText(text, s.chars, s.para);
+    m_text.clear();
 }
 
 void RtfParser::endParagraph()
 {
-    if (m_highSurrogate)
-        appendChar(0);
+    m_text.endRun();
+    flushText();
     if (m_cellPending) {
         m_cellPending = false;
         m_builder.appendText(QStringLiteral("\t"), state().chars, state().para);

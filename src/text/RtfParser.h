@@ -5,9 +5,8 @@
 #include "text/RtfDocumentBuilder.h"
 #include "text/RtfFontTable.h"
 #include "text/RtfGroupStack.h"
+#include "text/RtfTextCollector.h"
 #include "text/RtfTokenizer.h"
-
-#include <QByteArray>
 
 class QTextDocument;
 
@@ -28,10 +27,7 @@ private:
     void consumeSkipped(RtfToken &token);
 
     void appendBytes(QByteArrayView bytes);
-    void flushBytes();
-    void appendUnicode(int value);
-    void appendChar(char16_t c);
-    void appendDecoded(const QString &text);
+    void flushText();
     void endParagraph();
     void openCell();
 
@@ -43,10 +39,7 @@ private:
     RtfColorTable m_colors;
     RtfDocumentBuilder m_builder;
 
-    QByteArray m_bytes;      // text bytes not yet decoded
-    int m_bytesCodePage = 0;
-    QString m_decoded;       // reused buffer
-    char16_t m_highSurrogate = 0;
+    RtfTextCollector m_text;
     int m_skip = 0;          // fallback units still to skip after \u
     bool m_groupJustOpened = false;
     bool m_ignorable = false; // \* seen at the start of this group

@@ -1,0 +1,78 @@
+#include "text/RtfTextCollector.h"
+
+#include "text/RtfCodePage.h"
+
+#include <cstring>
+
+void RtfTextCollector::addBytes(QByteArrayView bytes, int codePage)
+{
+    if (bytes.isEmpty())
+        return;
+    dropLoneHalf();
+    if (!m_bytes.isEmpty() && codePage != m_codePage)
+        decodePending();
+    m_codePage = codePage;
+    const qsizetype size = m_bytes.size();
+    m_bytes.resize(size + bytes.size());
+    std::memcpy(m_bytes.data() + size, bytes.data(), size_t(bytes.size()));
+}
+
+void RtfTextCollector::addUnicode(int value)
+{
+    if (value < 0)
+        value += 65536;
+    if (value <= 0 || value > 0x10ffff)
+        return;
+    if (value > 0xffff) {
+        addChar(QChar::highSurrogate(char32_t(value)));
+        addChar(QChar::lowSurrogate(char32_t(value)));
+        return;
+    }
+    addChar(char16_t(value));
+}
+
+void RtfTextCollector::addChar(char16_t c)
+{
+    decodePending();
+    if (m_highSurrogate && QChar::isLowSurrogate(c)) {
+        m_text.append(QChar(m_highSurrogate));
+        m_text.append(QChar(c));
+        m_highSurrogate = 0;
+        return;
+    }
+    dropLoneHalf();
+    if (QChar::isHighSurrogate(c))
+        m_highSurrogate = c;
+    else if (QChar::isLowSurrogate(c))
+        m_text.append(QChar(QChar::ReplacementCharacter));
+    else if (c >= 0x20 || c == u'\t')
+        m_text.append(QChar(c));
+}
+
+void RtfTextCollector::endRun()
+{
+    decodePending();
+    dropLoneHalf();
+}
+
+const QString &RtfTextCollector::text()
+{
+    decodePending();
+    return m_text;
+}
+
+void RtfTextCollector::decodePending()
+{
+    if (m_bytes.isEmpty())
+        return;
+    RtfCodePage::forNumber(m_codePage).decode(m_bytes, m_text);
+    m_bytes.resize(0); // keeps the buffer for the next run
+}
+
+void RtfTextCollector::dropLoneHalf()
+{
+    if (!m_highSurrogate)
+        return;
+    m_highSurrogate = 0;
+    m_text.append(QChar(QChar::ReplacementCharacter));
+}

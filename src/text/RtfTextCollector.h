@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Gathers the characters of a stretch of RTF text in their order: bytes in a code page,
+// decoded together so that a double-byte character may span a \'hh and a plain byte, and
+// characters from \u and escapes, whose surrogate halves are paired here.
+class RtfTextCollector
+{
+public:
+    void addBytes(QByteArrayView bytes, int codePage);
+    // \uN: N is a signed 16-bit value, so characters above 32767 come negative; one outside
+    // the basic plane comes as two \u with the halves of its surrogate pair.
+    void addUnicode(int value);
+    void addChar(char16_t c);
+    // A high surrogate still waiting for its other half becomes the replacement character.
+    void endRun();
+
+    // Decodes what is pending and gives all text gathered so far; clear() empties it.
+    const QString &text();
+    void clear() { m_text.resize(0); }
+
+private:
+    void decodePending();
+    void dropLoneHalf();
+
+    QByteArray m_bytes; // not yet decoded
+    int m_codePage = 0;
+    QString m_text;
+    char16_t m_highSurrogate = 0;
+};
