@@ -101,8 +101,12 @@ void tst_RtfReader::codePages_data()
                                      << QStringLiteral("Пр");
     QTest::newRow("ansi without a code page") << QByteArray(R"({\rtf1\ansi \'e9})")
                                               << QStringLiteral("é");
+    QTest::newRow("unknown ansicpg reads as Western") << QByteArray(R"({\rtf1\ansi\ansicpg12345 \'e9})")
+                                                     << QStringLiteral("é");
+    QTest::newRow("mac") << QByteArray(R"({\rtf1\mac \'8e})") << QStringLiteral("é");
+    QTest::newRow("pc") << QByteArray(R"({\rtf1\pc \'82})") << QStringLiteral("é");
     QTest::newRow("fcharset 0 under ansicpg1251") << font(0, R"(\'e9)") << QStringLiteral("é");
-    QTest::newRow("fcharset 1 is the document's") << font(1, R"(\'e9)") << QStringLiteral("é").replace(u'é', u'й');
+    QTest::newRow("fcharset 1 is the document's") << font(1, R"(\'e9)") << QStringLiteral("й");
     QTest::newRow("fcharset 204 under ansicpg1252")
         << QByteArray(R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0\fcharset204 F;}}\f0 \'cf})")
         << QStringLiteral("П");
