@@ -8,18 +8,24 @@
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
 #include "platform/Desktop.h"
+#include "platform/Messages.h"
 #include "platform/PositionGuard.h"
 #include "settings/NumberBox.h"
+#include "skin/SkinWindow.h"
+#include "skin/Transparency.h"
+#include "skin/WindowFollower.h"
 #include "settings/SettingsDialog.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QSessionManager>
 
 Program::Program(Platform platform, const QString &programFolder)
     : m_platform(platform), m_settings(new SettingsDialog), m_first(new TextWindow(platform.desktop)),
-      m_full(new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)),
+      m_full(new SkinWindow(platform.desktop)),
+      m_follower(new WindowFollower(m_first, m_full, platform.desktop, this)),
       m_pages(new PageController(m_first->text(), programFolder, platform.messages, this)),
       m_autoSave(new AutoSave(&m_pages->store(), platform.messages, this)),
       m_linkQuestion(new LinkQuestion(platform.desktop, m_first->text())),
@@ -28,25 +34,34 @@ Program::Program(Platform platform, const QString &programFolder)
     m_session.programFolder = programFolder;
     // Nothing may save over the stored page until start-up has loaded it.
     m_pages->store().setPageLoaded(false);
-    m_full->setObjectName(QStringLiteral("Full"));
-    m_full->setWindowTitle(QStringLiteral("Plumka"));
-    for (QWidget *w : {m_full, static_cast<QWidget *>(m_first), static_cast<QWidget *>(m_settings),
+    for (QWidget *w : {static_cast<QWidget *>(m_full), static_cast<QWidget *>(m_first), static_cast<QWidget *>(m_settings),
                        static_cast<QWidget *>(m_listProp), static_cast<QWidget *>(m_linkQuestion)})
         m_onTop.add(w);
     PositionGuard::watch(m_full);
     PositionGuard::watch(m_first);
 
     m_mode = std::make_unique<DisplayMode>(m_full, m_first, m_settings);
+    m_mode->setFollowHooks([this] { m_follower->startFormSinh(); }, [this] { m_follower->stopFormSinh(); });
+    m_full->setFollower(m_follower);
     m_first->setFramedQuery([this] { return m_mode->framed(); });
 
     SettingsApplier::Hooks hooks;
     hooks.applyTransparency = [this] { applyTransparency(); };
     hooks.startAutoSave = [this] { m_autoSave->start(); };
+    hooks.setSnap = [this](bool on) { m_follower->setSnapOn(on); };
+    hooks.followTextOnce = [this] { m_follower->stepFormSinh(); };
     m_applier = std::make_unique<SettingsApplier>(
         SettingsApplier::Windows{m_full, m_first, m_settings, m_mode.get(), &m_onTop, platform.desktop, m_pages},
         std::move(hooks), &m_session);
     m_exit = std::make_unique<ExitRoutine>(&m_session, m_pages, m_applier.get(), platform.messages);
     connect(m_first->text(), &RichTextEdit::clicked, this, &Program::onTextClicked);
+    // A double click in text-only mode makes the text window the one the other follows.
+    connect(m_first, &TextWindow::dragModeArmed, this, [this] {
+        m_follower->startFormSinh();
+        m_follower->stopFormSinh2();
+    });
+    connect(m_pages, &PageController::currentPageChanged, m_full, &SkinWindow::setPageToolTip);
+    wireSkin();
     m_exit->setQuit([] { QCoreApplication::exit(0); });
 
     // The text-only size boxes resize the text window as they change.
@@ -80,7 +95,8 @@ Startup::Outcome Program::start()
 {
     Startup startup({&m_session, m_platform.lock, m_platform.desktop, m_platform.messages, m_settings,
                      m_applier.get(), m_mode.get(), m_first, m_full, m_pages},
-                    {});
+                    {[this](const QString &folder) { return m_full->applyShape(folder); },
+                     [this](const QString &folder) { loadSkin(folder); }});
     const Startup::Outcome outcome = startup.run();
     if (outcome == Startup::Running) {
         m_first->show();
@@ -99,6 +115,7 @@ void Program::onKey(QKeyEvent *event)
 // A click on a selected web address offers to open it.
 void Program::onTextClicked()
 {
+    m_full->ResetButtonPictures();
     if (!LinkRule::isLink(m_first->text()->textCursor().selectedText()))
         return;
     m_linkQuestion->ask();
@@ -106,8 +123,47 @@ void Program::onTextClicked()
 
 void Program::applyTransparency()
 {
-    if (!m_platform.desktop->translucencyAvailable())
-        return;
-    m_full->setWindowOpacity(m_settings->fTranspFull->value() * 2.55 / 255.0);
-    m_first->setWindowOpacity(m_settings->fTranspFirst->value() * 2.55 / 255.0);
+    ApplyTransparency(m_full, m_first, m_settings->fTranspFull->value(), m_settings->fTranspFirst->value(),
+                      m_platform.desktop->translucencyAvailable());
+}
+
+// Applies the skin's layout and pictures. What the skin file gave before a damaged line
+// stays in force; the text area lines also set the text-only size boxes.
+void Program::loadSkin(const QString &folder)
+{
+    const SkinLoadResult result = m_full->LoadSkin(folder);
+    const SkinLayout &layout = m_full->layout();
+    if (result.linesApplied >= 2)
+        m_applier->setTextOffset(QPoint(layout.textOffsetX, layout.textOffsetY));
+    if (result.linesApplied >= 47)
+        m_settings->fFullWidth->setText(QString::number(layout.textWidth));
+    if (result.linesApplied >= 48) {
+        m_settings->fFullHeight->setText(QString::number(layout.textHeight));
+        m_mode->setTextArea(QSize(layout.textWidth, layout.textHeight));
+    }
+    m_follower->setLayout(layout);
+    if (!result.ok)
+        m_platform.messages->error(QStringLiteral("Произошла ошибка при загрузке скина"));
+}
+
+void Program::showPageMenu(QPoint globalPos)
+{
+    m_pages->menu()->exec(globalPos);
+    m_full->setPageToolTip(m_pages->currentPagePath());
+}
+
+void Program::wireSkin()
+{
+    connect(m_full, &SkinWindow::pageMenuRequested, this, &Program::showPageMenu);
+    connect(m_full, &SkinWindow::switchModeRequested, this, [this] { m_mode->switchMode(); });
+    connect(m_full, &SkinWindow::exitRequested, this, [this] { m_exit->exitProgram(); });
+    connect(m_full, &SkinWindow::characterKeyPressed, this,
+            [this](const QString &, int key, Qt::KeyboardModifiers modifiers) {
+                if (key == Qt::Key_Q && (modifiers & Qt::ControlModifier))
+                    m_exit->exitProgram();
+            });
+    connect(m_full, &SkinWindow::optionsRequested, this, [this] {
+        m_settings->show();
+        m_settings->raise();
+    });
 }

@@ -12,6 +12,8 @@
 
 class Desktop;
 class AutoSave;
+class SkinWindow;
+class WindowFollower;
 class InstanceLock;
 class LinkQuestion;
 class ListPropDialog;
@@ -40,7 +42,8 @@ public:
 
     Session &session() { return m_session; }
     TextWindow *textWindow() const { return m_first; }
-    QWidget *skinWindow() const { return m_full; }
+    SkinWindow *skinWindow() const { return m_full; }
+    WindowFollower *follower() const { return m_follower; }
     SettingsDialog *settingsDialog() const { return m_settings; }
     ExitRoutine &exitRoutine() { return *m_exit; }
     PageController *pages() const { return m_pages; }
@@ -52,12 +55,16 @@ private:
     void onKey(QKeyEvent *event);
     void applyTransparency();
     void onTextClicked();
+    void loadSkin(const QString &folder);
+    void wireSkin();
+    void showPageMenu(QPoint globalPos);
 
     Platform m_platform;
     Session m_session;
     SettingsDialog *m_settings;
     TextWindow *m_first;
-    QWidget *m_full;
+    SkinWindow *m_full;
+    WindowFollower *m_follower;
     PageController *m_pages;
     AutoSave *m_autoSave;
     LinkQuestion *m_linkQuestion;

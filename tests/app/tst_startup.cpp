@@ -2,6 +2,7 @@
 #include "app/SettingsWriter.h"
 #include "pages/PageController.h"
 #include "pages/RichTextEdit.h"
+#include "skin/SkinWindow.h"
 #include "pages/TextWindow.h"
 #include "platform/FakeDesktop.h"
 #include "platform/InstanceLock.h"
@@ -68,7 +69,11 @@ private slots:
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
+        // The build's default skin, painted at build time.
         QDir(m_dir->path()).mkpath("Skins/Default");
+        const QDir skin(QStringLiteral(PLUMKA_DEFAULT_SKIN));
+        for (const QString &name : skin.entryList(QDir::Files))
+            QVERIFY(QFile::copy(skin.filePath(name), path("Skins/Default/" + name)));
         m_messages.shown.clear();
         m_lock.free = true;
     }
