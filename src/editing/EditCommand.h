@@ -1,0 +1,25 @@
+#pragma once
+
+// The commands of the text window's context menu and of its Ctrl+letter keys. The editing
+// ones run on the text control (EditCommands); the others belong to the windows and are
+// run by whoever owns them.
+enum class EditCommand {
+    None,
+    // Editing, run by EditCommands::run.
+    Copy,
+    Cut,
+    Paste,
+    InsertDateTime,
+    InsertSeparator,
+    ClearAll,
+    Calculate,
+    // Window commands, run by the owner of the windows.
+    SwitchMode,
+    Settings,
+    SheetProperties,
+    FormattingPanel,
+    Find,
+    RunTask,
+    Tray,
+    Exit,
+};

@@ -1,0 +1,201 @@
+#include "editing/FindDialog.h"
+
+#include "controls/DsButton.h"
+#include "editing/FindReplace.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QWindow>
+
+namespace {
+
+const QColor Grey(0xE0, 0xE0, 0xE0);
+const QColor InnerFrame(0xC0, 0xC0, 0xFF);
+
+void setBackground(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Base, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+FindDialog::FindDialog(QTextEdit *text, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_text(text)
+    , m_twipsPerPixel(Twips::perPixel(logicalDpiX()))
+{
+    setObjectName(QStringLiteral("fFind"));
+    setWindowTitle(QStringLiteral("Найти..."));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setFixedSize(rectTwips(0, 0, 4725, 1710).size());
+
+    Label1 = new QLabel(QStringLiteral("Найти:"), this);
+    place(Label1, 120, 120, 615, 255);
+    FindString = new QLineEdit(this);
+    FindString->setFrame(false);
+    place(FindString, 840, 120, 3735, 255);
+
+    cRep = new QCheckBox(QStringLiteral("Заменить на:"), this);
+    setBackground(cRep, Grey);
+    place(cRep, 220, 520, 1335, 255);
+    RepString = new QLineEdit(this);
+    RepString->setFrame(false);
+    place(RepString, 1740, 490, 2850, 255);
+
+    Check1 = new QCheckBox(QStringLiteral("Заменить все"), this);
+    setBackground(Check1, Grey);
+    place(Check1, 240, 840, 1215, 375);
+
+    bCancel = new DsButton(QStringLiteral("Закрыть"), this);
+    place(bCancel, 1680, 960, 1335, 375);
+    bStart = new DsButton(QStringLiteral("Искать"), this);
+    place(bStart, 3120, 960, 1335, 375);
+
+    StatusBar = new QStatusBar(this);
+    StatusBar->setSizeGripEnabled(false);
+    m_countPanel = new QLabel(StatusBar);
+    m_countPanel->setObjectName(QStringLiteral("Panel1"));
+    m_messagePanel = new QLabel(StatusBar);
+    m_messagePanel->setObjectName(QStringLiteral("Panel2"));
+    StatusBar->addWidget(m_countPanel);
+    StatusBar->addWidget(m_messagePanel, 1);
+    place(StatusBar, 0, 1710 - 255, 4725, 255);
+
+    const QList<QWidget *> named{Label1, FindString, cRep, RepString, Check1, bCancel, bStart, StatusBar};
+    const QStringList names{"Label1", "FindString", "cRep", "RepString", "Check1", "bCancel", "bStart", "StatusBar"};
+    for (int i = 0; i < named.size(); ++i)
+        named.at(i)->setObjectName(names.at(i));
+    setTabOrder(FindString, cRep);
+    setTabOrder(cRep, RepString);
+    setTabOrder(RepString, Check1);
+    setTabOrder(Check1, bCancel);
+    setTabOrder(bCancel, bStart);
+
+    replaceToggled(false);
+    connect(cRep, &QCheckBox::toggled, this, &FindDialog::replaceToggled);
+    connect(bStart, &DsButton::clicked, this, &FindDialog::start);
+    connect(bCancel, &DsButton::clicked, this, &QDialog::close);
+}
+
+FindDialog *FindDialog::open(QTextEdit *text, QWidget *parent, bool alwaysOnTop)
+{
+    FindDialog *dialog = parent ? parent->findChild<FindDialog *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!dialog) {
+        dialog = new FindDialog(text, parent);
+        if (const QScreen *screen = parent ? parent->screen() : dialog->screen()) {
+            QRect frame = dialog->frameGeometry();
+            frame.moveCenter(screen->geometry().center());
+            dialog->move(frame.topLeft());
+        }
+    }
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    if (alwaysOnTop)
+        dialog->setAlwaysOnTop(true);
+    return dialog;
+}
+
+void FindDialog::setAlwaysOnTop(bool on)
+{
+    m_onTop = on;
+    // Toggled on the native window: changing the widget's flags would recreate a shown
+    // window, with a flicker.
+    if (QWindow *window = windowHandle())
+        window->setFlag(Qt::WindowStaysOnTopHint, on);
+    else
+        setWindowFlag(Qt::WindowStaysOnTopHint, on);
+}
+
+void FindDialog::start()
+{
+    if (!m_text)
+        return;
+    const bool all = Check1->isChecked();
+    const FindReplace::Press press =
+        FindReplace::press(m_text->document(), FindString->text(), RepString->text(), cRep->isChecked(), all);
+    if (!press.selection.isNull())
+        m_text->setTextCursor(press.selection);
+    if (!all)
+        m_text->setFocus();
+    // The message panel reads "Текст не найден" after every replace all; the count of
+    // replacements goes beside it so the user sees what happened.
+    m_countPanel->setText(all ? QStringLiteral("Заменено: %1").arg(press.replaced) : QString());
+    m_messagePanel->setText(FindReplace::statusText(press.startIndex, FindReplace::textLength(m_text->document())));
+    activateWindow();
+}
+
+QString FindDialog::statusText() const
+{
+    return m_messagePanel->text();
+}
+
+void FindDialog::keyPressEvent(QKeyEvent *event)
+{
+    // The fields and buttons pass Enter and Esc on, so these work wherever the focus is.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        start();
+        return;
+    case Qt::Key_Escape:
+        close();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void FindDialog::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Grey);
+    const qreal radius = 8;
+    p.drawRoundedRect(rectTwips(120, 450, 1515, 495), radius, radius);
+    p.drawRoundedRect(rectTwips(120, 840, 4485, 615), radius, radius);
+
+    p.setBrush(Qt::NoBrush);
+    for (const QLineEdit *box : {FindString, RepString}) {
+        const QRect r = box->geometry();
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(r.adjusted(-2, -2, 1, 1));
+        p.setPen(InnerFrame);
+        p.drawRect(r.adjusted(-1, -1, 0, 0));
+    }
+}
+
+void FindDialog::replaceToggled(bool on)
+{
+    RepString->setEnabled(on);
+    setBackground(RepString, on ? palette().color(QPalette::Base) : Grey);
+    Check1->setEnabled(on);
+    bStart->setCaption(on ? QStringLiteral("Заменить") : QStringLiteral("Искать"));
+    if (!on) {
+        RepString->clear();
+        Check1->setChecked(false);
+    }
+}
+
+void FindDialog::place(QWidget *widget, int left, int top, int width, int height) const
+{
+    widget->setGeometry(rectTwips(left, top, width, height));
+}
+
+QRect FindDialog::rectTwips(int left, int top, int width, int height) const
+{
+    return QRect(Twips::toPixels(left, m_twipsPerPixel), Twips::toPixels(top, m_twipsPerPixel),
+                 Twips::toPixels(width, m_twipsPerPixel), Twips::toPixels(height, m_twipsPerPixel));
+}

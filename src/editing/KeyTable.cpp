@@ -1,0 +1,50 @@
+#include "editing/KeyTable.h"
+
+#include <QKeyEvent>
+
+EditCommand KeyTable::commandForCode(int code)
+{
+    switch (code) {
+    case 4:
+        return EditCommand::Calculate;
+    case 6:
+        return EditCommand::Find;
+    case 12:
+        return EditCommand::InsertSeparator;
+    case 14:
+        return EditCommand::RunTask;
+    case 15:
+        return EditCommand::Settings;
+    case 16:
+        return EditCommand::FormattingPanel;
+    case 17:
+        return EditCommand::Exit;
+    case 19:
+        return EditCommand::SwitchMode;
+    case 20:
+        return EditCommand::Tray;
+    default:
+        return EditCommand::None;
+    }
+}
+
+int KeyTable::characterCode(int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    if (text.size() == 1 && text.at(0).unicode() < 0x20)
+        return text.at(0).unicode();
+    // Alt or Meta with Ctrl is some other chord, not a control character.
+    const Qt::KeyboardModifiers chord = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (chord == Qt::ControlModifier && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key - Qt::Key_A + 1;
+    return 0;
+}
+
+int KeyTable::characterCode(const QKeyEvent &event)
+{
+    return characterCode(event.key(), event.modifiers(), event.text());
+}
+
+EditCommand KeyTable::commandFor(const QKeyEvent &event)
+{
+    return commandForCode(characterCode(event));
+}

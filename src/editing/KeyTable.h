@@ -1,0 +1,24 @@
+#pragma once
+
+#include "editing/EditCommand.h"
+
+#include <Qt>
+
+class QKeyEvent;
+
+// The Ctrl+letter keys of the text window, told apart by their character code (Ctrl+D is
+// 4, Ctrl+F 6 ...). Ctrl+Shift+letter gives the same code.
+class KeyTable
+{
+public:
+    // The command of a character code; EditCommand::None for every code not in the table.
+    static EditCommand commandForCode(int code);
+
+    // The control code a key press stands for, or 0. X11 delivers the code as the event's
+    // text; other platforms (offscreen among them) leave the text empty or give the
+    // letter, so a Ctrl+letter key is mapped from the key itself as well.
+    static int characterCode(int key, Qt::KeyboardModifiers modifiers, const QString &text);
+    static int characterCode(const QKeyEvent &event);
+
+    static EditCommand commandFor(const QKeyEvent &event);
+};
