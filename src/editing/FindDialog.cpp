@@ -31,7 +31,7 @@ void setBackground(QWidget *widget, const QColor &color)
 } // namespace
 
 FindDialog::FindDialog(QTextEdit *text, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_text(text)
     , m_twipsPerPixel(Twips::perPixel(logicalDpiX()))
 {
@@ -39,6 +39,10 @@ FindDialog::FindDialog(QTextEdit *text, QWidget *parent)
     setWindowTitle(QStringLiteral("Найти..."));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
+    // The controls are sized for the dialogs' 8.25-point font.
+    QFont small = font();
+    small.setPointSizeF(8.25);
+    setFont(small);
     setFixedSize(rectTwips(0, 0, 4725, 1710).size());
 
     Label1 = new QLabel(QStringLiteral("Найти:"), this);
@@ -72,6 +76,8 @@ FindDialog::FindDialog(QTextEdit *text, QWidget *parent)
     StatusBar->addWidget(m_countPanel);
     StatusBar->addWidget(m_messagePanel, 1);
     place(StatusBar, 0, 1710 - 255, 4725, 255);
+
+    fitToCaptions({Label1, cRep, Check1});
 
     const QList<QWidget *> named{Label1, FindString, cRep, RepString, Check1, bCancel, bStart, StatusBar};
     const QStringList names{"Label1", "FindString", "cRep", "RepString", "Check1", "bCancel", "bStart", "StatusBar"};
@@ -189,9 +195,27 @@ void FindDialog::replaceToggled(bool on)
     }
 }
 
-void FindDialog::place(QWidget *widget, int left, int top, int width, int height) const
+void FindDialog::place(QWidget *widget, int left, int top, int width, int height)
 {
+    m_placed.append({widget, QRect(left, top, width, height)});
     widget->setGeometry(rectTwips(left, top, width, height));
+}
+
+// The boxes are drawn for an 8-point font that is narrower than the sans-serif fonts of a
+// Linux desktop, which would cut "Заменить все" short. The dialog is then drawn at a
+// larger scale, as it would be on a screen of higher resolution, until every caption fits.
+void FindDialog::fitToCaptions(const QList<QWidget *> &captioned)
+{
+    double scale = 1;
+    for (const QWidget *w : captioned)
+        scale = qMax(scale, double(w->sizeHint().width()) / w->width());
+    scale = qMin(scale, 2.0);
+    if (scale == 1)
+        return;
+    m_twipsPerPixel /= scale;
+    setFixedSize(rectTwips(0, 0, 4725, 1710).size());
+    for (const auto &[widget, twips] : std::as_const(m_placed))
+        widget->setGeometry(rectTwips(twips.x(), twips.y(), twips.width(), twips.height()));
 }
 
 QRect FindDialog::rectTwips(int left, int top, int width, int height) const

@@ -53,36 +53,43 @@ void TestFindDialog::cleanup()
 void TestFindDialog::controlsStandWhereDesigned_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("pixels");
+    QTest::addColumn<QRect>("twips");
     QTest::addColumn<QString>("caption");
-    // Twips at 15 per pixel.
-    QTest::newRow("Label1") << "Label1" << QRect(8, 8, 41, 17) << "Найти:";
-    QTest::newRow("FindString") << "FindString" << QRect(56, 8, 249, 17) << "";
-    QTest::newRow("cRep") << "cRep" << QRect(15, 35, 89, 17) << "Заменить на:";
-    QTest::newRow("RepString") << "RepString" << QRect(116, 33, 190, 17) << "";
-    QTest::newRow("Check1") << "Check1" << QRect(16, 56, 81, 25) << "Заменить все";
-    QTest::newRow("bCancel") << "bCancel" << QRect(112, 64, 89, 25) << "Закрыть";
-    QTest::newRow("bStart") << "bStart" << QRect(208, 64, 89, 25) << "Искать";
-    QTest::newRow("StatusBar") << "StatusBar" << QRect(0, 97, 315, 17) << "";
+    QTest::newRow("Label1") << "Label1" << QRect(120, 120, 615, 255) << "Найти:";
+    QTest::newRow("FindString") << "FindString" << QRect(840, 120, 3735, 255) << "";
+    QTest::newRow("cRep") << "cRep" << QRect(220, 520, 1335, 255) << "Заменить на:";
+    QTest::newRow("RepString") << "RepString" << QRect(1740, 490, 2850, 255) << "";
+    QTest::newRow("Check1") << "Check1" << QRect(240, 840, 1215, 375) << "Заменить все";
+    QTest::newRow("bCancel") << "bCancel" << QRect(1680, 960, 1335, 375) << "Закрыть";
+    QTest::newRow("bStart") << "bStart" << QRect(3120, 960, 1335, 375) << "Искать";
+    QTest::newRow("StatusBar") << "StatusBar" << QRect(0, 1455, 4725, 255) << "";
 }
 
+// Places are kept in twips; the scale may grow beyond 15 twips per pixel only so far as
+// a caption needs, and then no caption is cut.
 void TestFindDialog::controlsStandWhereDesigned()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, pixels);
+    QFETCH(QRect, twips);
     QFETCH(QString, caption);
 
     QCOMPARE(m_dialog->objectName(), QStringLiteral("fFind"));
     QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Найти..."));
-    QCOMPARE(m_dialog->size(), QSize(315, 114));
+    const double perPixel = m_dialog->twipsPerPixel();
+    QVERIFY(perPixel <= 15 && perPixel >= 7.5);
+    const auto pixels = [perPixel](int t) { return qRound(t / perPixel); };
+    QCOMPARE(m_dialog->size(), QSize(pixels(4725), pixels(1710)));
     auto *widget = control<QWidget>(name.toLatin1().constData());
-    QCOMPARE(widget->geometry(), pixels);
+    QCOMPARE(widget->geometry(),
+             QRect(pixels(twips.x()), pixels(twips.y()), pixels(twips.width()), pixels(twips.height())));
     if (auto *label = qobject_cast<QLabel *>(widget))
         QCOMPARE(label->text(), caption);
     if (auto *box = qobject_cast<QCheckBox *>(widget))
         QCOMPARE(box->text(), caption);
     if (auto *button = qobject_cast<DsButton *>(widget))
         QCOMPARE(button->caption(), caption);
+    if (qobject_cast<QLabel *>(widget) || qobject_cast<QCheckBox *>(widget))
+        QVERIFY(widget->sizeHint().width() <= widget->width());
 }
 
 void TestFindDialog::searchShowsPosition()
