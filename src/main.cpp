@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "app/ProgramFolder.h"
+#include "platform/Clock.h"
 #include "platform/LockFileInstance.h"
 #include "platform/MessageBoxes.h"
 #include "platform/QtDesktop.h"
@@ -23,7 +24,8 @@ int main(int argc, char *argv[])
     QtDesktop desktop;
     MessageBoxes messages;
     LockFileInstance lock;
-    Program program({&desktop, &messages, &lock}, folder);
+    SystemClock clock;
+    Program program({&desktop, &messages, &lock, &clock}, folder);
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &program, [&program] {
         program.exitRoutine().saveForSessionEnd();

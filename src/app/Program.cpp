@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "editing/EditCommands.h"
 #include "pages/AutoSave.h"
 #include "pages/LinkQuestion.h"
 #include "pages/LinkRule.h"
@@ -61,7 +62,9 @@ Program::Program(Platform platform, const QString &programFolder)
         m_follower->stopFormSinh2();
     });
     connect(m_pages, &PageController::currentPageChanged, m_full, &SkinWindow::setPageToolTip);
-    wireSkin();
+    m_edit = new EditCommands(m_first->text(), platform.clock, QLocale(), this);
+    m_commands = new CommandRouter({m_first, m_full, m_settings, m_listProp, m_mode.get(), m_exit.get(), m_pages},
+                                   m_edit, this);
     m_exit->setQuit([] { QCoreApplication::exit(0); });
 
     // The text-only size boxes resize the text window as they change.
@@ -75,7 +78,6 @@ Program::Program(Platform platform, const QString &programFolder)
     });
 
     connect(m_first, &TextWindow::closeRequested, this, [this] { m_exit->exitProgram(); });
-    connect(m_first, &TextWindow::keyTyped, this, &Program::onKey);
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(gui, &QGuiApplication::commitDataRequest, this,
                 [this](QSessionManager &) { m_exit->saveForSessionEnd(); });
@@ -104,12 +106,6 @@ Startup::Outcome Program::start()
         m_first->text()->setFocus();
     }
     return outcome;
-}
-
-void Program::onKey(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Q && (event->modifiers() & Qt::ControlModifier))
-        m_exit->exitProgram();
 }
 
 // A click on a selected web address offers to open it.
@@ -144,26 +140,4 @@ void Program::loadSkin(const QString &folder)
     m_follower->setLayout(layout);
     if (!result.ok)
         m_platform.messages->error(QStringLiteral("Произошла ошибка при загрузке скина"));
-}
-
-void Program::showPageMenu(QPoint globalPos)
-{
-    m_pages->menu()->exec(globalPos);
-    m_full->setPageToolTip(m_pages->currentPagePath());
-}
-
-void Program::wireSkin()
-{
-    connect(m_full, &SkinWindow::pageMenuRequested, this, &Program::showPageMenu);
-    connect(m_full, &SkinWindow::switchModeRequested, this, [this] { m_mode->switchMode(); });
-    connect(m_full, &SkinWindow::exitRequested, this, [this] { m_exit->exitProgram(); });
-    connect(m_full, &SkinWindow::characterKeyPressed, this,
-            [this](const QString &, int key, Qt::KeyboardModifiers modifiers) {
-                if (key == Qt::Key_Q && (modifiers & Qt::ControlModifier))
-                    m_exit->exitProgram();
-            });
-    connect(m_full, &SkinWindow::optionsRequested, this, [this] {
-        m_settings->show();
-        m_settings->raise();
-    });
 }

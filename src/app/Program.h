@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AlwaysOnTop.h"
+#include "app/CommandRouter.h"
 #include "app/DisplayMode.h"
 #include "app/ExitRoutine.h"
 #include "app/Session.h"
@@ -12,6 +13,8 @@
 
 class Desktop;
 class AutoSave;
+class Clock;
+class EditCommands;
 class SkinWindow;
 class WindowFollower;
 class InstanceLock;
@@ -33,6 +36,7 @@ public:
         Desktop *desktop;
         Messages *messages;
         InstanceLock *lock;
+        Clock *clock;
     };
 
     Program(Platform platform, const QString &programFolder);
@@ -50,14 +54,12 @@ public:
     AutoSave *autoSave() const { return m_autoSave; }
     LinkQuestion *linkQuestion() const { return m_linkQuestion; }
     ListPropDialog *listProperties() const { return m_listProp; }
+    CommandRouter *commands() const { return m_commands; }
 
 private:
-    void onKey(QKeyEvent *event);
     void applyTransparency();
     void onTextClicked();
     void loadSkin(const QString &folder);
-    void wireSkin();
-    void showPageMenu(QPoint globalPos);
 
     Platform m_platform;
     Session m_session;
@@ -73,4 +75,6 @@ private:
     std::unique_ptr<DisplayMode> m_mode;
     std::unique_ptr<SettingsApplier> m_applier;
     std::unique_ptr<ExitRoutine> m_exit;
+    EditCommands *m_edit;
+    CommandRouter *m_commands;
 };

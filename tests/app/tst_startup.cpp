@@ -50,11 +50,13 @@ private:
     FakeDesktop m_desktop;
     RecordedMessages m_messages;
     FakeLock m_lock;
+    FakeClock m_clock;
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
     std::unique_ptr<Program> program()
     {
-        return std::make_unique<Program>(Program::Platform{&m_desktop, &m_messages, &m_lock}, m_dir->path());
+        return std::make_unique<Program>(Program::Platform{&m_desktop, &m_messages, &m_lock, &m_clock},
+                                         m_dir->path());
     }
     void writeSettings(const SettingsValues &v) { writeFile(path("plumka.ini"), SettingsWriter::bytes(v)); }
     QStringList shownTexts() const

@@ -1,0 +1,133 @@
+#include "app/CommandRouter.h"
+
+#include "app/DisplayMode.h"
+#include "app/ExitRoutine.h"
+#include "editing/EditCommands.h"
+#include "editing/FindDialog.h"
+#include "editing/KeyTable.h"
+#include "editing/PopupMenu.h"
+#include "pages/ListPropDialog.h"
+#include "pages/PageController.h"
+#include "pages/RichTextEdit.h"
+#include "pages/TextWindow.h"
+#include "settings/SettingsDialog.h"
+#include "skin/SkinWindow.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+
+CommandRouter::CommandRouter(Targets targets, EditCommands *edit, QObject *parent)
+    : QObject(parent), m_t(targets), m_edit(edit), m_menu(new PopupMenu)
+{
+    connect(m_menu, &PopupMenu::command, this, &CommandRouter::run);
+    connect(m_t.first, &TextWindow::rightPressed, this, [this](QPoint at) { m_menu->popup(at); });
+    connect(m_t.first, &TextWindow::keyTyped, this, [this](QKeyEvent *e) { keyTyped(*e); });
+    wireSkin();
+}
+
+CommandRouter::~CommandRouter()
+{
+    delete m_menu;
+}
+
+void CommandRouter::wireSkin()
+{
+    SkinWindow *full = m_t.full;
+    connect(full, &SkinWindow::copyRequested, this, [this] { run(EditCommand::Copy); });
+    connect(full, &SkinWindow::cutRequested, this, [this] { run(EditCommand::Cut); });
+    connect(full, &SkinWindow::pasteRequested, this, [this] { run(EditCommand::Paste); });
+    connect(full, &SkinWindow::findRequested, this, &CommandRouter::showFind);
+    connect(full, &SkinWindow::pageMenuRequested, this, &CommandRouter::showPageMenu);
+    connect(full, &SkinWindow::switchModeRequested, this, [this] { m_t.mode->switchMode(); });
+    connect(full, &SkinWindow::exitRequested, this, [this] { m_t.exit->exitProgram(); });
+    // The settings button shows the dialog as it stands; the menu item also sets the
+    // size boxes for the mode first.
+    connect(full, &SkinWindow::optionsRequested, this, [this] {
+        m_t.settings->show();
+        m_t.settings->raise();
+    });
+    connect(full, &SkinWindow::characterKeyPressed, this,
+            [this](const QString &text, int key, Qt::KeyboardModifiers modifiers) {
+                characterTyped(KeyTable::characterCode(key, modifiers, text));
+            });
+}
+
+void CommandRouter::run(EditCommand command)
+{
+    if (m_edit->run(command))
+        return;
+    switch (command) {
+    case EditCommand::SwitchMode:
+        m_t.mode->switchMode();
+        break;
+    case EditCommand::Settings:
+        showSettings();
+        break;
+    case EditCommand::SheetProperties:
+        m_t.listProp->show();
+        m_t.listProp->raise();
+        m_t.listProp->activateWindow();
+        break;
+    case EditCommand::Find:
+        showFind();
+        break;
+    case EditCommand::Exit:
+        m_t.exit->exitProgram();
+        break;
+    default:
+        // The formatting panel, the scheduler's run-now and hiding to the notification
+        // area arrive with their own windows.
+        break;
+    }
+}
+
+void CommandRouter::keyTyped(const QKeyEvent &event)
+{
+    characterTyped(KeyTable::characterCode(event));
+}
+
+void CommandRouter::characterTyped(int code)
+{
+    const EditCommand command = KeyTable::commandForCode(code);
+    // Keys that stand for a skin button act as its release, which also clears its look.
+    switch (command) {
+    case EditCommand::Find:
+        m_t.full->runReleaseAction(SkinButtonId::Find);
+        break;
+    case EditCommand::Settings:
+        m_t.full->runReleaseAction(SkinButtonId::Options);
+        break;
+    case EditCommand::Exit:
+        m_t.full->runReleaseAction(SkinButtonId::Exit);
+        break;
+    case EditCommand::SwitchMode:
+        m_t.full->runReleaseAction(SkinButtonId::Switch);
+        break;
+    case EditCommand::Tray:
+        m_t.full->runReleaseAction(SkinButtonId::Tray);
+        break;
+    case EditCommand::None:
+        break;
+    default:
+        run(command);
+        break;
+    }
+}
+
+void CommandRouter::showSettings()
+{
+    m_t.settings->setTextSizeEnabled(!m_t.mode->framed());
+    m_t.settings->show();
+    m_t.settings->raise();
+}
+
+void CommandRouter::showFind()
+{
+    FindDialog::open(m_t.first->text(), m_t.first, m_t.settings->cAlTop->isChecked());
+}
+
+void CommandRouter::showPageMenu(QPoint globalPos)
+{
+    m_t.pages->menu()->exec(globalPos);
+    m_t.full->setPageToolTip(m_t.pages->currentPagePath());
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "editing/EditCommand.h"
+
+#include <QObject>
+
+class DisplayMode;
+class EditCommands;
+class ExitRoutine;
+class ListPropDialog;
+class PageController;
+class PopupMenu;
+class QKeyEvent;
+class SettingsDialog;
+class SkinWindow;
+class TextWindow;
+
+// Runs the commands of the context menu, the Ctrl keys and the skin buttons: editing
+// commands on the text, window commands on the windows that own them.
+class CommandRouter : public QObject
+{
+    Q_OBJECT
+public:
+    struct Targets
+    {
+        TextWindow *first;
+        SkinWindow *full;
+        SettingsDialog *settings;
+        ListPropDialog *listProp;
+        DisplayMode *mode;
+        ExitRoutine *exit;
+        PageController *pages;
+    };
+
+    CommandRouter(Targets targets, EditCommands *edit, QObject *parent = nullptr);
+    ~CommandRouter() override;
+
+    PopupMenu *menu() const { return m_menu; }
+    void run(EditCommand command);
+    // The Ctrl key table: looks at the character code only and never takes the key away
+    // from the text control.
+    void keyTyped(const QKeyEvent &event);
+    void characterTyped(int code);
+
+private:
+    void wireSkin();
+    void showSettings();
+    void showFind();
+    void showPageMenu(QPoint globalPos);
+
+    Targets m_t;
+    EditCommands *m_edit;
+    PopupMenu *m_menu;
+};
