@@ -1,0 +1,133 @@
+#include "app/Program.h"
+#include "editing/PopupMenu.h"
+#include "pages/LinkQuestion.h"
+#include "pages/PageController.h"
+#include "pages/RichTextEdit.h"
+#include "pages/TextWindow.h"
+#include "platform/FakeDesktop.h"
+#include "platform/InstanceLock.h"
+#include "platform/Messages.h"
+#include "skin/SkinWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+class FreeLock : public InstanceLock
+{
+public:
+    bool acquire(const QString &) override { return true; }
+};
+} // namespace
+
+// The running program's routes: keys, mouse and skin buttons reach the right commands.
+class TestWiring : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    FakeDesktop m_desktop;
+    RecordedMessages m_messages;
+    FreeLock m_lock;
+    FakeClock m_clock;
+    std::unique_ptr<Program> m_program;
+
+    RichTextEdit *text() const { return m_program->textWindow()->text(); }
+    QWidget *topLevel(const QString &name) const
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == name && w->isVisible())
+                return w;
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QDir(m_dir.path()).mkpath("Skins/Default");
+        const QDir skin(QStringLiteral(PLUMKA_DEFAULT_SKIN));
+        for (const QString &name : skin.entryList(QDir::Files))
+            QVERIFY(QFile::copy(skin.filePath(name), m_dir.filePath("Skins/Default/" + name)));
+    }
+
+    void init()
+    {
+        m_program = std::make_unique<Program>(Program::Platform{&m_desktop, &m_messages, &m_lock, &m_clock},
+                                              m_dir.path());
+        QCOMPARE(m_program->start(), Startup::Running);
+        text()->setPlainText(QStringLiteral("abc"));
+        text()->setFocus();
+    }
+
+    void cleanup()
+    {
+        m_program.reset();
+    }
+
+    void ctrlKeyRunsCommandAndStillReachesText()
+    {
+        QTextCursor c = text()->textCursor();
+        c.movePosition(QTextCursor::End);
+        text()->setTextCursor(c);
+        QTest::keyClick(text(), Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(text()->toPlainText(), QStringLiteral("abc") + QString(34, u'_'));
+    }
+
+    void ctrlSSwitchesModeFromEitherWindow()
+    {
+        const bool framed = m_program->skinWindow()->isVisible();
+        QTest::keyClick(text(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(m_program->skinWindow()->isVisible(), !framed);
+        QTest::keyClick(m_program->skinWindow(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(m_program->skinWindow()->isVisible(), framed);
+    }
+
+    void ctrlFOpensFindInTextOnlyMode()
+    {
+        QVERIFY(!m_program->skinWindow()->isVisible());
+        QTest::keyClick(text(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(topLevel(QStringLiteral("fFind")));
+    }
+
+    void rightPressOpensContextMenu()
+    {
+        QTest::mousePress(text()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(m_program->commands()->menu()->isVisible());
+        QCOMPARE(m_program->commands()->menu()->objectName(), QStringLiteral("mnuPopup"));
+        m_program->commands()->menu()->close();
+    }
+
+    void clickOnHttpSelectionAsks_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("lower case") << "http://example.org" << true;
+        QTest::newRow("mixed case") << "HtTp://example.org" << true;
+        QTest::newRow("secure scheme") << "https://example.org" << false;
+        QTest::newRow("blank first") << " http://example.org" << false;
+    }
+    void clickOnHttpSelectionAsks()
+    {
+        QFETCH(QString, content);
+        QFETCH(bool, asks);
+        text()->setPlainText(content);
+        // A selection made with the mouse: the click comes as the button goes up.
+        QTest::mousePress(text()->viewport(), Qt::LeftButton, {}, QPoint(2, 5));
+        text()->selectAll();
+        QTest::mouseRelease(text()->viewport(), Qt::LeftButton, {}, QPoint(60, 5));
+        QCOMPARE(m_program->linkQuestion()->isVisible(), asks);
+        m_program->linkQuestion()->hide();
+    }
+
+    void pageButtonTipFollowsCurrentPage()
+    {
+        m_program->pages()->setCurrentPagePath(m_dir.filePath("Список.rtf"));
+        QCOMPARE(m_program->skinWindow()->button(SkinButtonId::List)->toolTip(), m_dir.filePath("Список"));
+    }
+};
+
+QTEST_MAIN(TestWiring)
+#include "tst_wiring.moc"
