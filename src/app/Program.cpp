@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSessionManager>
@@ -62,6 +63,7 @@ Program::Program(Platform platform, const QString &programFolder)
         m_follower->stopFormSinh2();
     });
     connect(m_pages, &PageController::currentPageChanged, m_full, &SkinWindow::setPageToolTip);
+    connect(m_settings, &SettingsDialog::confirmed, this, &Program::confirmSettings);
     m_edit = new EditCommands(m_first->text(), platform.clock, QLocale(), this);
     m_commands = new CommandRouter({m_first, m_full, m_settings, m_listProp, m_mode.get(), m_exit.get(), m_pages},
                                    m_edit, this);
@@ -140,4 +142,28 @@ void Program::loadSkin(const QString &folder)
     m_follower->setLayout(layout);
     if (!result.ok)
         m_platform.messages->error(QStringLiteral("Произошла ошибка при загрузке скина"));
+}
+
+// "Да" of the settings dialog: what it holds takes effect on the windows.
+void Program::confirmSettings()
+{
+    const int scrollComp = m_mode->scrollCompFromBox();
+    m_first->setScrollComp(scrollComp);
+    if (m_mode->framed()) {
+        m_first->setTextSizeTwips(m_mode->textArea().width() + scrollComp,
+                                  m_mode->textArea().height() + scrollComp);
+    } else {
+        m_mode->switchMode();
+        m_mode->switchMode();
+    }
+    const int onTop = SettingsDialog::checkState(m_settings->cAlTop);
+    if (onTop != 2)
+        m_onTop.apply(onTop);
+    for (NumberBox *box : {m_settings->fTranspFull, m_settings->fTranspFirst}) {
+        if (box->text().isEmpty())
+            box->setText(QStringLiteral("100"));
+    }
+    applyTransparency();
+    m_follower->setSnapOn(m_settings->cLip->isChecked());
+    m_settings->hide();
 }

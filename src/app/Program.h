@@ -60,6 +60,7 @@ private:
     void applyTransparency();
     void onTextClicked();
     void loadSkin(const QString &folder);
+    void confirmSettings();
 
     Platform m_platform;
     Session m_session;

@@ -1,5 +1,6 @@
 #include "settings/SettingsDialog.h"
 
+#include "controls/DsButton.h"
 #include "settings/NumberBox.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSlider>
@@ -70,8 +72,13 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     textTab->setObjectName(QStringLiteral("TextTab"));
     tabs->addTab(textTab, QStringLiteral("   Текст   "));
     tabs->addTab(buildSchedulerTab(), QStringLiteral("  Планировщик  "));
+    Command1 = new DsButton(QStringLiteral("Да"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFixedHeight(25);
+    connect(Command1, &DsButton::clicked, this, &SettingsDialog::confirmed);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
+    layout->addWidget(Command1);
 
     // The designed state before the settings file is read.
     cTaskOn->setChecked(true);
@@ -152,6 +159,15 @@ QWidget *SettingsDialog::buildSchedulerTab()
     layout->addRow(QStringLiteral("Дата:"), TaskDat);
     layout->addRow(QStringLiteral("Время:"), TaskTim);
     return tab;
+}
+
+void SettingsDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit confirmed();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void SettingsDialog::setCheckState(QCheckBox *box, int state)

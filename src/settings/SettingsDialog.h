@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class DsButton;
 class QCheckBox;
 class QLabel;
 class QScrollBar;
@@ -37,6 +38,7 @@ public:
     QLabel *TaskDat;
     QLabel *TaskTim;
     QTabWidget *tabs;
+    DsButton *Command1;
 
     // Shows the check box state 0, 1 or 2 (dimmed).
     static void setCheckState(QCheckBox *box, int state);
@@ -48,6 +50,13 @@ public:
     void disableOpacity();
 
     void setIconPreview(int index);
+
+signals:
+    // "Да", or Enter anywhere in the dialog: apply the changed settings and hide.
+    void confirmed();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QWidget *buildGeneralTab();

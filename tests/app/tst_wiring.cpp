@@ -7,7 +7,11 @@
 #include "platform/FakeDesktop.h"
 #include "platform/InstanceLock.h"
 #include "platform/Messages.h"
+#include "settings/NumberBox.h"
+#include "settings/SettingsDialog.h"
 #include "skin/SkinWindow.h"
+
+#include <QCheckBox>
 
 #include <QDir>
 #include <QFile>
@@ -120,6 +124,22 @@ private slots:
         QTest::mouseRelease(text()->viewport(), Qt::LeftButton, {}, QPoint(60, 5));
         QCOMPARE(m_program->linkQuestion()->isVisible(), asks);
         m_program->linkQuestion()->hide();
+    }
+
+    void settingsConfirmApplies()
+    {
+        SettingsDialog *s = m_program->settingsDialog();
+        s->show();
+        s->cScrols->setChecked(true);
+        s->fTranspFull->clear();
+        s->fFullWidth->setText(QStringLiteral("4000"));
+        s->fFullHeight->setText(QStringLiteral("3000"));
+        QTest::keyClick(s, Qt::Key_Return);
+        QVERIFY(!s->isVisible());
+        QCOMPARE(s->fTranspFull->text(), QStringLiteral("100"));
+        // Text-only mode takes the boxes' size, and scroll bars on leave no margin.
+        QCOMPARE(m_program->textWindow()->size(), QSize(267, 200));
+        QCOMPARE(m_program->textWindow()->text()->size(), QSize(267, 200));
     }
 
     void pageButtonTipFollowsCurrentPage()
