@@ -31,8 +31,16 @@ int RtfFontTable::entryCodePage() const
 
 void RtfFontTable::appendName(const QString &text)
 {
-    if (m_open && m_name.size() < maxNameLength)
-        m_name += text.left(maxNameLength - m_name.size());
+    if (!m_open)
+        return;
+    // A name is one line of printable characters; a tab or line break in it would not
+    // survive being written back.
+    for (const QChar c : text) {
+        if (m_name.size() >= maxNameLength)
+            return;
+        if (c.unicode() >= 0x20 && c != QChar::LineSeparator && c != QChar::ParagraphSeparator)
+            m_name.append(c);
+    }
 }
 
 void RtfFontTable::commit()

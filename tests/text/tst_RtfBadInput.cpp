@@ -1,6 +1,7 @@
 // Damaged, hostile and foreign files: each one loads without a crash, a hang or runaway
 // memory, and shows what can be read.
 #include "RtfTestSupport.h"
+#include "text/RtfWriter.h"
 
 #include <QDir>
 #include <QTest>
@@ -119,8 +120,9 @@ void tst_RtfBadInput::everyByteValue()
     QCOMPARE(contents(document), QStringLiteral("AÀA"));
 }
 
-// Inputs the fuzzer found; each must load, and the first line of its .txt companion, when
-// there is one, is the text it shows.
+// Inputs the fuzzer found. Each loads; what it shows saves as ASCII that reads back to the
+// same text and saves again to the same bytes; and the first line of its .txt companion,
+// when there is one, is the text it shows.
 void tst_RtfBadInput::fuzzFindings_data()
 {
     QTest::addColumn<QString>("path");
@@ -141,6 +143,13 @@ void tst_RtfBadInput::fuzzFindings()
     QVERIFY(input.open(QIODevice::ReadOnly));
     QTextDocument document;
     RtfReader::read(input.readAll(), &document);
+    const QByteArray saved = RtfWriter::write(document);
+    for (const char c : saved)
+        QVERIFY(uchar(c) < 0x80);
+    QTextDocument again;
+    RtfReader::read(saved, &again);
+    QCOMPARE(again.toPlainText(), document.toPlainText());
+    QCOMPARE(RtfWriter::write(again), saved);
     QFile expected(path.chopped(4) + QStringLiteral(".txt"));
     if (expected.open(QIODevice::ReadOnly))
         QCOMPARE(contents(document), QString::fromUtf8(expected.readAll()).section(u'\n', 0, 0));

@@ -22,12 +22,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                                      qsizetype(size));
     QTextDocument document;
     RtfReader::read(input, &document);
-    // The writer must cope with whatever the reader built, and its output must read back
-    // to the same text.
+    // The writer must cope with whatever the reader built: its output is ASCII, reads back
+    // to the same text, and saving that again gives the same bytes.
     const QByteArray saved = RtfWriter::write(document);
+    for (const char c : saved) {
+        if (uchar(c) >= 0x80 || (uchar(c) < 0x20 && c != '\r' && c != '\n'))
+            std::abort();
+    }
     QTextDocument again;
     RtfReader::read(saved, &again);
     if (again.toPlainText() != document.toPlainText())
+        std::abort();
+    if (RtfWriter::write(again) != saved)
         std::abort();
     return 0;
 }
