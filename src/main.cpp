@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "app/ProgramFolder.h"
+#include "pages/CursorBlinkTimeout.h"
 #include "platform/Clock.h"
 #include "platform/LockFileInstance.h"
 #include "platform/MessageBoxes.h"
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     LockFileInstance lock;
     SystemClock clock;
     Program program({&desktop, &messages, &lock, &clock}, folder);
+    CursorBlinkTimeout blinkTimeout;
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &program, [&program] {
         program.exitRoutine().saveForSessionEnd();

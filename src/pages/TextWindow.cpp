@@ -1,5 +1,6 @@
 #include "pages/TextWindow.h"
 
+#include "editing/KeyTable.h"
 #include "pages/RichTextEdit.h"
 #include "platform/Desktop.h"
 #include "platform/Twips.h"
@@ -70,8 +71,13 @@ void TextWindow::closeEvent(QCloseEvent *event)
 
 bool TextWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_text && event->type() == QEvent::KeyPress)
-        emit keyTyped(static_cast<QKeyEvent *>(event));
+    if (watched == m_text && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        emit keyTyped(key);
+        // The control would act on some of the table's keys itself (Ctrl+D deletes a
+        // character here), so a key the table ran stops at the window.
+        return KeyTable::commandFor(*key) != EditCommand::None;
+    }
     if (watched == m_text->viewport() && event->type() == QEvent::MouseButtonPress)
         return onPress(static_cast<QMouseEvent *>(event));
     return QWidget::eventFilter(watched, event);

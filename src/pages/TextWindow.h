@@ -43,7 +43,8 @@ public:
 signals:
     // The window is being closed by the user or the session: the exit path decides.
     void closeRequested();
-    // A key reached the window before its text control; the control still gets it.
+    // A key reached the window before its text control; the control gets every key but
+    // those of the Ctrl key table.
     void keyTyped(QKeyEvent *event);
     void rightPressed(QPoint globalPos);
     // Drag mode was armed by a double click in text-only mode.

@@ -71,13 +71,24 @@ private slots:
         m_program.reset();
     }
 
-    void ctrlKeyRunsCommandAndStillReachesText()
+    void ctrlKeyRunsItsCommandOnly()
     {
         QTextCursor c = text()->textCursor();
         c.movePosition(QTextCursor::End);
         text()->setTextCursor(c);
         QTest::keyClick(text(), Qt::Key_L, Qt::ControlModifier);
         QCOMPARE(text()->toPlainText(), QStringLiteral("abc") + QString(34, u'_'));
+        // Ctrl+D calculates and nothing else: the control's own delete never runs.
+        text()->setPlainText(QStringLiteral("1+2 x"));
+        c = text()->textCursor();
+        c.setPosition(0);
+        c.setPosition(3, QTextCursor::KeepAnchor);
+        text()->setTextCursor(c);
+        QTest::keyClick(text(), Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(text()->toPlainText(), QStringLiteral("3 x"));
+        // Keys outside the table reach the control.
+        QTest::keyClick(text(), Qt::Key_A);
+        QCOMPARE(text()->toPlainText(), QStringLiteral("3a x"));
     }
 
     void ctrlSSwitchesModeFromEitherWindow()
