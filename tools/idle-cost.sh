@@ -16,14 +16,14 @@ sed -i 's/^IsFul=0/IsFul=1/' "$home/plumka.ini"
 PLUMKA_HOME=$home "$BIN" & pid=$!
 wait_window > /dev/null
 sleep 3
-ticks() { awk '{print $14 + $15}' /proc/$pid/stat; }
+# Nanoseconds on the CPU, all threads (finer than the scheduler's clock ticks).
+cpu_ns() { cat /proc/$pid/task/*/schedstat | awk '{s += $1} END{printf "%d", s}'; }
 switches() { cat /proc/$pid/task/*/status | awk '/ctxt_switches/{s += $2} END{print s}'; }
-t0=$(ticks); s0=$(switches)
+t0=$(cpu_ns); s0=$(switches)
 sleep "$SECONDS_TO_MEASURE"
-t1=$(ticks); s1=$(switches)
-hz=$(getconf CLK_TCK)
-awk -v dt=$((t1 - t0)) -v hz="$hz" -v n="$SECONDS_TO_MEASURE" -v ds=$((s1 - s0)) 'BEGIN{
-  printf "idle %d s: cpu %.3f s (%.4f %% of one core), wakeups %.2f per second\n", n, dt/hz, 100*dt/hz/n, ds/n }'
+t1=$(cpu_ns); s1=$(switches)
+awk -v dt=$((t1 - t0)) -v n="$SECONDS_TO_MEASURE" -v ds=$((s1 - s0)) 'BEGIN{
+  printf "idle %d s: cpu %.4f s (%.4f %% of one core), wakeups %.2f per second\n", n, dt/1e9, 100*dt/1e9/n, ds/n }'
 kill $pid
 INNER
 ROOT=$root BIN=$bin SECONDS_TO_MEASURE=$seconds bash "$root/tests/e2e/run-in-x.sh" bash "$inner"
