@@ -1,34 +1,12 @@
 #include "app/SettingsText.h"
 
-#include <QStringDecoder>
+#include "text/LegacyText.h"
 
 namespace SettingsText {
 
-QString decode(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder cp1251("windows-1251");
-    return cp1251.decode(bytes);
-}
-
 QStringList lines(const QByteArray &bytes)
 {
-    QString text = decode(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    if (text.isEmpty())
-        return {};
-    QStringList result = text.split(u'\n');
-    if (result.last().isEmpty())
-        result.removeLast(); // the end of the last line, not a line of its own
-    for (QString &line : result) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-    }
-    return result;
+    return LegacyText::lines(bytes);
 }
 
 QByteArray encode(const QStringList &lines)

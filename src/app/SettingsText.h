@@ -3,13 +3,12 @@
 #include <QByteArray>
 #include <QStringList>
 
-// The settings file as text: lines ended by CR LF. Files from the original Windows
-// systems are Windows-1251; we write UTF-8 and read a file that is valid UTF-8 as such.
+// The settings file as text: lines ended by CR LF, written as UTF-8; files from the
+// original Windows systems (Windows-1251) read too.
 namespace SettingsText {
 
 inline constexpr int lineCount = 26;
 
-QString decode(const QByteArray &bytes);
 // The file's lines, without their ends; a last line without an end counts, an empty
 // file has none.
 QStringList lines(const QByteArray &bytes);

@@ -1,7 +1,8 @@
 #include "skin/SkinIni.h"
 
+#include "text/LegacyText.h"
+
 #include <QFile>
-#include <QStringDecoder>
 #include <QStringList>
 
 namespace {
@@ -96,38 +97,6 @@ void store(SkinLayout &l, int line, qint16 i, float r)
         l.clockLeft = r;
 }
 
-// Skins come from anywhere: text written on a Linux box is UTF-8, older skins are in the
-// Windows Cyrillic code page. Columns count characters, so the decoding matters.
-QString decode(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder cp1251("windows-1251");
-    return cp1251.decode(bytes);
-}
-
-// CR LF ends a line; a lone CR or LF does too, so that a file saved by a Linux editor
-// still reads. A last line without an ending counts; an ending after it adds no line.
-QStringList splitLines(const QString &text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines << text.mid(start, i - start);
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines << text.mid(start);
-    return lines;
-}
-
 QString formatReal(float v)
 {
     return QString::number(static_cast<double>(v), 'g', 6);
@@ -167,7 +136,7 @@ SkinIniResult SkinIni::read(const QString &path)
 SkinIniResult SkinIni::parse(const QByteArray &bytes)
 {
     SkinIniResult r;
-    const QStringList lines = splitLines(decode(bytes));
+    const QStringList lines = LegacyText::lines(bytes);
     if (lines.size() > maxLines) {
         r.error = QStringLiteral("more than %1 lines").arg(maxLines);
         return r;
