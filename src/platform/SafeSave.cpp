@@ -44,16 +44,20 @@ bool write(const QString &path, const QByteArray &data, QString *error)
     if (isReadOnly(path))
         return fail(error, QStringLiteral("file is read-only"));
     if (QFileInfo(path).isDir())
-        return fail(error, QStringLiteral("path is a folder"));
+        return fail(error, QStringLiteral("not a file"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(error, file.errorString());
+    // A full disk makes write() fail while error() may still say nothing; check each step.
     if (file.write(data) != data.size()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        return fail(error, QStringLiteral("write failed"));
+        return fail(error, reason.isEmpty() ? QStringLiteral("write failed") : reason);
     }
-    if (!file.commit())
-        return fail(error, QStringLiteral("could not replace the file"));
+    if (!file.commit()) {
+        const QString reason = file.errorString();
+        return fail(error, reason.isEmpty() ? QStringLiteral("could not replace the file") : reason);
+    }
     syncFolder(path);
     return true;
 }

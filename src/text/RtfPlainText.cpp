@@ -1,6 +1,7 @@
 #include "text/RtfPlainText.h"
 
-#include <QStringDecoder>
+#include "text/LegacyText.h"
+
 
 namespace {
 
@@ -23,13 +24,7 @@ bool RtfPlainText::looksLikeRtf(QByteArrayView data)
 
 QString RtfPlainText::decode(QByteArrayView data)
 {
-    data = withoutBom(data);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(data);
-    if (utf8.hasError()) {
-        QStringDecoder cp1251("windows-1251", QStringDecoder::Flag::Stateless);
-        text = cp1251.decode(data);
-    }
+    const QString text = LegacyText::decode(withoutBom(data).toByteArray());
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
