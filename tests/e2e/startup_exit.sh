@@ -8,6 +8,8 @@ PLUMKA=$1 RTFCONV=$2
 home=$(new_home "$PLUMKA")
 page="$home/Главная страница.rtf"
 write_settings "$home/plumka.ini" 3000 1500 "$page"
+# A page with a bold word, as the Windows rich edit control writes it.
+printf '%s' '{\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0\fnil\fcharset204 MS Sans Serif;}}\viewkind4\uc1\pard\f0\fs17 \b \'"'"'e6\'"'"'e8\'"'"'f0\b0 .\par }' > "$page"
 
 PLUMKA_HOME=$home "$PLUMKA" & pid=$!
 win=$(wait_window) || fail "text window did not appear"
@@ -41,14 +43,16 @@ elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 [ "$(cd "$home" && md5sum plumka.ini "Главная страница.rtf")" = "$before" ] || fail "second start touched files"
 kill -0 $pid || fail "first instance ended"
 
-# The text survives a restart.
+# Closing the text window is a way out too; the text and its bold word survive restarts.
 xdotool windowactivate --sync "$win" 2>/dev/null || true
-xdotool key --delay 50 ctrl+q
-wait_exit $pid || fail "first instance did not quit"
+xdotool key --delay 50 alt+F4
+wait_exit $pid || fail "closing the text window did not end the program"
 PLUMKA_HOME=$home "$PLUMKA" & pid=$!
 win=$(wait_window) || fail "no window after restart"
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 xdotool key --delay 50 ctrl+q
 wait_exit $pid || fail "restart did not quit"
 [[ "$("$RTFCONV" --text "$page")" == *"Привет, Plumka 42"* ]] || fail "text lost across restart"
+[[ "$("$RTFCONV" --text "$page")" == *"жир."* ]] || fail "the page's own text was lost"
+grep -qF "\\b \\'e6\\'e8\\'f0\\b0" "$page" || fail "bold formatting lost: $(cat "$page")"
 echo "startup_exit: ok"
