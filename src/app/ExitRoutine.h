@@ -12,7 +12,8 @@ struct Session;
 class ExitRoutine
 {
 public:
-    ExitRoutine(Session *session, PageController *pages, SettingsApplier *applier, Messages *messages);
+    ExitRoutine(Session *session, PageController *pages, SettingsApplier *applier,
+                Messages *messages);
 
     // Runs after the page and settings are saved, to end the event loop.
     void setQuit(std::function<void()> quit) { m_quit = std::move(quit); }

@@ -12,21 +12,21 @@
 #include "platform/Messages.h"
 #include "platform/PositionGuard.h"
 #include "settings/NumberBox.h"
+#include "settings/SettingsDialog.h"
 #include "skin/SkinWindow.h"
 #include "skin/Transparency.h"
 #include "skin/WindowFollower.h"
-#include "settings/SettingsDialog.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QCheckBox>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSessionManager>
 
 Program::Program(Platform platform, const QString &programFolder)
-    : m_platform(platform), m_settings(new SettingsDialog), m_first(new TextWindow(platform.desktop)),
-      m_full(new SkinWindow(platform.desktop)),
+    : m_platform(platform), m_settings(new SettingsDialog),
+      m_first(new TextWindow(platform.desktop)), m_full(new SkinWindow(platform.desktop)),
       m_follower(new WindowFollower(m_first, m_full, platform.desktop, this)),
       m_pages(new PageController(m_first->text(), programFolder, platform.messages, this)),
       m_autoSave(new AutoSave(&m_pages->store(), platform.messages, this)),
@@ -36,14 +36,16 @@ Program::Program(Platform platform, const QString &programFolder)
     m_session.programFolder = programFolder;
     // Nothing may save over the stored page until start-up has loaded it.
     m_pages->store().setPageLoaded(false);
-    for (QWidget *w : {static_cast<QWidget *>(m_full), static_cast<QWidget *>(m_first), static_cast<QWidget *>(m_settings),
-                       static_cast<QWidget *>(m_listProp), static_cast<QWidget *>(m_linkQuestion)})
+    for (QWidget *w : {static_cast<QWidget *>(m_full), static_cast<QWidget *>(m_first),
+                       static_cast<QWidget *>(m_settings), static_cast<QWidget *>(m_listProp),
+                       static_cast<QWidget *>(m_linkQuestion)})
         m_onTop.add(w);
     PositionGuard::watch(m_full);
     PositionGuard::watch(m_first);
 
     m_mode = std::make_unique<DisplayMode>(m_full, m_first, m_settings);
-    m_mode->setFollowHooks([this] { m_follower->startFormSinh(); }, [this] { m_follower->stopFormSinh(); });
+    m_mode->setFollowHooks([this] { m_follower->startFormSinh(); },
+                           [this] { m_follower->stopFormSinh(); });
     m_full->setFollower(m_follower);
     m_first->setFramedQuery([this] { return m_mode->framed(); });
 
@@ -53,7 +55,8 @@ Program::Program(Platform platform, const QString &programFolder)
     hooks.setSnap = [this](bool on) { m_follower->setSnapOn(on); };
     hooks.followTextOnce = [this] { m_follower->stepFormSinh(); };
     m_applier = std::make_unique<SettingsApplier>(
-        SettingsApplier::Windows{m_full, m_first, m_settings, m_mode.get(), &m_onTop, platform.desktop, m_pages},
+        SettingsApplier::Windows{m_full, m_first, m_settings, m_mode.get(), &m_onTop,
+                                 platform.desktop, m_pages},
         std::move(hooks), &m_session);
     m_exit = std::make_unique<ExitRoutine>(&m_session, m_pages, m_applier.get(), platform.messages);
     connect(m_first->text(), &RichTextEdit::clicked, this, &Program::onTextClicked);
@@ -65,8 +68,9 @@ Program::Program(Platform platform, const QString &programFolder)
     connect(m_pages, &PageController::currentPageChanged, m_full, &SkinWindow::setPageToolTip);
     connect(m_settings, &SettingsDialog::confirmed, this, &Program::confirmSettings);
     m_edit = new EditCommands(m_first->text(), platform.clock, QLocale(), this);
-    m_commands = new CommandRouter({m_first, m_full, m_settings, m_listProp, m_mode.get(), m_exit.get(), m_pages},
-                                   m_edit, this);
+    m_commands = new CommandRouter(
+        {m_first, m_full, m_settings, m_listProp, m_mode.get(), m_exit.get(), m_pages}, m_edit,
+        this);
     m_exit->setQuit([] { QCoreApplication::exit(0); });
 
     // The text-only size boxes resize the text window as they change.
@@ -97,8 +101,8 @@ Program::~Program()
 
 Startup::Outcome Program::start()
 {
-    Startup startup({&m_session, m_platform.lock, m_platform.desktop, m_platform.messages, m_settings,
-                     m_applier.get(), m_mode.get(), m_first, m_full, m_pages},
+    Startup startup({&m_session, m_platform.lock, m_platform.desktop, m_platform.messages,
+                     m_settings, m_applier.get(), m_mode.get(), m_first, m_full, m_pages},
                     {[this](const QString &folder) { return m_full->applyShape(folder); },
                      [this](const QString &folder) { loadSkin(folder); }});
     const Startup::Outcome outcome = startup.run();
@@ -121,7 +125,8 @@ void Program::onTextClicked()
 
 void Program::applyTransparency()
 {
-    ApplyTransparency(m_full, m_first, m_settings->fTranspFull->value(), m_settings->fTranspFirst->value(),
+    ApplyTransparency(m_full, m_first, m_settings->fTranspFull->value(),
+                      m_settings->fTranspFirst->value(),
                       m_platform.desktop->translucencyAvailable());
 }
 

@@ -11,9 +11,9 @@ QString ProgramFolder::resolve(const Inputs &in)
     if (!in.plumkaHome.isEmpty())
         return QDir(in.plumkaHome).absolutePath();
     const QDir exe(in.executableDir);
-    if (!in.executableDir.isEmpty()
-        && (QFileInfo::exists(exe.filePath(QStringLiteral("plumka.ini")))
-            || QFileInfo(exe.filePath(QStringLiteral("Skins"))).isDir()))
+    if (!in.executableDir.isEmpty() &&
+        (QFileInfo::exists(exe.filePath(QStringLiteral("plumka.ini"))) ||
+         QFileInfo(exe.filePath(QStringLiteral("Skins"))).isDir()))
         return exe.absolutePath();
     const QString data = !in.xdgDataHome.isEmpty()
                              ? in.xdgDataHome

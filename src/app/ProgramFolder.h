@@ -8,10 +8,10 @@ class ProgramFolder
 public:
     struct Inputs
     {
-        QString plumkaHome;     // $PLUMKA_HOME
-        QString executableDir;  // folder of the running binary
-        QString xdgDataHome;    // $XDG_DATA_HOME
-        QString home;           // $HOME
+        QString plumkaHome;    // $PLUMKA_HOME
+        QString executableDir; // folder of the running binary
+        QString xdgDataHome;   // $XDG_DATA_HOME
+        QString home;          // $HOME
     };
 
     // $PLUMKA_HOME when set; else the executable's folder when it holds plumka.ini or

@@ -85,7 +85,8 @@ void SettingsApplier::apply(const SettingsReader::Result &r)
         return applyFallback();
     s->fTranspFirst->setText(v.textOpacity);
     s->FlatScrollBar2->setValue(FieldRules::int16(v.textOpacity).value_or(100));
-    if ((s->fTranspFull->value() < 100 || s->fTranspFirst->value() < 100) && m_hooks.applyTransparency)
+    if ((s->fTranspFull->value() < 100 || s->fTranspFirst->value() < 100) &&
+        m_hooks.applyTransparency)
         m_hooks.applyTransparency();
 
     if (!done(Step::AutoSave))
@@ -117,7 +118,8 @@ void SettingsApplier::apply(const SettingsReader::Result &r)
 
     if (!done(Step::Page))
         return applyFallback();
-    m_w.pages->setCurrentPagePath(v.openPage.isEmpty() ? m_w.pages->store().mainPagePath() : v.openPage);
+    m_w.pages->setCurrentPagePath(v.openPage.isEmpty() ? m_w.pages->store().mainPagePath()
+                                                       : v.openPage);
 
     if (!done(Step::Icon))
         return applyFallback();

@@ -47,7 +47,8 @@ private:
 
 } // namespace
 
-SettingsReader::Result SettingsReader::read(const QStringList &lines, const SettingsValues &defaults)
+SettingsReader::Result SettingsReader::read(const QStringList &lines,
+                                            const SettingsValues &defaults)
 {
     Result r;
     r.values = defaults;

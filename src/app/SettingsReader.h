@@ -40,7 +40,7 @@ public:
     struct Result
     {
         SettingsValues values;
-        Step failedAt = Done;   // the first step that could not be read; Done when none
+        Step failedAt = Done;     // the first step that could not be read; Done when none
         int loadedTextHeight = 0; // the size lines as read, before the box clamps them
         int loadedTextWidth = 0;
         bool reached(Step step) const { return step < failedAt; }

@@ -13,7 +13,7 @@ struct SettingsValues
     bool snap = false;
     QString skinOpacity = QStringLiteral("100");
     QString textOpacity = QStringLiteral("100");
-    int autoSave = 0; // check box state, as toTray
+    int autoSave = 0;                           // check box state, as toTray
     qint32 textBackground = qint32(0x80000005); // the system's window colour
     QString textHeight;
     QString textWidth;

@@ -21,8 +21,10 @@
 
 namespace {
 
-const QString skinMissing = QStringLiteral("Произошла непредвиденная ошибка. Проверьте наличие выбранного скина");
-const QString unexpected = QStringLiteral("Возникла непредвиденная ошибка. Все несохраненные данные будут утеряны.");
+const QString skinMissing =
+    QStringLiteral("Произошла непредвиденная ошибка. Проверьте наличие выбранного скина");
+const QString unexpected =
+    QStringLiteral("Возникла непредвиденная ошибка. Все несохраненные данные будут утеряны.");
 
 // Makes sure a file exists without changing it: opening it for appending creates it
 // when missing. A read-only file counts as not openable, also for root.
@@ -79,11 +81,10 @@ bool Startup::resolveSkinFolder()
     m_settingsLines = SettingsText::lines(file.readAll());
     if (m_settingsLines.size() > SettingsText::lineCount)
         return false;
-    const QString stored = m_settingsLines.size() >= 16
-                               ? SettingsText::field(m_settingsLines[15], 6, 500)
-                               : QString();
-    session.skinFolder = stored.isEmpty() ? session.programFolder + QStringLiteral("/Skins/Default")
-                                          : stored;
+    const QString stored =
+        m_settingsLines.size() >= 16 ? SettingsText::field(m_settingsLines[15], 6, 500) : QString();
+    session.skinFolder =
+        stored.isEmpty() ? session.programFolder + QStringLiteral("/Skins/Default") : stored;
     return QFileInfo(session.skinFolder).isDir();
 }
 

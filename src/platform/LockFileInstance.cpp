@@ -8,8 +8,8 @@
 QString LockFileInstance::lockPath(const QString &programFolder)
 {
     const QFileInfo info(programFolder);
-    const QString canonical = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath()
-                                                                 : info.canonicalFilePath();
+    const QString canonical =
+        info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
     const QByteArray hash =
         QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);

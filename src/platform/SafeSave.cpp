@@ -35,7 +35,8 @@ bool isReadOnly(const QString &path)
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
         return false;
-    const auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const auto anyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     return !(info.permissions() & anyWrite);
 }
 
@@ -56,7 +57,8 @@ bool write(const QString &path, const QByteArray &data, QString *error)
     }
     if (!file.commit()) {
         const QString reason = file.errorString();
-        return fail(error, reason.isEmpty() ? QStringLiteral("could not replace the file") : reason);
+        return fail(error,
+                    reason.isEmpty() ? QStringLiteral("could not replace the file") : reason);
     }
     syncFolder(path);
     return true;

@@ -51,8 +51,7 @@ double roundHalfEven(double v)
     return std::nearbyint(v); // the default rounding mode rounds halves to even
 }
 
-template <typename T>
-std::optional<T> integer(const QString &text)
+template <typename T> std::optional<T> integer(const QString &text)
 {
     const auto n = FieldRules::number(text);
     if (!n)

@@ -94,30 +94,39 @@ QWidget *SettingsDialog::buildGeneralTab()
     auto *general = new QGroupBox(QStringLiteral("Общие"), tab);
     cToTray = checkBox(QStringLiteral("cToTray"), QStringLiteral("Загрузка в трей"), general, true);
     cToTray->setToolTip(QStringLiteral("При загрузке программа помещается в системный трей"));
-    cAlTop = checkBox(QStringLiteral("cAlTop"), QStringLiteral("Поверх остальных окон"), general, true);
+    cAlTop =
+        checkBox(QStringLiteral("cAlTop"), QStringLiteral("Поверх остальных окон"), general, true);
     cScrols = checkBox(QStringLiteral("cScrols"), QStringLiteral("Полосы прокрутки"), general);
     cScrols->setToolTip(QStringLiteral("Включает/отключает полосы прокрутки у текстовой области"));
-    cLip = checkBox(QStringLiteral("cLip"), QStringLiteral("\"Прилипать\" к краям экрана"), general);
+    cLip =
+        checkBox(QStringLiteral("cLip"), QStringLiteral("\"Прилипать\" к краям экрана"), general);
     FlatScrollBar1 = spinner(QStringLiteral("FlatScrollBar1"), 100, 1, 1, general);
     FlatScrollBar2 = spinner(QStringLiteral("FlatScrollBar2"), 32767, 1, 1, general);
-    fTranspFull = new NumberBox(NumberBox::Opacity, QStringLiteral("fTranspFull"), FlatScrollBar1, general);
-    fTranspFirst = new NumberBox(NumberBox::Opacity, QStringLiteral("fTranspFirst"), FlatScrollBar2, general);
+    fTranspFull =
+        new NumberBox(NumberBox::Opacity, QStringLiteral("fTranspFull"), FlatScrollBar1, general);
+    fTranspFirst =
+        new NumberBox(NumberBox::Opacity, QStringLiteral("fTranspFirst"), FlatScrollBar2, general);
     auto *gl = new QVBoxLayout(general);
     for (QWidget *w : {static_cast<QWidget *>(cToTray), static_cast<QWidget *>(cAlTop),
                        static_cast<QWidget *>(cScrols), static_cast<QWidget *>(cLip)})
         gl->addWidget(w);
-    gl->addWidget(row(general, QStringLiteral("Прозрачность шкуры:"), fTranspFull, FlatScrollBar1, QStringLiteral("%")));
-    gl->addWidget(row(general, QStringLiteral("Прозрачность текста:"), fTranspFirst, FlatScrollBar2, QStringLiteral("%")));
+    gl->addWidget(row(general, QStringLiteral("Прозрачность шкуры:"), fTranspFull, FlatScrollBar1,
+                      QStringLiteral("%")));
+    gl->addWidget(row(general, QStringLiteral("Прозрачность текста:"), fTranspFirst, FlatScrollBar2,
+                      QStringLiteral("%")));
 
     auto *saving = new QGroupBox(QStringLiteral("Сохранение"), tab);
-    cAutoSave = checkBox(QStringLiteral("cAutoSave"), QStringLiteral("Автосохранение"), saving, true);
-    cAutoSave->setToolTip(QStringLiteral("Автоматическое  сохранение текста нексколько раз в минуту"));
+    cAutoSave =
+        checkBox(QStringLiteral("cAutoSave"), QStringLiteral("Автосохранение"), saving, true);
+    cAutoSave->setToolTip(
+        QStringLiteral("Автоматическое  сохранение текста нексколько раз в минуту"));
     (new QVBoxLayout(saving))->addWidget(cAutoSave);
 
     auto *size = new QGroupBox(QStringLiteral("Размер текстовой области"), tab);
     FlatScrollBar3 = spinner(QStringLiteral("FlatScrollBar3"), 32500, 15, 30, size);
     FlatScrollBar4 = spinner(QStringLiteral("FlatScrollBar4"), 32500, 15, 30, size);
-    fFullHeight = new NumberBox(NumberBox::Size, QStringLiteral("fFullHeight"), FlatScrollBar3, size);
+    fFullHeight =
+        new NumberBox(NumberBox::Size, QStringLiteral("fFullHeight"), FlatScrollBar3, size);
     fFullWidth = new NumberBox(NumberBox::Size, QStringLiteral("fFullWidth"), FlatScrollBar4, size);
     auto *sl = new QVBoxLayout(size);
     sl->addWidget(row(size, QStringLiteral("Высота:"), fFullHeight, FlatScrollBar3));
@@ -172,7 +181,9 @@ void SettingsDialog::keyPressEvent(QKeyEvent *event)
 
 void SettingsDialog::setCheckState(QCheckBox *box, int state)
 {
-    box->setCheckState(state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    box->setCheckState(state == 1   ? Qt::Checked
+                       : state == 2 ? Qt::PartiallyChecked
+                                    : Qt::Unchecked);
 }
 
 int SettingsDialog::checkState(const QCheckBox *box)
@@ -209,5 +220,6 @@ void SettingsDialog::setIconPreview(int index)
     // The notification-area icons come with the tray; until then the preview shows the
     // desktop's information icon for every index.
     Q_UNUSED(index);
-    icoPreview->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32));
+    icoPreview->setPixmap(
+        QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32));
 }

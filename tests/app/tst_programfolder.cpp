@@ -16,11 +16,26 @@ private slots:
         QTest::addColumn<QString>("xdg");      // $XDG_DATA_HOME
         QTest::addColumn<QString>("expected"); // relative to the test's folder
 
-        QTest::newRow("PLUMKA_HOME wins") << "mine" << "Skins" << "" << "mine";
-        QTest::newRow("portable by Skins") << "" << "Skins" << "" << "exe";
-        QTest::newRow("portable by settings") << "" << "plumka.ini" << "" << "exe";
-        QTest::newRow("installed, XDG set") << "" << "" << "data" << "data/plumka";
-        QTest::newRow("installed, XDG unset") << "" << "" << "" << "user/.local/share/plumka";
+        QTest::newRow("PLUMKA_HOME wins") << "mine"
+                                          << "Skins"
+                                          << ""
+                                          << "mine";
+        QTest::newRow("portable by Skins") << ""
+                                           << "Skins"
+                                           << ""
+                                           << "exe";
+        QTest::newRow("portable by settings") << ""
+                                              << "plumka.ini"
+                                              << ""
+                                              << "exe";
+        QTest::newRow("installed, XDG set") << ""
+                                            << ""
+                                            << "data"
+                                            << "data/plumka";
+        QTest::newRow("installed, XDG unset") << ""
+                                              << ""
+                                              << ""
+                                              << "user/.local/share/plumka";
     }
     void resolve()
     {
@@ -35,8 +50,9 @@ private slots:
             d.mkpath("exe/Skins");
         else if (!exeHolds.isEmpty())
             QFile(d.filePath("exe/" + exeHolds)).open(QIODevice::WriteOnly);
-        const ProgramFolder::Inputs in{home.isEmpty() ? QString() : d.filePath(home), d.filePath("exe"),
-                                       xdg.isEmpty() ? QString() : d.filePath(xdg), d.filePath("user")};
+        const ProgramFolder::Inputs in{
+            home.isEmpty() ? QString() : d.filePath(home), d.filePath("exe"),
+            xdg.isEmpty() ? QString() : d.filePath(xdg), d.filePath("user")};
         QCOMPARE(ProgramFolder::resolve(in), d.filePath(expected));
     }
 

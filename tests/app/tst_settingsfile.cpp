@@ -61,7 +61,8 @@ private slots:
     void roundTripRestoresEverything()
     {
         const SettingsValues in = sample();
-        const auto r = SettingsReader::read(SettingsText::lines(SettingsWriter::bytes(in)), SettingsValues());
+        const auto r =
+            SettingsReader::read(SettingsText::lines(SettingsWriter::bytes(in)), SettingsValues());
         QVERIFY(r.complete());
         const SettingsValues &out = r.values;
         QCOMPARE(out.isFul, in.isFul);
@@ -94,7 +95,8 @@ private slots:
     {
         SettingsValues v = sample();
         v.taskText = QStringLiteral("первая\r\nвторая");
-        const auto r = SettingsReader::read(SettingsText::lines(SettingsWriter::bytes(v)), SettingsValues());
+        const auto r =
+            SettingsReader::read(SettingsText::lines(SettingsWriter::bytes(v)), SettingsValues());
         QVERIFY(r.complete());
         QCOMPARE(r.values.icon, 3);
     }
@@ -127,32 +129,63 @@ private slots:
         QTest::addColumn<QString>("check");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("same-length key") << 2 << "XxYyZ=1" << int(Step::Done) << "isFul" << "1";
-        QTest::newRow("flag other digit is off") << 2 << "IsFul=7" << int(Step::Done) << "isFul" << "0";
-        QTest::newRow("flag letter fails") << 2 << "IsFul=x" << int(Step::Mode) << "" << "";
-        QTest::newRow("top ending in a letter") << 4 << "Top=a" << int(Step::AlwaysOnTop) << "" << "";
-        QTest::newRow("top dimmed") << 4 << "Top=2" << int(Step::Done) << "top" << "2";
-        QTest::newRow("top above 2 fails") << 4 << "Top=3" << int(Step::AlwaysOnTop) << "" << "";
-        QTest::newRow("opacity 5") << 7 << "SkinTransp=5" << int(Step::Done) << "skin" << "5";
-        QTest::newRow("opacity 100") << 7 << "SkinTransp=100" << int(Step::Done) << "skin" << "100";
-        QTest::newRow("opacity 1000 reads 100") << 7 << "SkinTransp=1000" << int(Step::Done) << "skin" << "100";
-        QTest::newRow("opacity 200 clamps") << 7 << "SkinTransp=200" << int(Step::Done) << "skin" << "100";
-        QTest::newRow("opacity junk fails") << 8 << "TextTransp=abc" << int(Step::TextOpacity) << "" << "";
-        QTest::newRow("autosave 3 fails") << 9 << "AutoSave=3" << int(Step::AutoSave) << "" << "";
-        QTest::newRow("background red") << 10 << "TextBackgr=255" << int(Step::Done) << "back" << "255";
-        QTest::newRow("background system") << 10 << "TextBackgr=-2147483633" << int(Step::Done) << "back" << "-2147483633";
-        QTest::newRow("background too big") << 10 << "TextBackgr=2147483648" << int(Step::Background) << "" << "";
-        QTest::newRow("height clamps, loaded keeps") << 11 << "TextHeight=32600" << int(Step::Done) << "height" << "32500/32600";
-        QTest::newRow("height over 16 bits fails") << 11 << "TextHeight=40000" << int(Step::TextHeight) << "" << "";
-        QTest::newRow("width empty fails") << 12 << "TextWidth=" << int(Step::TextWidth) << "" << "";
-        QTest::newRow("left signed") << 13 << "ProgramLeft=-450" << int(Step::Done) << "left" << "-450";
-        QTest::newRow("left junk fails") << 13 << "ProgramLeft=12a" << int(Step::Position) << "" << "";
-        QTest::newRow("page empty") << 15 << "OpenPage=" << int(Step::Done) << "page" << "";
-        QTest::newRow("icon 12 reads 2") << 26 << "Icon=12" << int(Step::Done) << "icon" << "2";
-        QTest::newRow("icon 5 fails") << 26 << "Icon=5" << int(Step::Icon) << "" << "";
-        QTest::newRow("tray above 2 fails") << 3 << "ToTray=4" << int(Step::ToTray) << "" << "";
-        QTest::newRow("task type junk fails") << 22 << "TaskType=x" << int(Step::TaskType) << "" << "";
-        QTest::newRow("enabled zero") << 18 << "Enabled=0" << int(Step::Done) << "enabled" << "0";
+        QTest::newRow("same-length key") << 2 << "XxYyZ=1" << int(Step::Done) << "isFul"
+                                         << "1";
+        QTest::newRow("flag other digit is off") << 2 << "IsFul=7" << int(Step::Done) << "isFul"
+                                                 << "0";
+        QTest::newRow("flag letter fails") << 2 << "IsFul=x" << int(Step::Mode) << ""
+                                           << "";
+        QTest::newRow("top ending in a letter") << 4 << "Top=a" << int(Step::AlwaysOnTop) << ""
+                                                << "";
+        QTest::newRow("top dimmed") << 4 << "Top=2" << int(Step::Done) << "top"
+                                    << "2";
+        QTest::newRow("top above 2 fails") << 4 << "Top=3" << int(Step::AlwaysOnTop) << ""
+                                           << "";
+        QTest::newRow("opacity 5") << 7 << "SkinTransp=5" << int(Step::Done) << "skin"
+                                   << "5";
+        QTest::newRow("opacity 100") << 7 << "SkinTransp=100" << int(Step::Done) << "skin"
+                                     << "100";
+        QTest::newRow("opacity 1000 reads 100")
+            << 7 << "SkinTransp=1000" << int(Step::Done) << "skin"
+            << "100";
+        QTest::newRow("opacity 200 clamps") << 7 << "SkinTransp=200" << int(Step::Done) << "skin"
+                                            << "100";
+        QTest::newRow("opacity junk fails") << 8 << "TextTransp=abc" << int(Step::TextOpacity) << ""
+                                            << "";
+        QTest::newRow("autosave 3 fails") << 9 << "AutoSave=3" << int(Step::AutoSave) << ""
+                                          << "";
+        QTest::newRow("background red") << 10 << "TextBackgr=255" << int(Step::Done) << "back"
+                                        << "255";
+        QTest::newRow("background system")
+            << 10 << "TextBackgr=-2147483633" << int(Step::Done) << "back"
+            << "-2147483633";
+        QTest::newRow("background too big")
+            << 10 << "TextBackgr=2147483648" << int(Step::Background) << ""
+            << "";
+        QTest::newRow("height clamps, loaded keeps")
+            << 11 << "TextHeight=32600" << int(Step::Done) << "height"
+            << "32500/32600";
+        QTest::newRow("height over 16 bits fails")
+            << 11 << "TextHeight=40000" << int(Step::TextHeight) << ""
+            << "";
+        QTest::newRow("width empty fails") << 12 << "TextWidth=" << int(Step::TextWidth) << ""
+                                           << "";
+        QTest::newRow("left signed") << 13 << "ProgramLeft=-450" << int(Step::Done) << "left"
+                                     << "-450";
+        QTest::newRow("left junk fails") << 13 << "ProgramLeft=12a" << int(Step::Position) << ""
+                                         << "";
+        QTest::newRow("page empty") << 15 << "OpenPage=" << int(Step::Done) << "page"
+                                    << "";
+        QTest::newRow("icon 12 reads 2") << 26 << "Icon=12" << int(Step::Done) << "icon"
+                                         << "2";
+        QTest::newRow("icon 5 fails") << 26 << "Icon=5" << int(Step::Icon) << ""
+                                      << "";
+        QTest::newRow("tray above 2 fails") << 3 << "ToTray=4" << int(Step::ToTray) << ""
+                                            << "";
+        QTest::newRow("task type junk fails") << 22 << "TaskType=x" << int(Step::TaskType) << ""
+                                              << "";
+        QTest::newRow("enabled zero") << 18 << "Enabled=0" << int(Step::Done) << "enabled"
+                                      << "0";
     }
 
     void readRules()

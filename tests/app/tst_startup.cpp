@@ -2,11 +2,11 @@
 #include "app/SettingsWriter.h"
 #include "pages/PageController.h"
 #include "pages/RichTextEdit.h"
-#include "skin/SkinWindow.h"
 #include "pages/TextWindow.h"
 #include "platform/FakeDesktop.h"
 #include "platform/InstanceLock.h"
 #include "platform/Messages.h"
+#include "skin/SkinWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +24,10 @@ public:
 
 const QString mainPage = QStringLiteral("Главная страница.rtf");
 const QString pageError = QStringLiteral("Имя файла указано не верно");
-const QString unexpected = QStringLiteral("Возникла непредвиденная ошибка. Все несохраненные данные будут утеряны.");
-const QString skinMissing = QStringLiteral("Произошла непредвиденная ошибка. Проверьте наличие выбранного скина");
+const QString unexpected =
+    QStringLiteral("Возникла непредвиденная ошибка. Все несохраненные данные будут утеряны.");
+const QString skinMissing =
+    QStringLiteral("Произошла непредвиденная ошибка. Проверьте наличие выбранного скина");
 
 QByteArray readAll(const QString &path)
 {
@@ -55,10 +57,13 @@ private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     std::unique_ptr<Program> program()
     {
-        return std::make_unique<Program>(Program::Platform{&m_desktop, &m_messages, &m_lock, &m_clock},
-                                         m_dir->path());
+        return std::make_unique<Program>(
+            Program::Platform{&m_desktop, &m_messages, &m_lock, &m_clock}, m_dir->path());
     }
-    void writeSettings(const SettingsValues &v) { writeFile(path("plumka.ini"), SettingsWriter::bytes(v)); }
+    void writeSettings(const SettingsValues &v)
+    {
+        writeFile(path("plumka.ini"), SettingsWriter::bytes(v));
+    }
     QStringList shownTexts() const
     {
         QStringList t;
@@ -196,7 +201,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("ini");
         QTest::newRow("27 lines") << QByteArray("x\r\n").repeated(27);
-        QTest::newRow("skin folder gone") << QByteArray("[Main]\r\n").repeated(15) + "Skin=/nonexistent/skin\r\n";
+        QTest::newRow("skin folder gone")
+            << QByteArray("[Main]\r\n").repeated(15) + "Skin=/nonexistent/skin\r\n";
     }
     void fatalSkinProblems()
     {

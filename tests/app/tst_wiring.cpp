@@ -59,17 +59,14 @@ private slots:
 
     void init()
     {
-        m_program = std::make_unique<Program>(Program::Platform{&m_desktop, &m_messages, &m_lock, &m_clock},
-                                              m_dir.path());
+        m_program = std::make_unique<Program>(
+            Program::Platform{&m_desktop, &m_messages, &m_lock, &m_clock}, m_dir.path());
         QCOMPARE(m_program->start(), Startup::Running);
         text()->setPlainText(QStringLiteral("abc"));
         text()->setFocus();
     }
 
-    void cleanup()
-    {
-        m_program.reset();
-    }
+    void cleanup() { m_program.reset(); }
 
     void ctrlKeyRunsItsCommandOnly()
     {
@@ -156,7 +153,8 @@ private slots:
     void pageButtonTipFollowsCurrentPage()
     {
         m_program->pages()->setCurrentPagePath(m_dir.filePath("Список.rtf"));
-        QCOMPARE(m_program->skinWindow()->button(SkinButtonId::List)->toolTip(), m_dir.filePath("Список"));
+        QCOMPARE(m_program->skinWindow()->button(SkinButtonId::List)->toolTip(),
+                 m_dir.filePath("Список"));
     }
 };
 

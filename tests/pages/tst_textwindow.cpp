@@ -19,7 +19,8 @@ private:
     void release(Qt::MouseButton b, QPoint at) { QTest::mouseRelease(viewport(), b, {}, at); }
     void move(QPoint at)
     {
-        QMouseEvent e(QEvent::MouseMove, at, viewport()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+        QMouseEvent e(QEvent::MouseMove, at, viewport()->mapToGlobal(at), Qt::NoButton,
+                      Qt::LeftButton, {});
         QApplication::sendEvent(viewport(), &e);
     }
 

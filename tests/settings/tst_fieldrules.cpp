@@ -38,14 +38,22 @@ private slots:
         QTest::addColumn<bool>("size");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("opacity 150") << false << "150" << "100";
-        QTest::newRow("opacity 50") << false << "50" << "50";
-        QTest::newRow("opacity negative") << false << "-3" << "0";
-        QTest::newRow("opacity empty stays") << false << "" << "";
-        QTest::newRow("size 40000") << true << "40000" << "32500";
-        QTest::newRow("size empty") << true << "" << "32500";
-        QTest::newRow("size lone point") << true << "." << "32500";
-        QTest::newRow("size 4000") << true << "4000" << "4000";
+        QTest::newRow("opacity 150") << false << "150"
+                                     << "100";
+        QTest::newRow("opacity 50") << false << "50"
+                                    << "50";
+        QTest::newRow("opacity negative") << false << "-3"
+                                          << "0";
+        QTest::newRow("opacity empty stays") << false << ""
+                                             << "";
+        QTest::newRow("size 40000") << true << "40000"
+                                    << "32500";
+        QTest::newRow("size empty") << true << ""
+                                    << "32500";
+        QTest::newRow("size lone point") << true << "."
+                                         << "32500";
+        QTest::newRow("size 4000") << true << "4000"
+                                   << "4000";
     }
     void clamp()
     {
