@@ -46,9 +46,15 @@ void DisplayMode::switchMode()
         if (m_startFollow)
             m_startFollow();
         m_first->setSizeTwips(m_textArea.width(), m_textArea.height());
-        // The control's size is a 16-bit number of twips.
-        m_first->setTextSizeTwips(qMin(32767, m_textArea.width() + scrollComp),
-                                  qMin(32767, m_textArea.height() + scrollComp));
+        fitTextToArea();
         m_settings->setTextSizeEnabled(false);
     }
+}
+
+void DisplayMode::fitTextToArea()
+{
+    // The control's size is a 16-bit number of twips.
+    const int scrollComp = m_first->scrollComp();
+    m_first->setTextSizeTwips(qMin(32767, m_textArea.width() + scrollComp),
+                              qMin(32767, m_textArea.height() + scrollComp));
 }

@@ -22,6 +22,8 @@ public:
 
     bool framed() const;
     void switchMode();
+    // Framed mode's text control: the skin's text area plus the scroll-bar margin.
+    void fitTextToArea();
     // The scroll-bar margin the check box asks for.
     int scrollCompFromBox() const;
 

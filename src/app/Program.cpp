@@ -152,11 +152,9 @@ void Program::loadSkin(const QString &folder)
 // "Да" of the settings dialog: what it holds takes effect on the windows.
 void Program::confirmSettings()
 {
-    const int scrollComp = m_mode->scrollCompFromBox();
-    m_first->setScrollComp(scrollComp);
+    m_first->setScrollComp(m_mode->scrollCompFromBox());
     if (m_mode->framed()) {
-        m_first->setTextSizeTwips(m_mode->textArea().width() + scrollComp,
-                                  m_mode->textArea().height() + scrollComp);
+        m_mode->fitTextToArea();
     } else {
         m_mode->switchMode();
         m_mode->switchMode();

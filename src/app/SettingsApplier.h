@@ -47,9 +47,8 @@ public:
     void applyDefaults(QSize textAreaTwips);
     // Applies what was read, then the fallback when reading stopped at a damaged line.
     void apply(const SettingsReader::Result &read);
+    // The values in force now: what exit writes, and what reading starts from.
     SettingsValues collect() const;
-    // The values as the boxes hold them now (the reader starts from these).
-    SettingsValues current() const { return collect(); }
 
 private:
     void applyFallback();

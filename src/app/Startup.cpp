@@ -60,7 +60,7 @@ Startup::Outcome Startup::run()
     if (m_hooks.loadSkin)
         m_hooks.loadSkin(session.skinFolder);
 
-    m_p.applier->apply(SettingsReader::read(m_settingsLines, m_p.applier->current()));
+    m_p.applier->apply(SettingsReader::read(m_settingsLines, m_p.applier->collect()));
     session.settingsRead = true;
     m_p.mode->switchMode();
 
