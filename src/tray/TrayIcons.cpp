@@ -4,6 +4,7 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace {
 
@@ -24,7 +25,7 @@ public:
         const int side = std::min(size.width(), size.height());
         if (side <= 0)
             return {};
-        QPixmap pixmap = QPixmap::fromImage(IconArt::picture(m_index, side));
+        QPixmap pixmap = picture(side);
         if (mode == QIcon::Disabled) {
             QImage grey = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
             for (int y = 0; y < grey.height(); ++y) {
@@ -45,15 +46,28 @@ public:
         return QSize(side, side);
     }
 
+    // The sizes a window manager gets with each window (it scales the rest itself).
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
-        return {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+        return {{16, 16}, {32, 32}, {48, 48}};
     }
 
     QString key() const override { return QStringLiteral("plumka-painted"); }
     QIconEngine *clone() const override { return new PaintedIconEngine(m_index); }
 
 private:
+    // Every window and every hide asks for the same few sizes: each is painted once.
+    QPixmap picture(int side)
+    {
+        const QString key = QStringLiteral("plumka-icon-%1-%2").arg(m_index).arg(side);
+        QPixmap pixmap;
+        if (!QPixmapCache::find(key, &pixmap)) {
+            pixmap = QPixmap::fromImage(IconArt::picture(m_index, side));
+            QPixmapCache::insert(key, pixmap);
+        }
+        return pixmap;
+    }
+
     int m_index;
 };
 
