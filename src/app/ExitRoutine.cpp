@@ -34,6 +34,8 @@ bool ExitRoutine::exitProgram()
 {
     if (m_exiting)
         return true;
+    if (m_beforeSave)
+        m_beforeSave();
     if (!saveCurrentPage() || !writeSettings()) {
         m_messages->error(QStringLiteral("Имя файла указано не верно"));
         return false;
@@ -48,6 +50,8 @@ void ExitRoutine::saveForSessionEnd()
 {
     if (m_exiting)
         return;
+    if (m_beforeSave)
+        m_beforeSave();
     saveCurrentPage();
     writeSettings();
 }

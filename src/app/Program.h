@@ -7,6 +7,7 @@
 #include "app/Session.h"
 #include "app/SettingsApplier.h"
 #include "app/Startup.h"
+#include "tray/WidgetTrayWindows.h"
 
 #include <QObject>
 #include <memory>
@@ -28,6 +29,9 @@ class Messages;
 class QKeyEvent;
 class SettingsDialog;
 class TextWindow;
+class TrayController;
+class TrayHost;
+class TrayMenu;
 
 // Builds the windows of the program and wires them together; start() runs start-up.
 class Program : public QObject
@@ -42,6 +46,8 @@ public:
         Clock *clock;
         // The session's power-off, restart and log-off; none refuses them all.
         SessionPower *power = nullptr;
+        // The notification area; null: the desktop's own (QSystemTrayIcon).
+        TrayHost *tray = nullptr;
     };
 
     Program(Platform platform, const QString &programFolder);
@@ -62,6 +68,11 @@ public:
     CommandRouter *commands() const { return m_commands; }
     // The scheduled task: its run-now is RunTask().
     Scheduler *scheduler() const;
+    TrayController *tray() const { return m_tray; }
+    TrayMenu *trayMenu() const { return m_trayMenu; }
+    // Windows made by later parts (the About box, the task wizard) register here, so that
+    // hiding to the notification area takes them along.
+    WidgetTrayWindows &trayWindows() { return m_trayWindows; }
 
 private:
     void applyTransparency();
@@ -69,6 +80,7 @@ private:
     void loadSkin(const QString &folder);
     void confirmSettings();
     void wireScheduler();
+    void wireTray();
 
     Platform m_platform;
     Session m_session;
@@ -87,4 +99,10 @@ private:
     EditCommands *m_edit;
     CommandRouter *m_commands;
     std::unique_ptr<DesktopTaskActions> m_taskActions;
+    TrayHost *m_trayHost;
+    WidgetTrayWindows m_trayWindows;
+    TrayController *m_tray;
+    TrayMenu *m_trayMenu;
+    // The settings file asked to start in the notification area.
+    bool m_startHidden = false;
 };
