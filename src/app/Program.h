@@ -21,6 +21,7 @@ class InstanceLock;
 class LinkQuestion;
 class ListPropDialog;
 class PageController;
+class RecoveryJournal;
 class Messages;
 class QKeyEvent;
 class SettingsDialog;
@@ -43,6 +44,9 @@ public:
     ~Program() override;
 
     Startup::Outcome start();
+    // Saves what can be saved without asking (the session or the display is ending);
+    // text that could not be saved stays in the recovery journal.
+    void saveForSessionEnd();
 
     Session &session() { return m_session; }
     TextWindow *textWindow() const { return m_first; }
@@ -55,12 +59,14 @@ public:
     LinkQuestion *linkQuestion() const { return m_linkQuestion; }
     ListPropDialog *listProperties() const { return m_listProp; }
     CommandRouter *commands() const { return m_commands; }
+    RecoveryJournal *journal() const { return m_journal; }
 
 private:
     void applyTransparency();
     void onTextClicked();
     void loadSkin(const QString &folder);
     void confirmSettings();
+    void recoverJournals();
 
     Platform m_platform;
     Session m_session;
@@ -78,4 +84,5 @@ private:
     std::unique_ptr<ExitRoutine> m_exit;
     EditCommands *m_edit;
     CommandRouter *m_commands;
+    RecoveryJournal *m_journal;
 };
