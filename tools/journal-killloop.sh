@@ -4,7 +4,7 @@
 # Each round: start Plumka (it asks about the journal the last kill left; the answer is
 # "Да"), quit it with Ctrl+Q, and check that the page holds every word typed up to 2 s
 # before that kill and that no page or settings file is empty or damaged; then start it
-# again, type words one by one and SIGKILL it at a random moment from its start (0-6 s).
+# again, type words one by one and SIGKILL it at a random moment from its start (0-8 s).
 # Runs in its own X display when none is given. Prints one line per round and a summary.
 set -uo pipefail
 BIN=$(cd "${1:?build bin dir}" && pwd) N=${2:-200}
@@ -52,7 +52,8 @@ kill_at=0
 for ((i = 1; i <= N + 1; i++)); do
     # Recover what the last kill left and save it.
     PLUMKA_HOME=$home "$PLUMKA" & pid=$!
-    win=$(wait_named Plumka 60) || { echo "round $i: no window"; failures=$((failures + 1)); kill -9 $pid; wait $pid; continue; }
+    t0=$SECONDS
+    win=$(wait_named Plumka 60) || { echo "round $i: no window"; failures=$((failures + 1)); kill -9 $pid; { wait $pid; } 2>/dev/null; continue; }
     if [ -n "$(journals)" ]; then
         if q=$(wait_named 'Plumka - Восстановление' 30); then
             questions=$((questions + 1))
@@ -61,7 +62,7 @@ for ((i = 1; i <= N + 1; i++)); do
     fi
     focus "$win"; xdotool key --delay 50 ctrl+q
     if ! wait_exit $pid; then
-        echo "round $i: did not quit"; kill -9 $pid; wait $pid
+        echo "round $i: did not quit"; kill -9 $pid; { wait $pid; } 2>/dev/null
         failures=$((failures + 1)); continue
     fi
     text=$("$RTFCONV" --text "$page" 2>/dev/null)
@@ -84,7 +85,8 @@ for ((i = 1; i <= N + 1; i++)); do
     (( i <= N )) || break
     # Type and kill at a random moment.
     words=() done_at=()
-    delay=$(echo "scale=2; $RANDOM % 600 / 100" | bc)
+    ms=$((RANDOM % 8000))
+    delay=$(printf '%d.%03d' $((ms / 1000)) $((ms % 1000)))
     PLUMKA_HOME=$home "$PLUMKA" & pid=$!
     start=$(now)
     ( sleep "$delay"; kill -KILL $pid 2>/dev/null; now > "$log" ) &
@@ -98,12 +100,12 @@ for ((i = 1; i <= N + 1; i++)); do
         words+=("$w"); done_at+=("$(now)")
         n=$((n + 1))
     done
-    wait $killer; wait $pid 2>/dev/null
+    wait $killer; { wait $pid; } 2>/dev/null
     kill_at=$(cat "$log")
     [ $n = 0 ] && early_kills=$((early_kills + 1))
     typed_total=$((typed_total + n))
     check_files "after kill $i" || { damaged=$((damaged + 1)); failures=$((failures + 1)); }
     rounds=$((rounds + 1))
-    echo "round $i: kill after ${delay}s, $n words typed; previous kill: $required required, $missing missing, $kept of $late later words kept"
+    echo "round $i ($((SECONDS - t0)) s): kill after ${delay}s, $n words typed; previous kill: $required required, $missing missing, $kept of $late later words kept"
 done
 echo "SUMMARY rounds=$rounds failures=$failures questions=$questions kills_before_typing=$early_kills words_typed=$typed_total words_required=$required_total words_missing=$missing_total later_words_kept=$late_kept/$late_total damaged_files=$damaged"

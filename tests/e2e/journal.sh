@@ -28,6 +28,7 @@ wait_journal_with() {
         done
         sleep 0.2
     done
+    for j in $(journals); do echo "journal $j holds: $("$RTFCONV" --journal "$j" 2>&1)" >&2; done
     return 1
 }
 focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
@@ -53,8 +54,8 @@ start
 win=$(wait_named Plumka 30) || fail "text window did not appear"
 focus "$win"
 xdotool key ctrl+End
-xdotool type --delay 80 ' До сбоя 17'
-wait_journal_with 'До сбоя 17' || fail "no journal with the typed text: $(journals)"
+xdotool type --delay 40 ' typed before the kill 17'
+wait_journal_with 'typed before the kill 17' || fail "no journal with the typed text: $(journals)"
 [ "$(md5sum < "$page")" = "$original" ] || fail "the journal changed the page file"
 [ -z "$(find "$home" -maxdepth 1 -name '*.rtf' ! -name 'Главная страница.rtf')" ] || fail "a journal looks like a page"
 kill -KILL $pid
@@ -68,7 +69,7 @@ focus "$q"
 xdotool key Return
 quit
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
-[[ "$(page_text)" == *"жир. До сбоя 17"* ]] || fail "recovered page holds: $(page_text)"
+[[ "$(page_text)" == *"жир. typed before the kill 17"* ]] || fail "recovered page holds: $(page_text)"
 grep -qF "\\b \\'e6\\'e8\\'f0\\b0" "$page" || fail "formatting lost: $(cat "$page")"
 [ -z "$(journals)" ] || fail "journal left after a clean exit: $(journals)"
 
@@ -78,8 +79,8 @@ start
 win=$(wait_named Plumka 30) || fail "text window did not appear"
 focus "$win"
 xdotool key ctrl+End
-xdotool type --delay 80 ' Лишнее'
-wait_journal_with 'Лишнее' || fail "no journal for the second text"
+xdotool type --delay 40 ' unwanted words'
+wait_journal_with 'unwanted words' || fail "no journal for the second text"
 kill -KILL $pid
 wait $pid 2>/dev/null || true
 start
@@ -87,7 +88,7 @@ q=$(wait_named "$QUESTION" 30) || fail "no recovery question the second time"
 focus "$q"
 xdotool key Escape
 quit
-[[ "$(page_text)" != *"Лишнее"* ]] || fail "discarded text came back: $(page_text)"
+[[ "$(page_text)" != *"unwanted words"* ]] || fail "discarded text came back: $(page_text)"
 [ -z "$(journals)" ] || fail "journal left after Нет: $(journals)"
 
 # 4. The display dies under the program: page and settings are saved, no journal stays.
@@ -101,13 +102,13 @@ export DISPLAY=:$dnum
 win=$(wait_named Plumka 30) || fail "no text window on the second display"
 focus "$win"
 xdotool key ctrl+End
-xdotool type --delay 80 ' Без дисплея'
-wait_journal_with 'Без дисплея' || fail "typing on the second display did not arrive"
+xdotool type --delay 40 ' no display left'
+wait_journal_with 'no display left' || fail "typing on the second display did not arrive"
 sed -i 's/^ProgramLeft=3000/ProgramLeft=1234/' "$home/plumka.ini"
 kill -TERM $xvfb_pid
 export DISPLAY=$DISPLAY_BEFORE
 wait_exit $pid || { sleep 20; wait_exit $pid; } || fail "program outlived its display"
-[[ "$(page_text)" == *"Без дисплея"* ]] || fail "page not saved when the display died: $(page_text)"
+[[ "$(page_text)" == *"no display left"* ]] || fail "page not saved when the display died: $(page_text)"
 grep -q $'^ProgramLeft=3000\r$' "$home/plumka.ini" || fail "settings not written when the display died"
 [ -z "$(journals)" ] || fail "journal left after the display's end saved the page"
 echo "journal: ok"

@@ -35,7 +35,7 @@ void fillPage(QTextDocument *doc, qint64 bytes)
         QStringLiteral("Съешь же ещё этих мягких французских булок, да выпей чаю. ");
     int i = 0;
     while (RtfWriter::write(*doc).size() < bytes) {
-        for (int k = 0; k < 2000; ++k, ++i) {
+        for (int k = 0; k < 500; ++k, ++i) {
             cursor.insertText(words, plain);
             cursor.insertText(QStringLiteral("слово%1").arg(i), i % 7 ? plain : bold);
             if (i % 5 == 0)
@@ -123,7 +123,7 @@ int benchKeys(double mb, int seconds, bool withJournal)
     }
     QApplication::processEvents();
 
-    constexpr int period = 40;
+    constexpr int period = 100;
     const int keys = seconds * 1000 / period;
     QList<double> latency;
     QElapsedTimer clockMs;
@@ -131,15 +131,19 @@ int benchKeys(double mb, int seconds, bool withJournal)
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(period);
     int sent = 0;
+    double previous = 0;
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        // Late firing is the wait a real key would have had behind the work before it.
-        const double scheduled = double(sent + 1) * period;
+        // A key that came on time waited as long as this tick is late: the work before it
+        // (painting, the journal taking the text) held the event loop.
+        const double fired = clockMs.nsecsElapsed() / 1e6;
+        const double waited = sent == 0 ? 0.0 : std::max(0.0, fired - previous - period);
         const QString letter(QChar(u'а' + sent % 32));
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, letter);
-        QApplication::sendEvent(edit.viewport(), &press);
-        QApplication::sendEvent(edit.viewport(), &release);
-        latency << std::max(0.0, clockMs.nsecsElapsed() / 1e6 - scheduled);
+        QApplication::sendEvent(&edit, &press);
+        QApplication::sendEvent(&edit, &release);
+        latency << waited + (clockMs.nsecsElapsed() / 1e6 - fired);
+        previous = fired;
         if (++sent == keys)
             QApplication::quit();
     });
