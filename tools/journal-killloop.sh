@@ -4,7 +4,8 @@
 # Each round: start Plumka (it asks about the journal the last kill left; the answer is
 # "Да"), quit it with Ctrl+Q, and check that the page holds every word typed up to 2 s
 # before that kill and that no page or settings file is empty or damaged; then start it
-# again, type words one by one and SIGKILL it at a random moment from its start (0-8 s).
+# again, type words one by one and SIGKILL it at a random moment: one round in four 0-4 s
+# from its start (start-up included), the others 0-6 s after its text window appeared.
 # Runs in its own X display when none is given. Prints one line per round and a summary.
 set -uo pipefail
 BIN=$(cd "${1:?build bin dir}" && pwd) N=${2:-200}
@@ -71,7 +72,7 @@ for ((i = 1; i <= N + 1; i++)); do
         if (( $(echo "${done_at[$k]} <= $kill_at - 2" | bc) )); then
             required=$((required + 1))
             [[ "$text" == *"${words[$k]}"* ]] || { missing=$((missing + 1)); echo "round $i: missing ${words[$k]}"; }
-        else
+        elif (( $(echo "${done_at[$k]} < $kill_at" | bc) )); then
             late=$((late + 1))
             [[ "$text" == *"${words[$k]}"* ]] && kept=$((kept + 1))
         fi
@@ -85,13 +86,21 @@ for ((i = 1; i <= N + 1; i++)); do
     (( i <= N )) || break
     # Type and kill at a random moment.
     words=() done_at=()
-    ms=$((RANDOM % 8000))
-    delay=$(printf '%d.%03d' $((ms / 1000)) $((ms % 1000)))
+    # One round in four is killed at a random moment from its start (start-up included),
+    # the others at a random moment after the text window appeared, while words go in.
     PLUMKA_HOME=$home "$PLUMKA" & pid=$!
-    start=$(now)
-    ( sleep "$delay"; kill -KILL $pid 2>/dev/null; now > "$log" ) &
-    killer=$!
-    win=$(wait_named Plumka 10) && focus "$win" && xdotool key ctrl+End 2>/dev/null
+    if (( RANDOM % 4 == 0 )); then
+        ms=$((RANDOM % 4000)) from=start
+        ( sleep "$(printf '%d.%03d' $((ms / 1000)) $((ms % 1000)))"; kill -KILL $pid 2>/dev/null; now > "$log" ) &
+        killer=$!
+        win=$(wait_named Plumka 10) && focus "$win" && xdotool key ctrl+End 2>/dev/null
+    else
+        ms=$((RANDOM % 6000)) from=window
+        win=$(wait_named Plumka 30) && focus "$win" && xdotool key ctrl+End 2>/dev/null
+        ( sleep "$(printf '%d.%03d' $((ms / 1000)) $((ms % 1000)))"; kill -KILL $pid 2>/dev/null; now > "$log" ) &
+        killer=$!
+    fi
+    delay=$(printf '%d.%03d' $((ms / 1000)) $((ms % 1000)))
     n=0
     while kill -0 $pid 2>/dev/null; do
         w="r${i}w${n}x"
@@ -106,6 +115,6 @@ for ((i = 1; i <= N + 1; i++)); do
     typed_total=$((typed_total + n))
     check_files "after kill $i" || { damaged=$((damaged + 1)); failures=$((failures + 1)); }
     rounds=$((rounds + 1))
-    echo "round $i ($((SECONDS - t0)) s): kill after ${delay}s, $n words typed; previous kill: $required required, $missing missing, $kept of $late later words kept"
+    echo "round $i ($((SECONDS - t0)) s): kill ${delay}s after the $from, $n words typed; previous kill: $required required, $missing missing, $kept of $late later words kept"
 done
 echo "SUMMARY rounds=$rounds failures=$failures questions=$questions kills_before_typing=$early_kills words_typed=$typed_total words_required=$required_total words_missing=$missing_total later_words_kept=$late_kept/$late_total damaged_files=$damaged"
