@@ -4,9 +4,11 @@
 #include "platform/Clock.h"
 #include "platform/DisplayLoss.h"
 #include "platform/LockFileInstance.h"
+#include "platform/LogindPower.h"
 #include "platform/MessageBoxes.h"
 #include "platform/QtDesktop.h"
 #include "platform/TerminationSignals.h"
+#include "tray/TrayIcons.h"
 
 #include <QApplication>
 
@@ -19,6 +21,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Plumka"));
     app.setQuitOnLastWindowClosed(false);
+    app.setWindowIcon(TrayIcons::programIcon());
 
     const ProgramFolder::Inputs where = ProgramFolder::fromEnvironment();
     const QString folder = ProgramFolder::resolve(where);
@@ -28,7 +31,8 @@ int main(int argc, char *argv[])
     MessageBoxes messages;
     LockFileInstance lock;
     SystemClock clock;
-    Program program({&desktop, &messages, &lock, &clock}, folder);
+    LogindPower power;
+    Program program({&desktop, &messages, &lock, &clock, &power}, folder);
     CursorBlinkTimeout blinkTimeout;
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &program, [&program] {

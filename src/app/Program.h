@@ -12,6 +12,9 @@
 #include <memory>
 
 class Desktop;
+class DesktopTaskActions;
+class Scheduler;
+class SessionPower;
 class AutoSave;
 class Clock;
 class EditCommands;
@@ -38,6 +41,8 @@ public:
         Messages *messages;
         InstanceLock *lock;
         Clock *clock;
+        // The session's power-off, restart and log-off; none refuses them all.
+        SessionPower *power = nullptr;
     };
 
     Program(Platform platform, const QString &programFolder);
@@ -60,6 +65,8 @@ public:
     ListPropDialog *listProperties() const { return m_listProp; }
     CommandRouter *commands() const { return m_commands; }
     RecoveryJournal *journal() const { return m_journal; }
+    // The scheduled task: its run-now is RunTask().
+    Scheduler *scheduler() const;
 
 private:
     void applyTransparency();
@@ -67,6 +74,7 @@ private:
     void loadSkin(const QString &folder);
     void confirmSettings();
     void recoverJournals();
+    void wireScheduler();
 
     Platform m_platform;
     Session m_session;
@@ -85,4 +93,5 @@ private:
     EditCommands *m_edit;
     CommandRouter *m_commands;
     RecoveryJournal *m_journal;
+    std::unique_ptr<DesktopTaskActions> m_taskActions;
 };
