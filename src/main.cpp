@@ -7,6 +7,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/QtDesktop.h"
 #include "platform/TerminationSignals.h"
+#include "tray/TrayIcons.h"
 
 #include <QApplication>
 
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Plumka"));
     app.setQuitOnLastWindowClosed(false);
+    app.setWindowIcon(TrayIcons::programIcon());
 
     const ProgramFolder::Inputs where = ProgramFolder::fromEnvironment();
     const QString folder = ProgramFolder::resolve(where);
