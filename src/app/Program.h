@@ -25,6 +25,7 @@ class InstanceLock;
 class LinkQuestion;
 class ListPropDialog;
 class PageController;
+class RecoveryJournal;
 class Messages;
 class QKeyEvent;
 class SettingsDialog;
@@ -54,6 +55,9 @@ public:
     ~Program() override;
 
     Startup::Outcome start();
+    // Saves what can be saved without asking (the session or the display is ending);
+    // text that could not be saved stays in the recovery journal.
+    void saveForSessionEnd();
 
     Session &session() { return m_session; }
     TextWindow *textWindow() const { return m_first; }
@@ -66,6 +70,7 @@ public:
     LinkQuestion *linkQuestion() const { return m_linkQuestion; }
     ListPropDialog *listProperties() const { return m_listProp; }
     CommandRouter *commands() const { return m_commands; }
+    RecoveryJournal *journal() const { return m_journal; }
     // The scheduled task: its run-now is RunTask().
     Scheduler *scheduler() const;
     TrayController *tray() const { return m_tray; }
@@ -79,6 +84,7 @@ private:
     void onTextClicked();
     void loadSkin(const QString &folder);
     void confirmSettings();
+    void recoverJournals();
     void wireScheduler();
     void wireTray();
 
@@ -98,6 +104,7 @@ private:
     std::unique_ptr<ExitRoutine> m_exit;
     EditCommands *m_edit;
     CommandRouter *m_commands;
+    RecoveryJournal *m_journal;
     std::unique_ptr<DesktopTaskActions> m_taskActions;
     TrayHost *m_trayHost;
     WidgetTrayWindows m_trayWindows;
