@@ -106,12 +106,21 @@ Startup::Outcome Program::start()
                     {[this](const QString &folder) { return m_full->applyShape(folder); },
                      [this](const QString &folder) { loadSkin(folder); }});
     const Startup::Outcome outcome = startup.run();
-    if (outcome == Startup::Running) {
+    if (outcome == Startup::Running && !m_endRequested) {
         m_first->show();
         m_first->activateWindow();
         m_first->text()->setFocus();
     }
     return outcome;
+}
+
+void Program::requestEnd()
+{
+    m_endRequested = true;
+    m_exit->saveForSessionEnd();
+    // Ends the event loop, or the box start-up shows; start() then returns at once and no
+    // loop is entered again.
+    QCoreApplication::exit(0);
 }
 
 // A click on a selected web address offers to open it.

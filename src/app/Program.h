@@ -43,6 +43,10 @@ public:
     ~Program() override;
 
     Startup::Outcome start();
+    // The system asks the program to end (SIGTERM and the like): save what the way out
+    // saves, without asking anything, and end, also while start-up shows a message.
+    void requestEnd();
+    bool endRequested() const { return m_endRequested; }
 
     Session &session() { return m_session; }
     TextWindow *textWindow() const { return m_first; }
@@ -78,4 +82,5 @@ private:
     std::unique_ptr<ExitRoutine> m_exit;
     EditCommands *m_edit;
     CommandRouter *m_commands;
+    bool m_endRequested = false;
 };
