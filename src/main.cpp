@@ -2,6 +2,7 @@
 #include "app/ProgramFolder.h"
 #include "pages/CursorBlinkTimeout.h"
 #include "platform/Clock.h"
+#include "platform/DisplayLoss.h"
 #include "platform/LockFileInstance.h"
 #include "platform/LogindPower.h"
 #include "platform/MessageBoxes.h"
@@ -36,6 +37,8 @@ int main(int argc, char *argv[])
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &program,
                      &Program::requestEnd);
+    // Qt ends the process itself right after this; there is no event loop left to return to.
+    DisplayLoss::install([&program] { program.saveForSessionEnd(); });
 
     const Startup::Outcome outcome = program.start();
     // Told to end while start-up showed a message: the rest of start-up ran without

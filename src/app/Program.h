@@ -24,6 +24,7 @@ class InstanceLock;
 class LinkQuestion;
 class ListPropDialog;
 class PageController;
+class RecoveryJournal;
 class Messages;
 class QKeyEvent;
 class SettingsDialog;
@@ -52,6 +53,9 @@ public:
     // saves, without asking anything, and end, also while start-up shows a message.
     void requestEnd();
     bool endRequested() const { return m_endRequested; }
+    // Saves what can be saved without asking (the session or the display is ending);
+    // text that could not be saved stays in the recovery journal.
+    void saveForSessionEnd();
 
     Session &session() { return m_session; }
     TextWindow *textWindow() const { return m_first; }
@@ -64,6 +68,7 @@ public:
     LinkQuestion *linkQuestion() const { return m_linkQuestion; }
     ListPropDialog *listProperties() const { return m_listProp; }
     CommandRouter *commands() const { return m_commands; }
+    RecoveryJournal *journal() const { return m_journal; }
     // The scheduled task: its run-now is RunTask().
     Scheduler *scheduler() const;
 
@@ -72,6 +77,7 @@ private:
     void onTextClicked();
     void loadSkin(const QString &folder);
     void confirmSettings();
+    void recoverJournals();
     void wireScheduler();
 
     Platform m_platform;
@@ -90,6 +96,7 @@ private:
     std::unique_ptr<ExitRoutine> m_exit;
     EditCommands *m_edit;
     CommandRouter *m_commands;
+    RecoveryJournal *m_journal;
     std::unique_ptr<DesktopTaskActions> m_taskActions;
     bool m_endRequested = false;
 };
