@@ -126,7 +126,7 @@ Startup::Outcome Program::start()
                     {[this](const QString &folder) { return m_full->applyShape(folder); },
                      [this](const QString &folder) { loadSkin(folder); }});
     const Startup::Outcome outcome = startup.run();
-    if (outcome != Startup::Running)
+    if (outcome != Startup::Running || m_endRequested)
         return outcome;
     // Without a notification area the windows show as on any start.
     if (!m_startHidden || !m_tray->startHidden(m_mode->framed())) {
@@ -176,6 +176,15 @@ void Program::wireTray()
     // Entry point for the About box: "Справка" is connected to showing it once it exists;
     // until then the item is shown dimmed.
     m_trayMenu->mnuHelp->setEnabled(false);
+}
+
+void Program::requestEnd()
+{
+    m_endRequested = true;
+    saveForSessionEnd();
+    // Ends the event loop, or the box start-up shows; start() then returns at once and no
+    // loop is entered again.
+    QCoreApplication::exit(0);
 }
 
 void Program::saveForSessionEnd()
