@@ -57,6 +57,11 @@ check_windows() {
     [ "$(window_xy "$skin")" = "200,100" ] || fail "$1: skin window at $(window_xy "$skin")"
     TEXT_WIN=$text
 }
+# An edit, so that the way out has a page to write.
+type_into_page() {
+    xdotool windowactivate --sync "$TEXT_WIN" 2>/dev/null || xdotool windowfocus --sync "$TEXT_WIN"
+    xdotool type --delay 80 'tray'
+}
 hide_with_ctrl_t() {
     xdotool windowactivate --sync "$TEXT_WIN" 2>/dev/null || xdotool windowfocus --sync "$TEXT_WIN"
     xdotool key --delay 50 ctrl+t
@@ -102,6 +107,7 @@ click_icon 1
 check_windows "click after a late panel"
 stamp=$home/stamp1
 sleep 1.1; touch "$stamp"; sleep 1.1
+type_into_page
 hide_with_ctrl_t "second hide"
 exit_from_menu "first run"
 check_written "$stamp" "first run"
@@ -114,6 +120,7 @@ sleep 0.5
 [ "$(visible_count)" = 0 ] || fail "start in the tray shows $(visible_count) windows"
 click_icon 1
 check_windows "click after starting in the tray"
+type_into_page
 hide_with_ctrl_t "hide"
 stop_panel
 check_windows "panel gone"
