@@ -1,5 +1,6 @@
 #include "pages/RichTextEdit.h"
 
+#include "pages/WrapChoice.h"
 #include "text/RtfFile.h"
 
 #include <QApplication>
@@ -12,6 +13,18 @@ RichTextEdit::RichTextEdit(QWidget *parent) : QTextEdit(parent)
     setAcceptRichText(true);
     setFrameShape(QFrame::NoFrame);
     setBackColor(m_backColor);
+    connect(document(), &QTextDocument::contentsChange, this, &RichTextEdit::onContentsChange);
+}
+
+// A page loaded or a large piece pasted or removed: the wrap mode is chosen again for the
+// whole text. Typing costs nothing here.
+void RichTextEdit::onContentsChange(int, int removed, int added)
+{
+    if (added < WrapChoice::longWord && removed < WrapChoice::longWord)
+        return;
+    const QTextOption::WrapMode mode = WrapChoice::forText(document()->toRawText());
+    if (mode != wordWrapMode())
+        setWordWrapMode(mode);
 }
 
 bool RichTextEdit::loadFile(const QString &path, QString *error)

@@ -35,6 +35,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    void onContentsChange(int from, int removed, int added);
+
     qint32 m_backColor = qint32(0x80000005);
     bool m_dragMark = false;
     bool m_pressed = false;

@@ -1,6 +1,9 @@
 #include "text/RtfControlWord.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace {
@@ -11,7 +14,7 @@ struct Entry
     RtfWord word;
 };
 
-// Sorted by name for the binary search below.
+// Sorted by name, so a missing or doubled word is easy to see.
 constexpr Entry entries[] = {
     {"aftncn", RtfWord::SkipDestination},
     {"aftnsep", RtfWord::SkipDestination},
@@ -154,12 +157,51 @@ constexpr Entry entries[] = {
 static_assert(std::is_sorted(std::begin(entries), std::end(entries),
                              [](const Entry &a, const Entry &b) { return a.name < b.name; }));
 
+// Open addressing over a power-of-two table, built once: a control word comes for nearly
+// every character of an office suite's page (\uN), so the lookup is one hash and mostly
+// one comparison.
+class WordIndex
+{
+public:
+    WordIndex()
+    {
+        for (const Entry &e : entries) {
+            std::size_t i = hash(e.name) & mask;
+            while (m_slots[i])
+                i = (i + 1) & mask;
+            m_slots[i] = &e;
+        }
+    }
+
+    RtfWord find(std::string_view name) const
+    {
+        for (std::size_t i = hash(name) & mask; m_slots[i]; i = (i + 1) & mask) {
+            if (m_slots[i]->name == name)
+                return m_slots[i]->word;
+        }
+        return RtfWord::Unknown;
+    }
+
+private:
+    static constexpr std::size_t size = 512;
+    static constexpr std::size_t mask = size - 1;
+    static_assert(std::size(entries) < size / 2);
+
+    static std::size_t hash(std::string_view name)
+    {
+        std::size_t h = 2166136261u;
+        for (const char c : name)
+            h = (h ^ uchar(c)) * 16777619u;
+        return h ^ (h >> 9);
+    }
+
+    std::array<const Entry *, size> m_slots{};
+};
+
 } // namespace
 
 RtfWord RtfControlWord::lookup(QByteArrayView word)
 {
-    const std::string_view name(word.data(), size_t(word.size()));
-    const auto it = std::lower_bound(std::begin(entries), std::end(entries), name,
-                                     [](const Entry &e, std::string_view n) { return e.name < n; });
-    return it != std::end(entries) && it->name == name ? it->word : RtfWord::Unknown;
+    static const WordIndex index;
+    return index.find(std::string_view(word.data(), size_t(word.size())));
 }

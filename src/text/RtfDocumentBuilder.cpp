@@ -12,6 +12,10 @@ namespace {
 // no sense on a page and are held there.
 constexpr int maxTwips = 31680;
 
+// A file can name many formats (every size, colour and font); beyond this many the cache
+// starts again rather than grow.
+constexpr qsizetype maxCachedFormats = 1024;
+
 constexpr char16_t frameStart = 0xfdd0;
 constexpr char16_t frameEnd = 0xfdd1;
 
@@ -29,6 +33,12 @@ RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument *document, const RtfFontTab
 {
     // A loaded page starts a fresh history, and the load itself is not an undo step.
     m_document->setUndoRedoEnabled(false);
+    // Without a page size the document's layout lays out nothing while the page is built;
+    // given back at the end, it lays out the whole page lazily, the visible part first,
+    // instead of all of it at once when the building ends.
+    m_pageSize = m_document->pageSize();
+    if (!m_pageSize.isNull())
+        m_document->setPageSize(QSizeF());
     m_document->clear();
     m_cursor = QTextCursor(m_document);
     m_cursor.beginEditBlock();
@@ -77,6 +87,8 @@ void RtfDocumentBuilder::finish()
     if (!m_paragraphPending && m_hasText)
         setBlockFormats(m_lastPara, nullptr);
     m_cursor.endEditBlock();
+    if (!m_pageSize.isNull())
+        m_document->setPageSize(m_pageSize);
     m_document->setUndoRedoEnabled(m_undoWasEnabled);
     m_document->setModified(false);
 }
@@ -88,14 +100,15 @@ void RtfDocumentBuilder::openPendingParagraph()
     m_paragraphPending = false;
     m_hasText = false;
     // The new block starts with the formats of the one before, as RTF carries them on.
-    m_cursor.insertBlock(blockFormat(m_blockPara),
+    m_cursor.insertBlock(m_blockFormat,
                          m_blockCharsSet ? charFormat(m_blockChars) : QTextCharFormat());
 }
 
 void RtfDocumentBuilder::setBlockFormats(const RtfParaState &para, const RtfCharState *chars)
 {
     if (!(para == m_blockPara)) {
-        m_cursor.setBlockFormat(blockFormat(para));
+        m_blockFormat = blockFormat(para);
+        m_cursor.setBlockFormat(m_blockFormat);
         m_blockPara = para;
     }
     if (chars && !(m_blockCharsSet && *chars == m_blockChars)) {
@@ -115,8 +128,15 @@ void RtfDocumentBuilder::flushRun()
 
 QTextCharFormat RtfDocumentBuilder::charFormat(const RtfCharState &chars)
 {
-    if (m_cacheValid && chars == m_cachedState)
-        return m_cachedFormat;
+    if (m_fontRevision != m_fonts.revision() || m_colorRevision != m_colors.revision() ||
+        m_formats.size() >= maxCachedFormats) {
+        m_formats.clear();
+        m_fontRevision = m_fonts.revision();
+        m_colorRevision = m_colors.revision();
+    }
+    const auto cached = m_formats.constFind(chars);
+    if (cached != m_formats.constEnd())
+        return cached.value();
     QTextCharFormat format;
     const QString family = m_fonts.family(chars.font);
     if (!family.isEmpty())
@@ -135,9 +155,7 @@ QTextCharFormat RtfDocumentBuilder::charFormat(const RtfCharState &chars)
     const QColor background = m_colors.color(chars.background);
     if (background.isValid())
         format.setBackground(background);
-    m_cachedState = chars;
-    m_cachedFormat = format;
-    m_cacheValid = true;
+    m_formats.insert(chars, format);
     return format;
 }
 

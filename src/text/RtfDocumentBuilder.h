@@ -3,6 +3,7 @@
 #include "text/RtfState.h"
 
 #include <QHash>
+#include <QSizeF>
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -40,6 +41,7 @@ private:
     const RtfColorTable &m_colors;
     QTextCursor m_cursor;
     bool m_undoWasEnabled;
+    QSizeF m_pageSize;
     bool m_finished = false;
 
     QString m_run;
@@ -53,7 +55,12 @@ private:
     RtfCharState m_blockChars;
     bool m_blockCharsSet = false;
 
-    RtfCharState m_cachedState;
-    QTextCharFormat m_cachedFormat;
-    bool m_cacheValid = false;
+    QTextBlockFormat m_blockFormat; // the format of m_blockPara
+
+    // A page has few distinct formats, used over and over: building each once and handing
+    // the same shared format to the document spares it hashing a fresh copy per run. The
+    // cache is dropped when a table the formats come from changes.
+    QHash<RtfCharState, QTextCharFormat> m_formats;
+    int m_fontRevision = -1;
+    int m_colorRevision = -1;
 };

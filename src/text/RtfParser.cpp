@@ -104,8 +104,11 @@ bool RtfParser::handleToken(const RtfToken &token)
 
 void RtfParser::handleWord(const RtfToken &token)
 {
-    flushText();
     const RtfWord word = RtfControlWord::lookup(token.word);
+    // \uN adds a character and changes no state, so the text before it need not go out
+    // first: a word written as \uN stays one piece of text.
+    if (word != RtfWord::Unicode || m_ignorable)
+        flushText();
     RtfGroupState &s = state();
     const int param = token.param;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHashFunctions>
+
 // Character formatting as an RTF group holds it; indexes refer to the file's tables.
 struct RtfCharState
 {
@@ -16,6 +18,13 @@ struct RtfCharState
 
     bool operator==(const RtfCharState &) const = default;
 };
+
+inline size_t qHash(const RtfCharState &c, size_t seed = 0)
+{
+    const int flags = int(c.bold) | int(c.italic) << 1 | int(c.underline) << 2 |
+                      int(c.strike) << 3 | int(c.hidden) << 4 | (c.vertical + 1) << 5;
+    return qHashMulti(seed, flags, c.font, c.halfPoints, c.foreground, c.background);
+}
 
 enum class RtfAlignment { Left, Center, Right, Justify };
 
