@@ -24,20 +24,22 @@ maptime=$bin/maptime
 [ -x "$maptime" ] || maptime=$root/build/bin/maptime
 
 median() { sort -g | awk '{a[NR] = $1} END{print a[int((NR + 1) / 2)]}'; }
-# Wall seconds and peak RSS (MB) of a command; its output is thrown away.
-timed() { /usr/bin/time -f "%e %M" "$@" 2>&1 >/dev/null | tail -1 | awk '{printf "%.2f %.0f", $1, $2 / 1024}'; }
+# Wall seconds, CPU seconds (user and system) and peak RSS (MB) of a command; its output
+# is thrown away. On a loaded machine the CPU time is the steadier figure.
+timed() { /usr/bin/time -f "%e %U %S %M" "$@" 2>&1 >/dev/null | tail -1 | awk '{printf "%.2f %.2f %.0f", $1, $2 + $3, $4 / 1024}'; }
 
 echo "== RTF load: --text of a $(($(stat -c %s "$pages/page-20mb.rtf") / 1000000)) MB office-suite page (median of 3)"
 ours=$(for _ in 1 2 3; do timed "$bin/rtfconv" --text "$pages/page-20mb.rtf"; echo; done | sort -g | sed -n 2p)
-printf "  plumka rtfconv  %s s, max RSS %s MB\n" $ours
+printf "  plumka rtfconv  %s s wall, %s s CPU, max RSS %s MB\n" $ours
 if command -v unrtf > /dev/null; then
     peer=$(timed unrtf --text "$pages/page-20mb.rtf")
-    printf "  unrtf           %s s, max RSS %s MB\n" $peer
-    awk -v a="${ours%% *}" -v b="${peer%% *}" 'BEGIN{printf "  unrtf / plumka: %.1f times\n", b / (a > 0 ? a : 0.001)}'
+    printf "  unrtf           %s s wall, %s s CPU, max RSS %s MB\n" $peer
+    set -- $ours $peer
+    awk -v a=$1 -v b=$4 -v c=$2 -v d=$5 'BEGIN{printf "  unrtf / plumka: %.1f times by wall clock, %.1f times by CPU\n", b / (a > 0 ? a : 0.001), d / (c > 0 ? c : 0.001)}'
 fi
 echo "== freezing pages: rtfconv --text"
 for p in word-200k word-1m para-2mb tabs-1m alternate-1mb lines-100mb; do
-    printf "  %-14s %s s, max RSS %s MB\n" "$p" $(timed "$bin/rtfconv" --text "$pages/$p.rtf")
+    printf "  %-14s %s s wall, %s s CPU, max RSS %s MB\n" "$p" $(timed "$bin/rtfconv" --text "$pages/$p.rtf")
 done
 echo "== opening a page in the text control (offscreen, CPU ms): reader alone, load to first paint, one key"
 if [ -x "$bin/editorbench" ]; then
@@ -53,6 +55,7 @@ set -euo pipefail
 export NO_AT_BRIDGE=1
 cpu_ns() { cat /proc/$1/task/*/schedstat 2> /dev/null | awk '{s += $1} END{printf "%d", s}'; }
 switches() { cat /proc/$1/task/*/status 2> /dev/null | awk '/ctxt_switches/{s += $2} END{print s}'; }
+voluntary() { cat /proc/$1/task/*/status 2> /dev/null | awk '/^voluntary_ctxt_switches/{s += $2} END{print s}'; }
 rss_mb() { awk '/VmRSS/{printf "%.1f", $2 / 1024}' /proc/$1/status; }
 gone() { for _ in $(seq 1 200); do kill -0 "$1" 2> /dev/null || return 0; sleep 0.05; done; }
 stop() { kill -KILL "$1" 2> /dev/null || true; gone "$1"; }
@@ -60,9 +63,10 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # Idle cost from 12 s after start over 20 s: "share-of-a-core wakeups-per-second".
 idle() {
     sleep 12
-    local t0 s0 t1 s1
-    t0=$(cpu_ns $1); s0=$(switches $1); sleep 20; t1=$(cpu_ns $1); s1=$(switches $1)
-    awk -v dt=$((t1 - t0)) -v ds=$((s1 - s0)) 'BEGIN{printf "%.3f %% of a core, %.2f wakeups/s", 100 * dt / 1e9 / 20, ds / 20}'
+    local t0 s0 v0 t1 s1 v1
+    t0=$(cpu_ns $1); s0=$(switches $1); v0=$(voluntary $1); sleep 20
+    t1=$(cpu_ns $1); s1=$(switches $1); v1=$(voluntary $1)
+    awk -v dt=$((t1 - t0)) -v ds=$((s1 - s0)) -v dv=$((v1 - v0)) 'BEGIN{printf "%.3f %% of a core, %.2f wakeups/s (%.2f voluntary)", 100 * dt / 1e9 / 20, ds / 20, dv / 20}'
 }
 # Waits until the process has used under 10 ms of CPU in 250 ms; prints the ms since $2.
 wait_idle() {
@@ -78,10 +82,18 @@ wait_idle() {
         a=$b
     done
 }
+# The window manager must be up, or the first windows wait for it.
+for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
 home=$(new_home "$BIN/plumka")
 write_settings "$home/plumka.ini" 3000 1500 "$home/Главная страница.rtf"
 sed -i 's/^IsFul=0/IsFul=1/' "$home/plumka.ini"
 framed_ini=$(cat "$home/plumka.ini")
+# One start first, so that every measured start finds the files in the page cache.
+set -- $(PLUMKA_HOME=$home "$MAPTIME" "$BIN/plumka"); sleep 1; stop $2
+printf '%s' "$framed_ini" > "$home/plumka.ini"
 
 echo "== start to a visible window, framed mode, default skin (5 runs, median)"
 runs=""

@@ -93,7 +93,9 @@ QImage SkinPicture::load(const QString &path, QString *error)
         fail(error, QStringLiteral("%1 is too large").arg(path));
         return {};
     }
-    return fromBytes(file.read(maxFileBytes), error);
+    // Reading the known size spares a buffer of the largest allowed size for every one of
+    // a skin's twenty-one pictures at start-up; a file without a size is read up to the cap.
+    return fromBytes(file.read(file.size() > 0 ? file.size() : maxFileBytes), error);
 }
 
 QImage SkinPicture::fromBytes(const QByteArray &bytes, QString *error)

@@ -33,12 +33,12 @@ RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument *document, const RtfFontTab
 {
     // A loaded page starts a fresh history, and the load itself is not an undo step.
     m_document->setUndoRedoEnabled(false);
-    // Without a page size the document's layout lays out nothing while the page is built;
-    // given back at the end, it lays out the whole page lazily, the visible part first,
-    // instead of all of it at once when the building ends.
+    // With an empty page size the document's layout lays out nothing while the page is
+    // built; given back at the end, it lays out the whole page lazily, the visible part
+    // first, instead of all of it at once when the building ends.
     m_pageSize = m_document->pageSize();
     if (!m_pageSize.isNull())
-        m_document->setPageSize(QSizeF());
+        m_document->setPageSize(QSizeF(0, 0));
     m_document->clear();
     m_cursor = QTextCursor(m_document);
     m_cursor.beginEditBlock();
