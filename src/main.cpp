@@ -2,10 +2,13 @@
 #include "app/ProgramFolder.h"
 #include "pages/CursorBlinkTimeout.h"
 #include "platform/Clock.h"
+#include "platform/DisplayLoss.h"
 #include "platform/LockFileInstance.h"
+#include "platform/LogindPower.h"
 #include "platform/MessageBoxes.h"
 #include "platform/QtDesktop.h"
 #include "platform/TerminationSignals.h"
+#include "tray/TrayIcons.h"
 
 #include <QApplication>
 
@@ -23,6 +26,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Plumka"));
     app.setQuitOnLastWindowClosed(false);
+    app.setWindowIcon(TrayIcons::programIcon());
 
     const ProgramFolder::Inputs where = ProgramFolder::fromEnvironment();
     const QString folder = ProgramFolder::resolve(where);
@@ -32,13 +36,16 @@ int main(int argc, char *argv[])
     MessageBoxes messages;
     LockFileInstance lock;
     SystemClock clock;
-    Program program({&desktop, &messages, &lock, &clock}, folder);
+    LogindPower power;
+    Program program({&desktop, &messages, &lock, &clock, &power}, folder);
     CursorBlinkTimeout blinkTimeout;
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &program, [&program] {
-        program.exitRoutine().saveForSessionEnd();
+        program.saveForSessionEnd();
         QCoreApplication::exit(0);
     });
+    // Qt ends the process itself right after this; there is no event loop left to return to.
+    DisplayLoss::install([&program] { program.saveForSessionEnd(); });
 
     switch (program.start()) {
     case Startup::SecondInstance:

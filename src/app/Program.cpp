@@ -2,15 +2,21 @@
 
 #include "editing/EditCommands.h"
 #include "pages/AutoSave.h"
+#include "pages/JournalRecovery.h"
 #include "pages/LinkQuestion.h"
 #include "pages/LinkRule.h"
 #include "pages/ListPropDialog.h"
 #include "pages/PageController.h"
+#include "pages/RecoveryJournal.h"
+#include "pages/RecoveryQuestion.h"
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
 #include "platform/Desktop.h"
 #include "platform/Messages.h"
 #include "platform/PositionGuard.h"
+#include "scheduler/DesktopTaskActions.h"
+#include "scheduler/Scheduler.h"
+#include "scheduler/SchedulerTab.h"
 #include "settings/NumberBox.h"
 #include "settings/SettingsDialog.h"
 #include "skin/SkinWindow.h"
@@ -72,6 +78,8 @@ Program::Program(Platform platform, const QString &programFolder)
         {m_first, m_full, m_settings, m_listProp, m_mode.get(), m_exit.get(), m_pages}, m_edit,
         this);
     m_exit->setQuit([] { QCoreApplication::exit(0); });
+    m_journal = new RecoveryJournal(&m_pages->store(), platform.clock, this);
+    wireScheduler();
 
     // The text-only size boxes resize the text window as they change.
     connect(m_settings->fFullHeight, &NumberBox::sizeChanged, this, [this](int h) {
@@ -86,12 +94,16 @@ Program::Program(Platform platform, const QString &programFolder)
     connect(m_first, &TextWindow::closeRequested, this, [this] { m_exit->exitProgram(); });
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(gui, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager &) { m_exit->saveForSessionEnd(); });
+                [this](QSessionManager &) { saveForSessionEnd(); });
     }
 }
 
 Program::~Program()
 {
+    // Gone before the text: tearing the document down must not look like a save.
+    delete m_journal;
+    // The scheduler's actions go before the windows they act on.
+    scheduler()->setActions(nullptr);
     delete m_listProp;
     delete m_linkQuestion;
     delete m_first;
@@ -110,8 +122,33 @@ Startup::Outcome Program::start()
         m_first->show();
         m_first->activateWindow();
         m_first->text()->setFocus();
+        if (m_pages->store().pageLoaded())
+            recoverJournals();
     }
     return outcome;
+}
+
+void Program::saveForSessionEnd()
+{
+    m_exit->saveForSessionEnd();
+    m_journal->secureUnsaved();
+}
+
+// Offers back the text an earlier run typed but never saved. Saving is held while the
+// question is open: a save then would rewrite the page the journals were taken against.
+void Program::recoverJournals()
+{
+    PageStore &store = m_pages->store();
+    m_journal->setActive(true);
+    const RecoveryQuestion question(m_first, [this] { return m_onTop.on(); });
+    JournalRecovery::Hooks hooks;
+    hooks.ask = [&question](const QString &text) { return question.ask(text); };
+    hooks.tell = [&question](const QString &text) { question.tell(text); };
+    hooks.setCurrentPage = [this](const QString &path) { m_pages->setCurrentPagePath(path); };
+    store.setPageLoaded(false);
+    JournalRecovery::run(&store, m_journal, hooks);
+    store.setPageLoaded(true);
+    m_first->text()->setFocus();
 }
 
 // A click on a selected web address offers to open it.
@@ -169,4 +206,41 @@ void Program::confirmSettings()
     applyTransparency();
     m_follower->setSnapOn(m_settings->cLip->isChecked());
     m_settings->hide();
+}
+
+Scheduler *Program::scheduler() const
+{
+    return m_settings->schedulerTab->scheduler();
+}
+
+void Program::wireScheduler()
+{
+    DesktopTaskActions::Hooks hooks;
+    hooks.backupCurrentPage = [this] { return m_pages->backupCurrentPage(); };
+    hooks.saveAll = [this] {
+        if (m_exit->saveCurrentPage() && m_exit->writeSettings())
+            return true;
+        m_platform.messages->error(QStringLiteral("Имя файла указано не верно"));
+        return false;
+    };
+    hooks.exitProgram = [this] { m_exit->exitProgram(); };
+    // Until the program can hide to the notification area, coming back brings its
+    // windows to the front.
+    hooks.restoreFromTray = [this] {
+        if (m_full->isVisible())
+            m_full->raise();
+        m_first->show();
+        m_first->raise();
+        m_first->activateWindow();
+        return true;
+    };
+    m_taskActions = std::make_unique<DesktopTaskActions>(m_platform.messages, m_platform.power,
+                                                         std::move(hooks));
+    SchedulerTab *tab = m_settings->schedulerTab;
+    tab->setMessages(m_platform.messages);
+    tab->scheduler()->setClock(m_platform.clock);
+    tab->scheduler()->setActions(m_taskActions.get());
+    connect(tab, &SchedulerTab::wizardCreated, this,
+            [this](QWidget *wizard) { m_onTop.add(wizard); });
+    connect(m_commands, &CommandRouter::runTaskRequested, tab->scheduler(), &Scheduler::RunTask);
 }

@@ -12,6 +12,9 @@
 #include <memory>
 
 class Desktop;
+class DesktopTaskActions;
+class Scheduler;
+class SessionPower;
 class AutoSave;
 class Clock;
 class EditCommands;
@@ -21,6 +24,7 @@ class InstanceLock;
 class LinkQuestion;
 class ListPropDialog;
 class PageController;
+class RecoveryJournal;
 class Messages;
 class QKeyEvent;
 class SettingsDialog;
@@ -37,12 +41,17 @@ public:
         Messages *messages;
         InstanceLock *lock;
         Clock *clock;
+        // The session's power-off, restart and log-off; none refuses them all.
+        SessionPower *power = nullptr;
     };
 
     Program(Platform platform, const QString &programFolder);
     ~Program() override;
 
     Startup::Outcome start();
+    // Saves what can be saved without asking (the session or the display is ending);
+    // text that could not be saved stays in the recovery journal.
+    void saveForSessionEnd();
 
     Session &session() { return m_session; }
     TextWindow *textWindow() const { return m_first; }
@@ -55,12 +64,17 @@ public:
     LinkQuestion *linkQuestion() const { return m_linkQuestion; }
     ListPropDialog *listProperties() const { return m_listProp; }
     CommandRouter *commands() const { return m_commands; }
+    RecoveryJournal *journal() const { return m_journal; }
+    // The scheduled task: its run-now is RunTask().
+    Scheduler *scheduler() const;
 
 private:
     void applyTransparency();
     void onTextClicked();
     void loadSkin(const QString &folder);
     void confirmSettings();
+    void recoverJournals();
+    void wireScheduler();
 
     Platform m_platform;
     Session m_session;
@@ -78,4 +92,6 @@ private:
     std::unique_ptr<ExitRoutine> m_exit;
     EditCommands *m_edit;
     CommandRouter *m_commands;
+    RecoveryJournal *m_journal;
+    std::unique_ptr<DesktopTaskActions> m_taskActions;
 };
