@@ -18,11 +18,6 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    // Through shared memory every repaint of an area painted before waits for the X server
-    // to answer a round trip, so the clock's tick woke the program three times a second
-    // instead of once; the windows are small enough to go through the socket.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Plumka"));
     app.setQuitOnLastWindowClosed(false);

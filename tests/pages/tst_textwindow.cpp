@@ -1,6 +1,7 @@
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
 #include "platform/FakeDesktop.h"
+#include "text/RtfReader.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -17,6 +18,14 @@ private:
     QWidget *viewport() const { return m_window->text()->viewport(); }
     void press(Qt::MouseButton b, QPoint at) { QTest::mousePress(viewport(), b, {}, at); }
     void release(Qt::MouseButton b, QPoint at) { QTest::mouseRelease(viewport(), b, {}, at); }
+    static QByteArray rtfUnicode(const QString &text)
+    {
+        QByteArray out;
+        for (const QChar c : text)
+            out += c.unicode() < 0x80 ? QByteArray(1, char(c.unicode()))
+                                      : "\\u" + QByteArray::number(c.unicode()) + ' ';
+        return out;
+    }
     void move(QPoint at)
     {
         QMouseEvent e(QEvent::MouseMove, at, viewport()->mapToGlobal(at), Qt::NoButton,
@@ -82,6 +91,41 @@ private slots:
         QCOMPARE(right.count(), 1);
         QVERIFY(!m_window->dragArmed());
         QVERIFY(!m_window->text()->dragMark());
+    }
+
+    // Word-boundary wrapping of a word longer than every line froze the layout for minutes,
+    // so a page holding one wraps anywhere; the page's text stays as it was read.
+    void wrapModeFollowsLongWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("mode");
+        const int word = int(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        const int anywhere = int(QTextOption::WrapAnywhere);
+        const QString words = QStringLiteral("слово ").repeated(1000);
+        QTest::newRow("ordinary words") << words << word;
+        QTest::newRow("a word just short of the limit") << QString(1999, u'ж') + u' ' + words
+                                                        << word;
+        QTest::newRow("a word at the limit") << words + QString(2000, u'ж') << anywhere;
+        QTest::newRow("a long word among words") << words + QString(20000, u'x') + words
+                                                 << anywhere;
+    }
+
+    void wrapModeFollowsLongWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, mode);
+        RichTextEdit *edit = m_window->text();
+        // A page with a long word first, so that every row also shows the way back.
+        RtfReader::read(QString(3000, u'q').toUtf8(), edit->document());
+        QCOMPARE(edit->wordWrapMode(), QTextOption::WrapAnywhere);
+        RtfReader::read(QByteArray("{\\rtf1\\ansi\\uc0 ") + rtfUnicode(text) + '}',
+                        edit->document());
+        QCOMPARE(edit->toPlainText(), text);
+        QCOMPARE(int(edit->wordWrapMode()), mode);
+        QCOMPARE(int(edit->document()->defaultTextOption().wrapMode()), mode);
+        // Typing never decides again.
+        QTest::keyClick(edit, Qt::Key_Space);
+        QCOMPARE(int(edit->wordWrapMode()), mode);
     }
 
     void closingAsksTheExitPath()
