@@ -5,6 +5,7 @@
 #include "platform/LockFileInstance.h"
 #include "platform/MessageBoxes.h"
 #include "platform/QtDesktop.h"
+#include "platform/QtRussian.h"
 #include "platform/TerminationSignals.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Plumka"));
     app.setQuitOnLastWindowClosed(false);
+    QtRussian::install(&app);
 
     const ProgramFolder::Inputs where = ProgramFolder::fromEnvironment();
     const QString folder = ProgramFolder::resolve(where);
