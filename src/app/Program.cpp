@@ -71,9 +71,8 @@ Program::Program(Platform platform, const QString &programFolder)
     });
     connect(m_pages, &PageController::currentPageChanged, m_full, &SkinWindow::setPageToolTip);
     // Choosing a page from the menu ends the page button's press.
-    connect(m_pages, &PageController::pageChosen, m_full, [this] {
-        m_full->button(SkinButtonId::List)->setLook(SkinButton::Look::Normal);
-    });
+    connect(m_pages, &PageController::pageChosen, m_full,
+            [this] { m_full->button(SkinButtonId::List)->setLook(SkinButton::Look::Normal); });
     connect(m_settings, &SettingsDialog::confirmed, this, &Program::confirmSettings);
     m_edit = new EditCommands(m_first->text(), platform.clock, QLocale(), this);
     m_commands = new CommandRouter(

@@ -5,8 +5,8 @@ class SkinWindow;
 class TextWindow;
 
 // Brings the program back onto a screen after start-up and each mode switch: in framed
-// mode by the skin window's drag area, in text-only mode by the text window itself. Both
-// windows move together, so the text stays at its offset in the skin.
+// mode by the skin window's drag area, in text-only mode by the text window itself. The
+// text window is moved; the skin window keeps its offset to it.
 class WindowRescue
 {
 public:

@@ -122,7 +122,6 @@ QString PageController::askName(const QString &proposed)
 {
     if (m_askName)
         return m_askName(proposed);
-    return InputBox::ask(m_text ? m_text->window() : nullptr,
-                         QStringLiteral("Добавление страницы"),
+    return InputBox::ask(m_text ? m_text->window() : nullptr, QStringLiteral("Добавление страницы"),
                          QStringLiteral("Укажите название новой страницы:"), proposed);
 }

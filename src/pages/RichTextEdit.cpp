@@ -1,11 +1,15 @@
 #include "pages/RichTextEdit.h"
 
+#include "text/PastedContent.h"
 #include "text/RtfFile.h"
+#include "text/TextPictures.h"
 
 #include <QApplication>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScrollBar>
+#include <QTextDocumentFragment>
 
 RichTextEdit::RichTextEdit(QWidget *parent) : QTextEdit(parent)
 {
@@ -81,8 +85,7 @@ void RichTextEdit::setHiddenStrip(int right, int bottom)
 void RichTextEdit::fitViewportToStrip()
 {
     const int right = qMax(0, m_hiddenStrip.width() - verticalScrollBar()->sizeHint().width());
-    const int bottom =
-        qMax(0, m_hiddenStrip.height() - horizontalScrollBar()->sizeHint().height());
+    const int bottom = qMax(0, m_hiddenStrip.height() - horizontalScrollBar()->sizeHint().height());
     if (viewportMargins() != QMargins(0, 0, right, bottom))
         setViewportMargins(0, 0, right, bottom);
 }
@@ -92,6 +95,27 @@ void RichTextEdit::changeEvent(QEvent *event)
     QTextEdit::changeEvent(event);
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
         fitViewportToStrip();
+}
+
+bool RichTextEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source->hasImage() || QTextEdit::canInsertFromMimeData(source);
+}
+
+void RichTextEdit::insertFromMimeData(const QMimeData *source)
+{
+    QTextDocument pasted;
+    if (isReadOnly() || !PastedContent::read(*source, &pasted, document()->defaultFont())) {
+        QTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    TextPictures::copyPictures(pasted, document());
+    cursor.insertFragment(QTextDocumentFragment(&pasted));
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void RichTextEdit::setDragMark(bool on)

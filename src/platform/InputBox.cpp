@@ -7,9 +7,9 @@
 std::unique_ptr<QInputDialog> InputBox::create(QWidget *owner, const QString &title,
                                                const QString &prompt, const QString &text)
 {
-    auto box = std::make_unique<QInputDialog>(
-        owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    auto box =
+        std::make_unique<QInputDialog>(owner, Qt::Dialog | Qt::CustomizeWindowHint |
+                                                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box->setObjectName(QStringLiteral("InputBox"));
     box->setWindowTitle(title);
     box->setLabelText(prompt);

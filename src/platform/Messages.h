@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Message boxes of the program. The real ones are modal; tests record them instead.

@@ -8,8 +8,7 @@
 bool QtRussian::install(QCoreApplication *app)
 {
     auto *translator = new QTranslator(app);
-    if (!translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
-                          QStringLiteral("_"),
+    if (!translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return false;

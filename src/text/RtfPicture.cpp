@@ -2,7 +2,7 @@
 
 void RtfPicture::begin()
 {
-    *this = RtfPicture();
+    *this = RtfPicture(m_maxBytes);
 }
 
 void RtfPicture::setWord(Word word, int param, bool hasParam)
@@ -18,12 +18,24 @@ void RtfPicture::setWord(Word word, int param, bool hasParam)
     case Word::OtherKind:
         m_otherKind = true;
         break;
-    case Word::PicW: m_picW = value; break;
-    case Word::PicH: m_picH = value; break;
-    case Word::GoalW: m_goalW = value; break;
-    case Word::GoalH: m_goalH = value; break;
-    case Word::ScaleX: m_scaleX = value > 0 ? value : 100; break;
-    case Word::ScaleY: m_scaleY = value > 0 ? value : 100; break;
+    case Word::PicW:
+        m_picW = value;
+        break;
+    case Word::PicH:
+        m_picH = value;
+        break;
+    case Word::GoalW:
+        m_goalW = value;
+        break;
+    case Word::GoalH:
+        m_goalH = value;
+        break;
+    case Word::ScaleX:
+        m_scaleX = value > 0 ? value : 100;
+        break;
+    case Word::ScaleY:
+        m_scaleY = value > 0 ? value : 100;
+        break;
     }
 }
 
@@ -56,7 +68,7 @@ void RtfPicture::addBinary(QByteArrayView bytes)
 {
     if (m_otherKind || m_overflow || m_kind == TextPictures::Kind::None)
         return;
-    if (m_data.size() + bytes.size() > TextPictures::maxDataBytes) {
+    if (m_data.size() + bytes.size() > m_maxBytes) {
         m_overflow = true;
         m_data = QByteArray();
         return;
@@ -66,7 +78,7 @@ void RtfPicture::addBinary(QByteArrayView bytes)
 
 void RtfPicture::store(char byte)
 {
-    if (m_data.size() >= TextPictures::maxDataBytes) {
+    if (m_data.size() >= m_maxBytes) {
         m_overflow = true;
         m_data = QByteArray();
         return;

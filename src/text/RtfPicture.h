@@ -14,6 +14,8 @@ class RtfPicture
 public:
     enum class Word { Png, Jpeg, OtherKind, PicW, PicH, GoalW, GoalH, ScaleX, ScaleY };
 
+    explicit RtfPicture(qsizetype maxBytes = TextPictures::maxDataBytes) : m_maxBytes(maxBytes) {}
+
     void begin();
     void setWord(Word word, int param, bool hasParam);
     void addHex(QByteArrayView text);
@@ -29,6 +31,7 @@ public:
 private:
     void store(char byte);
 
+    qsizetype m_maxBytes;
     TextPictures::Kind m_kind = TextPictures::Kind::None;
     bool m_otherKind = false;
     bool m_overflow = false;

@@ -13,6 +13,7 @@ struct RtfCharState
     int halfPoints = 24;   // \fs
     int foreground = 0;    // \cf colour index; 0 is the automatic colour
     int background = 0;    // \highlight, \cb or \chcbpat colour index; 0 is none
+    int link = 0;          // 1 + the index of the link's address; 0 outside links
 
     bool operator==(const RtfCharState &) const = default;
 };
@@ -40,6 +41,8 @@ enum class RtfDestination {
     ColorTable,
     Object, // skipped except its \result
     Upr,    // skipped except its \ud, which holds the same text in Unicode
+    Picture,          // the data and sizes of a \pict
+    FieldInstruction, // what a field does; a HYPERLINK makes its result a link
 };
 
 struct RtfGroupState

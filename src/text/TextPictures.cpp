@@ -137,13 +137,13 @@ TextPictures::Stored TextPictures::stored(const QTextDocument &document, const Q
     picture.kind = kind;
     picture.pixels = pixelSize(data);
     const QTextImageFormat image = format.toImageFormat();
-    picture.twips = QSize(format.hasProperty(widthTwipsProperty)
-                              ? format.intProperty(widthTwipsProperty)
-                              : qRound(image.width() * twipsPerPixel),
-                          format.hasProperty(heightTwipsProperty)
-                              ? format.intProperty(heightTwipsProperty)
-                              : qRound(image.height() * twipsPerPixel));
-    picture.twips = QSize(qRound(side(picture.twips.width())), qRound(side(picture.twips.height())));
+    picture.twips =
+        QSize(format.hasProperty(widthTwipsProperty) ? format.intProperty(widthTwipsProperty)
+                                                     : qRound(image.width() * twipsPerPixel),
+              format.hasProperty(heightTwipsProperty) ? format.intProperty(heightTwipsProperty)
+                                                      : qRound(image.height() * twipsPerPixel));
+    picture.twips =
+        QSize(qRound(side(picture.twips.width())), qRound(side(picture.twips.height())));
     return picture;
 }
 

@@ -14,12 +14,12 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QMessageBox>
-#include <QWindow>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 class FreeLock : public InstanceLock
@@ -215,10 +215,14 @@ private slots:
         TextWindow *first = m_program->textWindow();
         SkinWindow *full = m_program->skinWindow();
         QVERIFY(!full->isVisible());
+        QTest::keyClick(text(), Qt::Key_S, Qt::ControlModifier);
+        const QPoint offset = first->pos() - full->pos();
+        QTest::keyClick(text(), Qt::Key_S, Qt::ControlModifier);
         first->move(-20000, 50000);
         QTest::keyClick(text(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(full->isVisible());
         QVERIFY(screen.contains(full->dragArea()->geometry().translated(full->pos())));
+        QCOMPARE(first->pos() - full->pos(), offset);
         first->move(90000, -300);
         QTest::keyClick(text(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!full->isVisible());

@@ -4,19 +4,20 @@
 #include "pages/LinkRule.h"
 #include "pages/ListPropDialog.h"
 #include "pages/PageController.h"
-#include "platform/FakeDesktop.h"
 #include "pages/RichTextEdit.h"
+#include "platform/FakeDesktop.h"
 #include "platform/InputBox.h"
+#include "platform/MessageBoxes.h"
 #include "platform/Messages.h"
 
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSignalSpy>
-#include <QTest>
-#include <QInputDialog>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTextEdit>
 
 namespace {
@@ -66,6 +67,7 @@ private slots:
     void pagesOpenAtTheirTop_data();
     void pagesOpenAtTheirTop();
     void newPageInputBox();
+    void messageBoxShowsItsWholeTitle();
 };
 
 void TestPageWindows::menuFollowsThePages()
@@ -273,6 +275,21 @@ void TestPageWindows::newPageInputBox()
     bold.setBold(true);
     QVERIFY(box->width() > QFontMetrics(bold).horizontalAdvance(title) + 60);
     QCOMPARE(box->textValue(), QStringLiteral("x"));
+}
+
+// A short message under a long title: the box is made wide enough for the title.
+void TestPageWindows::messageBoxShowsItsWholeTitle()
+{
+    const QString title = QStringLiteral("Plumka - Удаление страницы, длинный заголовок");
+    const auto box = MessageBoxes::create(Messages::Information, title, QStringLiteral("Нет"));
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QFont bold = box->font();
+    bold.setBold(true);
+    QVERIFY(box->width() > QFontMetrics(bold).horizontalAdvance(title) + 60);
+    const auto buttons = box->findChildren<QPushButton *>();
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(buttons.first()->text(), QStringLiteral("OK"));
 }
 
 QTEST_MAIN(TestPageWindows)

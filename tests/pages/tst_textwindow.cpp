@@ -2,6 +2,9 @@
 #include "pages/TextWindow.h"
 #include "platform/FakeDesktop.h"
 
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -119,10 +122,10 @@ private slots:
         const QRect viewport(text->viewport()->mapTo(m_window.get(), QPoint(0, 0)),
                              text->viewport()->size());
         QVERIFY2(inside.contains(viewport), qPrintable(QStringLiteral("viewport %1,%2 %3x%4")
-                                                            .arg(viewport.x())
-                                                            .arg(viewport.y())
-                                                            .arg(viewport.width())
-                                                            .arg(viewport.height())));
+                                                           .arg(viewport.x())
+                                                           .arg(viewport.y())
+                                                           .arg(viewport.width())
+                                                           .arg(viewport.height())));
         const QRect caret = text->cursorRect().translated(viewport.topLeft());
         QVERIFY(inside.contains(caret));
         // The scroll bars sit in the margin when it is there, inside the window otherwise.
@@ -133,6 +136,31 @@ private slots:
             QVERIFY(barLeft >= inside.width() - 1);
         else
             QVERIFY(barLeft + bar->width() <= inside.width());
+    }
+
+    // Ctrl+V of rich content shows only what the page keeps; a picture on the clipboard
+    // comes in as a picture.
+    void pasteKeepsThePagesForms()
+    {
+        RichTextEdit *text = m_window->text();
+        text->clear();
+        auto *mime = new QMimeData;
+        mime->setHtml(QStringLiteral("<ul><li>один</li></ul><table><tr><td>a</td><td>b</td></tr>"
+                                     "</table>"));
+        QGuiApplication::clipboard()->setMimeData(mime);
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text->toPlainText(), QStringLiteral("\u2022 один\na\tb"));
+        QVERIFY(!text->textCursor().currentList());
+
+        text->clear();
+        QImage image(6, 6, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QGuiApplication::clipboard()->setImage(image);
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text->toPlainText(), QString(QChar::ObjectReplacementCharacter));
+        QTextCursor c(text->document());
+        c.setPosition(1);
+        QVERIFY(c.charFormat().isImageFormat());
     }
 
     void closingAsksTheExitPath()

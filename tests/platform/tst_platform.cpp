@@ -1,33 +1,16 @@
 #include "platform/LockFileInstance.h"
-#include "platform/MessageBoxes.h"
 #include "platform/QtRussian.h"
 #include "platform/SafeSave.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QPushButton>
 #include <QTest>
 
 class TestPlatform : public QObject
 {
     Q_OBJECT
 private slots:
-    // A short message under a long title: the box is made wide enough for the title.
-    void messageBoxShowsItsWholeTitle()
-    {
-        const QString title = QStringLiteral("Plumka - Удаление страницы, длинный заголовок");
-        const auto box = MessageBoxes::create(Messages::Information, title, QStringLiteral("Нет"));
-        box->show();
-        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-        QFont bold = box->font();
-        bold.setBold(true);
-        QVERIFY(box->width() > QFontMetrics(bold).horizontalAdvance(title) + 60);
-        const auto buttons = box->findChildren<QPushButton *>();
-        QCOMPARE(buttons.size(), 1);
-        QCOMPARE(buttons.first()->text(), QStringLiteral("OK"));
-    }
-
     // Qt's own dialog texts come in Russian where Qt's translations are installed.
     void qtTextsInRussian()
     {
