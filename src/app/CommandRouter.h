@@ -42,6 +42,10 @@ public:
     void characterTyped(int code);
     void keyCommand(EditCommand command);
 
+signals:
+    // Ctrl+N: the scheduled task's action, now.
+    void runTaskRequested();
+
 private:
     void wireSkin();
     void showSettings();

@@ -13,6 +13,9 @@
 #include <memory>
 
 class Desktop;
+class DesktopTaskActions;
+class Scheduler;
+class SessionPower;
 class AutoSave;
 class Clock;
 class EditCommands;
@@ -38,6 +41,8 @@ public:
         Messages *messages;
         InstanceLock *lock;
         Clock *clock;
+        // The session's power-off, restart and log-off; none refuses them all.
+        SessionPower *power = nullptr;
     };
 
     Program(Platform platform, const QString &programFolder);
@@ -56,12 +61,15 @@ public:
     LinkQuestion *linkQuestion() const { return m_linkQuestion; }
     ListPropDialog *listProperties() const { return m_listProp; }
     CommandRouter *commands() const { return m_commands; }
+    // The scheduled task: its run-now is RunTask().
+    Scheduler *scheduler() const;
 
 private:
     void applyTransparency();
     void onTextClicked();
     void loadSkin(const QString &folder);
     void confirmSettings();
+    void wireScheduler();
 
     Platform m_platform;
     Session m_session;
@@ -80,4 +88,5 @@ private:
     std::unique_ptr<ExitRoutine> m_exit;
     EditCommands *m_edit;
     CommandRouter *m_commands;
+    std::unique_ptr<DesktopTaskActions> m_taskActions;
 };
