@@ -25,6 +25,7 @@ class InstanceLock;
 class LinkQuestion;
 class ListPropDialog;
 class PageController;
+class RecoveryJournal;
 class Messages;
 class QKeyEvent;
 class SettingsDialog;
@@ -49,6 +50,9 @@ public:
     ~Program() override;
 
     Startup::Outcome start();
+    // Saves what can be saved without asking (the session or the display is ending);
+    // text that could not be saved stays in the recovery journal.
+    void saveForSessionEnd();
 
     Session &session() { return m_session; }
     TextWindow *textWindow() const { return m_first; }
@@ -61,6 +65,7 @@ public:
     LinkQuestion *linkQuestion() const { return m_linkQuestion; }
     ListPropDialog *listProperties() const { return m_listProp; }
     CommandRouter *commands() const { return m_commands; }
+    RecoveryJournal *journal() const { return m_journal; }
     // The scheduled task: its run-now is RunTask().
     Scheduler *scheduler() const;
 
@@ -69,6 +74,7 @@ private:
     void onTextClicked();
     void loadSkin(const QString &folder);
     void confirmSettings();
+    void recoverJournals();
     void wireScheduler();
 
     Platform m_platform;
@@ -88,5 +94,6 @@ private:
     std::unique_ptr<ExitRoutine> m_exit;
     EditCommands *m_edit;
     CommandRouter *m_commands;
+    RecoveryJournal *m_journal;
     std::unique_ptr<DesktopTaskActions> m_taskActions;
 };
