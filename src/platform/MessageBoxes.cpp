@@ -49,3 +49,16 @@ void MessageBoxes::show(Icon icon, const QString &title, const QString &text)
 {
     create(icon, title, text)->exec();
 }
+
+bool MessageBoxes::ask(const QString &title, const QString &text)
+{
+    TitledMessageBox box;
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setIcon(QMessageBox::Question);
+    QPushButton *yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.exec();
+    return box.clickedButton() == yes;
+}

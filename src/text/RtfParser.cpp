@@ -11,8 +11,8 @@ constexpr qsizetype maxInstruction = 4096;
 constexpr qsizetype maxLinks = 10000;
 } // namespace
 
-RtfParser::RtfParser(QByteArrayView data, QTextDocument *document)
-    : m_tokenizer(data), m_builder(document, m_fonts, m_colors, m_links)
+RtfParser::RtfParser(QByteArrayView data, QTextDocument *document, RtfReadNotes *notes)
+    : m_tokenizer(data), m_builder(document, m_fonts, m_colors, m_links), m_notes(notes)
 {
 }
 
@@ -24,13 +24,42 @@ void RtfParser::run()
             consumeSkipped(token);
         if (token.type == RtfToken::End)
             continue;
-        if (!handleToken(token))
+        if (!handleToken(token)) {
+            noteTrailing();
             break;
+        }
     }
     // A truncated file shows what was read.
     m_text.endRun();
     flushText();
     m_builder.finish();
+}
+
+void RtfParser::noteSkipped(QByteArrayView word)
+{
+    if (m_notes && !m_notes->droppedContent && RtfDropped::losesContent(word))
+        m_notes->droppedContent = true;
+}
+
+void RtfParser::noteDropped()
+{
+    if (m_notes)
+        m_notes->droppedContent = true;
+}
+
+// Another group after the document's own (a second {\rtf1 ...} appended to the file) is
+// not read.
+void RtfParser::noteTrailing()
+{
+    if (!m_notes || m_notes->droppedContent)
+        return;
+    for (RtfToken token = m_tokenizer.next(); token.type != RtfToken::End;
+         token = m_tokenizer.next()) {
+        if (token.type == RtfToken::Text && token.data.trimmed().isEmpty())
+            continue;
+        m_notes->droppedContent = true;
+        return;
+    }
 }
 
 // The fallback after \uN: N units of text, a hex byte or a control word each counting one,
@@ -131,6 +160,7 @@ void RtfParser::handleWord(const RtfToken &token)
     switch (word) {
     case RtfWord::SkipDestination:
         s.destination = RtfDestination::Skip;
+        noteSkipped(token.word);
         return;
     case RtfWord::FontTable:
         s.destination = RtfDestination::FontTable;
@@ -139,6 +169,7 @@ void RtfParser::handleWord(const RtfToken &token)
         s.destination = RtfDestination::ColorTable;
         return;
     case RtfWord::Object:
+        noteSkipped(token.word);
         s.resume = s.destination;
         s.destination = RtfDestination::Object;
         return;
@@ -249,14 +280,17 @@ void RtfParser::pictureWord(RtfWord word, const RtfToken &token)
 // The \pict group has closed; the group around it gives the picture its place.
 void RtfParser::finishPicture()
 {
-    if (!m_picture.kept())
+    if (!m_picture.kept()) {
+        noteDropped(); // a kind the page does not keep, or data that is no picture
         return;
+    }
     if (m_cellPending) {
         m_cellPending = false;
         m_builder.appendText(QStringLiteral("\t"), state().chars, state().para);
     }
-    m_builder.appendPicture(m_picture.data(), m_picture.shownTwips(), state().chars,
-                            state().para);
+    if (!m_builder.appendPicture(m_picture.data(), m_picture.shownTwips(), state().chars,
+                                 state().para))
+        noteDropped();
     m_picture.begin();
 }
 
@@ -269,8 +303,10 @@ void RtfParser::beginFieldResult()
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = hyperlink.match(m_fieldInstruction);
     m_fieldInstruction.clear();
-    if (!match.hasMatch())
+    if (!match.hasMatch()) {
+        noteDropped(); // the field's result stays as text; what it did is lost
         return;
+    }
     const QString address =
         match.capturedView(1).isNull() ? match.captured(2) : match.captured(1);
     if (address.trimmed().isEmpty())
@@ -324,6 +360,7 @@ void RtfParser::handleBodyWord(RtfWord word, const RtfToken &token)
             endParagraph();
         break;
     case RtfWord::Row:
+        noteSkipped(token.word);
         m_cellPending = false;
         endParagraph();
         break;

@@ -3,6 +3,7 @@
 #include "text/RtfColorTable.h"
 #include "text/RtfControlWord.h"
 #include "text/RtfDocumentBuilder.h"
+#include "text/RtfDropped.h"
 #include "text/RtfFontTable.h"
 #include "text/RtfGroupStack.h"
 #include "text/RtfPicture.h"
@@ -19,7 +20,7 @@ class QTextDocument;
 class RtfParser
 {
 public:
-    RtfParser(QByteArrayView data, QTextDocument *document);
+    RtfParser(QByteArrayView data, QTextDocument *document, RtfReadNotes *notes = nullptr);
     void run();
 
 private:
@@ -29,6 +30,9 @@ private:
     void handleSymbol(char symbol);
     void handleText(QByteArrayView bytes);
     void consumeSkipped(RtfToken &token);
+    void noteSkipped(QByteArrayView word);
+    void noteDropped();
+    void noteTrailing();
 
     void appendBytes(QByteArrayView bytes);
     void flushText();
@@ -47,6 +51,7 @@ private:
     QStringList m_links; // the addresses of the file's links, each once
     QHash<QString, int> m_linkIndex;
     RtfDocumentBuilder m_builder;
+    RtfReadNotes *m_notes;
 
     RtfTextCollector m_text;
     RtfPicture m_picture;
