@@ -34,8 +34,7 @@ private slots:
         QTest::newRow("link field") << head + "{\\field{\\*\\fldinst HYPERLINK \"http://a.b/\"}"
                                               "{\\fldrslt a}}}"
                                     << false;
-        QTest::newRow("other field") << head + "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}}"
-                                     << true;
+        QTest::newRow("other field") << head + "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}}" << true;
         QTest::newRow("kept picture")
             << head + "{\\pict\\pngblip 89504e470d0a1a0a0000000d4948445200000001000000010802"
                       "000000907753de0000000c49444154789c63f8cfc0000003010100c9fe92ef000000004945"
