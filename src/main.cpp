@@ -7,6 +7,7 @@
 #include "platform/LogindPower.h"
 #include "platform/MessageBoxes.h"
 #include "platform/QtDesktop.h"
+#include "platform/QtRussian.h"
 #include "platform/TerminationSignals.h"
 #include "tray/TrayIcons.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Plumka"));
     app.setQuitOnLastWindowClosed(false);
+    QtRussian::install(&app);
     app.setWindowIcon(TrayIcons::programIcon());
 
     const ProgramFolder::Inputs where = ProgramFolder::fromEnvironment();

@@ -46,12 +46,16 @@ Program::Program(Platform platform, const QString &programFolder)
                        static_cast<QWidget *>(m_settings), static_cast<QWidget *>(m_listProp),
                        static_cast<QWidget *>(m_linkQuestion)})
         m_onTop.add(w);
+    // Message boxes, input boxes and dialogs made later stand above the program's windows.
+    m_onTop.watchDialogs(QCoreApplication::instance(), {m_first, m_full});
     PositionGuard::watch(m_full);
     PositionGuard::watch(m_first);
 
     m_mode = std::make_unique<DisplayMode>(m_full, m_first, m_settings);
     m_mode->setFollowHooks([this] { m_follower->startFormSinh(); },
                            [this] { m_follower->stopFormSinh(); });
+    m_rescue = std::make_unique<WindowRescue>(m_full, m_first, platform.desktop);
+    m_mode->setSwitchedHook([this] { m_rescue->run(); });
     m_full->setFollower(m_follower);
     m_first->setFramedQuery([this] { return m_mode->framed(); });
 
@@ -72,6 +76,9 @@ Program::Program(Platform platform, const QString &programFolder)
         m_follower->stopFormSinh2();
     });
     connect(m_pages, &PageController::currentPageChanged, m_full, &SkinWindow::setPageToolTip);
+    // Choosing a page from the menu ends the page button's press.
+    connect(m_pages, &PageController::pageChosen, m_full,
+            [this] { m_full->button(SkinButtonId::List)->setLook(SkinButton::Look::Normal); });
     connect(m_settings, &SettingsDialog::confirmed, this, &Program::confirmSettings);
     m_edit = new EditCommands(m_first->text(), platform.clock, QLocale(), this);
     m_commands = new CommandRouter(
@@ -84,11 +91,11 @@ Program::Program(Platform platform, const QString &programFolder)
     // The text-only size boxes resize the text window as they change.
     connect(m_settings->fFullHeight, &NumberBox::sizeChanged, this, [this](int h) {
         m_first->setSizeTwips(m_first->sizeTwips().width(), h);
-        m_first->setTextSizeTwips(m_first->textSizeTwips().width(), h + 270);
+        m_first->setTextSizeTwips(m_first->textSizeTwips().width(), h + m_first->scrollComp());
     });
     connect(m_settings->fFullWidth, &NumberBox::sizeChanged, this, [this](int w) {
         m_first->setSizeTwips(w, m_first->sizeTwips().height());
-        m_first->setTextSizeTwips(w + 280, m_first->textSizeTwips().height());
+        m_first->setTextSizeTwips(w + m_first->scrollComp(), m_first->textSizeTwips().height());
     });
 
     connect(m_first, &TextWindow::closeRequested, this, [this] { m_exit->exitProgram(); });
@@ -167,6 +174,9 @@ void Program::onTextClicked()
     if (!LinkRule::isLink(m_first->text()->textCursor().selectedText()))
         return;
     m_linkQuestion->ask();
+    // The question goes above all windows when the box asks for it, applied or not.
+    if (SettingsDialog::checkState(m_settings->cAlTop) == 1)
+        AlwaysOnTop::setHint(m_linkQuestion, true);
 }
 
 void Program::applyTransparency()

@@ -7,6 +7,7 @@
 #include "app/Session.h"
 #include "app/SettingsApplier.h"
 #include "app/Startup.h"
+#include "app/WindowRescue.h"
 
 #include <QObject>
 #include <memory>
@@ -92,6 +93,7 @@ private:
     ListPropDialog *m_listProp;
     AlwaysOnTop m_onTop;
     std::unique_ptr<DisplayMode> m_mode;
+    std::unique_ptr<WindowRescue> m_rescue;
     std::unique_ptr<SettingsApplier> m_applier;
     std::unique_ptr<ExitRoutine> m_exit;
     EditCommands *m_edit;

@@ -3,6 +3,7 @@
 #include "platform/Twips.h"
 #include "text/RtfColorTable.h"
 #include "text/RtfFontTable.h"
+#include "text/TextPictures.h"
 
 #include <QTextDocument>
 
@@ -27,8 +28,8 @@ double toPixels(int twips)
 } // namespace
 
 RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument *document, const RtfFontTable &fonts,
-                                       const RtfColorTable &colors)
-    : m_document(document), m_fonts(fonts), m_colors(colors),
+                                       const RtfColorTable &colors, const QStringList &links)
+    : m_document(document), m_fonts(fonts), m_colors(colors), m_links(links),
       m_undoWasEnabled(document->isUndoRedoEnabled())
 {
     // A loaded page starts a fresh history, and the load itself is not an undo step.
@@ -76,6 +77,21 @@ void RtfDocumentBuilder::endParagraph(const RtfCharState &chars, const RtfParaSt
     flushRun();
     setBlockFormats(para, &chars);
     m_paragraphPending = true;
+}
+
+bool RtfDocumentBuilder::appendPicture(const QByteArray &data, QSizeF twips,
+                                       const RtfCharState &chars, const RtfParaState &para)
+{
+    if (chars.hidden)
+        return false;
+    openPendingParagraph();
+    flushRun();
+    m_cursor.setCharFormat(charFormat(chars));
+    if (!TextPictures::insert(m_cursor, data, twips))
+        return false;
+    m_lastPara = para;
+    m_hasText = true;
+    return true;
 }
 
 void RtfDocumentBuilder::finish()
@@ -155,6 +171,10 @@ QTextCharFormat RtfDocumentBuilder::charFormat(const RtfCharState &chars)
     const QColor background = m_colors.color(chars.background);
     if (background.isValid())
         format.setBackground(background);
+    if (chars.link > 0 && chars.link <= m_links.size()) {
+        format.setAnchor(true);
+        format.setAnchorHref(m_links.at(chars.link - 1));
+    }
     m_formats.insert(chars, format);
     return format;
 }

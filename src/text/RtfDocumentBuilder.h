@@ -20,11 +20,15 @@ class RtfDocumentBuilder
 {
 public:
     RtfDocumentBuilder(QTextDocument *document, const RtfFontTable &fonts,
-                       const RtfColorTable &colors);
+                       const RtfColorTable &colors, const QStringList &links);
     ~RtfDocumentBuilder();
 
     void appendText(const QString &text, const RtfCharState &chars, const RtfParaState &para);
     void endParagraph(const RtfCharState &chars, const RtfParaState &para);
+    // A PNG or JPEG picture shown `twips` wide and high (empty: its own size). False when
+    // it cannot be shown, and then nothing is added.
+    bool appendPicture(const QByteArray &data, QSizeF twips, const RtfCharState &chars,
+                       const RtfParaState &para);
     // True when the current paragraph holds text.
     bool paragraphHasText() const { return m_hasText && !m_paragraphPending; }
     void finish();
@@ -39,6 +43,7 @@ private:
     QTextDocument *m_document;
     const RtfFontTable &m_fonts;
     const RtfColorTable &m_colors;
+    const QStringList &m_links;
     QTextCursor m_cursor;
     bool m_undoWasEnabled;
     QSizeF m_pageSize;

@@ -9,15 +9,17 @@
 #include "platform/Messages.h"
 #include "settings/NumberBox.h"
 #include "settings/SettingsDialog.h"
+#include "skin/SkinButton.h"
 #include "skin/SkinWindow.h"
 
 #include <QCheckBox>
-
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 class FreeLock : public InstanceLock
@@ -148,6 +150,88 @@ private slots:
         // Text-only mode takes the boxes' size, and scroll bars on leave no margin.
         QCOMPARE(m_program->textWindow()->size(), QSize(267, 200));
         QCOMPARE(m_program->textWindow()->text()->size(), QSize(267, 200));
+    }
+
+    static bool onTop(QWidget *w)
+    {
+        return w->windowHandle() && (w->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    }
+
+    // With always-on-top applied, whatever box or dialog the program opens later joins
+    // the top layer and is owned by a shown program window.
+    void dialogsJoinTheTopLayer()
+    {
+        SettingsDialog *s = m_program->settingsDialog();
+        s->show();
+        s->cAlTop->setChecked(true);
+        QTest::keyClick(s, Qt::Key_Return);
+        QVERIFY(onTop(m_program->textWindow()));
+
+        QMessageBox box;
+        box.setText(QStringLiteral("Главную страницу удалить нельзя"));
+        box.show();
+        QVERIFY(onTop(&box));
+        QCOMPARE(box.windowHandle()->transientParent(), m_program->textWindow()->windowHandle());
+
+        QTest::keyClick(text(), Qt::Key_F, Qt::ControlModifier);
+        QWidget *find = topLevel(QStringLiteral("fFind"));
+        QVERIFY(find);
+        QVERIFY(onTop(find));
+        // Taking the program off the layer takes the open find dialog along.
+        s->show();
+        s->cAlTop->setChecked(false);
+        QTest::keyClick(s, Qt::Key_Return);
+        QVERIFY(!onTop(find));
+        QVERIFY(!onTop(m_program->textWindow()));
+    }
+
+    // The link question goes on top when the box is ticked, before it is applied.
+    void linkQuestionFollowsTheBox()
+    {
+        m_program->settingsDialog()->cAlTop->setChecked(true);
+        text()->setPlainText(QStringLiteral("http://example.org"));
+        QTest::mousePress(text()->viewport(), Qt::LeftButton, {}, QPoint(2, 5));
+        text()->selectAll();
+        QTest::mouseRelease(text()->viewport(), Qt::LeftButton, {}, QPoint(60, 5));
+        QVERIFY(m_program->linkQuestion()->isVisible());
+        QVERIFY(onTop(m_program->linkQuestion()));
+        m_program->linkQuestion()->hide();
+    }
+
+    // Choosing a page from the page button's menu ends the button's press.
+    void pageButtonComesBackAfterChoice()
+    {
+        SkinButton *list = m_program->skinWindow()->button(SkinButtonId::List);
+        list->setLook(SkinButton::Look::Pressed);
+        QVERIFY(m_program->pages()->store().pageCount() >= 1);
+        m_program->pages()->switchPage(1);
+        QCOMPARE(list->look(), SkinButton::Look::Normal);
+    }
+
+    // A window off every screen comes back at each mode switch; one on screen stays put.
+    void offScreenWindowsComeBack()
+    {
+        const QRect screen(QPoint(0, 0), m_desktop.screen);
+        TextWindow *first = m_program->textWindow();
+        SkinWindow *full = m_program->skinWindow();
+        QVERIFY(!full->isVisible());
+        QTest::keyClick(text(), Qt::Key_S, Qt::ControlModifier);
+        const QPoint offset = first->pos() - full->pos();
+        QTest::keyClick(text(), Qt::Key_S, Qt::ControlModifier);
+        first->move(-20000, 50000);
+        QTest::keyClick(text(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(full->isVisible());
+        QVERIFY(screen.contains(full->dragArea()->geometry().translated(full->pos())));
+        QCOMPARE(first->pos() - full->pos(), offset);
+        first->move(90000, -300);
+        QTest::keyClick(text(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!full->isVisible());
+        QVERIFY(screen.contains(first->geometry()));
+
+        first->move(123, 77);
+        QTest::keyClick(text(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(text(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(first->pos(), QPoint(123, 77));
     }
 
     void pageButtonTipFollowsCurrentPage()
