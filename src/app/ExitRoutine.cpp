@@ -45,6 +45,8 @@ bool ExitRoutine::exitProgram()
 {
     if (m_exiting)
         return true;
+    if (m_beforeSave)
+        m_beforeSave();
     if (!saveCurrentPage() || !writeSettings()) {
         m_messages->error(QStringLiteral("Имя файла указано не верно"));
         return false;
@@ -59,6 +61,8 @@ void ExitRoutine::saveForSessionEnd()
 {
     if (m_exiting)
         return;
+    if (m_beforeSave)
+        m_beforeSave();
     // No box may hold up the end of the session.
     m_pages->setQuiet(true);
     saveCurrentPage();

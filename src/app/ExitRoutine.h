@@ -17,6 +17,8 @@ public:
 
     // Runs after the page and settings are saved, to end the event loop.
     void setQuit(std::function<void()> quit) { m_quit = std::move(quit); }
+    // Runs first on every way out, before anything is saved.
+    void setBeforeSave(std::function<void()> before) { m_beforeSave = std::move(before); }
 
     bool saveCurrentPage();
     bool writeSettings();
@@ -32,5 +34,6 @@ private:
     SettingsApplier *m_applier;
     Messages *m_messages;
     std::function<void()> m_quit;
+    std::function<void()> m_beforeSave;
     bool m_exiting = false;
 };

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "editing/EditCommands.h"
+#include "editing/FindDialog.h"
 #include "pages/AutoSave.h"
 #include "pages/JournalRecovery.h"
 #include "pages/LinkQuestion.h"
@@ -14,6 +15,7 @@
 #include "platform/Desktop.h"
 #include "platform/Messages.h"
 #include "platform/PositionGuard.h"
+#include "platform/QtTrayHost.h"
 #include "scheduler/DesktopTaskActions.h"
 #include "scheduler/Scheduler.h"
 #include "scheduler/SchedulerTab.h"
@@ -22,7 +24,10 @@
 #include "skin/SkinWindow.h"
 #include "skin/Transparency.h"
 #include "skin/WindowFollower.h"
+#include "tray/TrayController.h"
+#include "tray/TrayMenu.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -64,6 +69,8 @@ Program::Program(Platform platform, const QString &programFolder)
     hooks.startAutoSave = [this] { m_autoSave->start(); };
     hooks.setSnap = [this](bool on) { m_follower->setSnapOn(on); };
     hooks.followTextOnce = [this] { m_follower->stepFormSinh(); };
+    // Acted on at the end of start-up, once every window has its place and mode.
+    hooks.hideToTray = [this] { m_startHidden = true; };
     m_applier = std::make_unique<SettingsApplier>(
         SettingsApplier::Windows{m_full, m_first, m_settings, m_mode.get(), &m_onTop,
                                  platform.desktop, m_pages},
@@ -87,6 +94,7 @@ Program::Program(Platform platform, const QString &programFolder)
     m_exit->setQuit([] { QCoreApplication::exit(0); });
     m_journal = new RecoveryJournal(&m_pages->store(), platform.clock, this);
     wireScheduler();
+    wireTray();
 
     // The text-only size boxes resize the text window as they change.
     connect(m_settings->fFullHeight, &NumberBox::sizeChanged, this, [this](int h) {
@@ -125,14 +133,56 @@ Startup::Outcome Program::start()
                     {[this](const QString &folder) { return m_full->applyShape(folder); },
                      [this](const QString &folder) { loadSkin(folder); }});
     const Startup::Outcome outcome = startup.run();
-    if (outcome == Startup::Running && !m_endRequested) {
+    if (outcome != Startup::Running || m_endRequested)
+        return outcome;
+    // Without a notification area the windows show as on any start.
+    if (!m_startHidden || !m_tray->startHidden(m_mode->framed())) {
         m_first->show();
         m_first->activateWindow();
         m_first->text()->setFocus();
-        if (m_pages->store().pageLoaded())
-            recoverJournals();
     }
+    // Text an earlier run left unsaved is offered also when starting in the tray.
+    if (m_pages->store().pageLoaded())
+        recoverJournals();
     return outcome;
+}
+
+void Program::wireTray()
+{
+    m_trayHost = m_platform.tray ? m_platform.tray : new QtTrayHost(this);
+    m_trayWindows.set(TrayWindow::Full, m_full);
+    m_trayWindows.set(TrayWindow::First, m_first);
+    m_trayWindows.set(TrayWindow::Settings, m_settings);
+    m_trayWindows.set(TrayWindow::Find, [this]() -> QWidget * {
+        return m_first->findChild<FindDialog *>(QString(), Qt::FindDirectChildrenOnly);
+    });
+    m_trayWindows.set(TrayWindow::ListProp, m_listProp);
+    m_trayWindows.set(TrayWindow::Quest, m_linkQuestion);
+
+    TrayController::Hooks hooks;
+    hooks.currentPagePath = [this] { return m_pages->currentPagePath(); };
+    hooks.iconIndex = [this] { return m_applier->collect().icon; };
+    hooks.placeTextAtSkin = [this] { m_follower->stepFormSinh2(); };
+    hooks.reapplyMode = [this] {
+        m_mode->switchMode();
+        m_mode->switchMode();
+    };
+    hooks.lockTextSizeBoxes = [this] { m_settings->setTextSizeEnabled(false); };
+    hooks.exitProgram = [this] { return m_exit->exitProgram(); };
+    m_tray =
+        new TrayController(m_trayHost, &m_trayWindows, m_platform.messages, std::move(hooks), this);
+    m_exit->setBeforeSave([this] { m_tray->leaveForExit(); });
+
+    m_trayMenu = new TrayMenu(this);
+    m_trayHost->setMenu(m_trayMenu->mnuMain);
+    connect(m_full, &SkinWindow::trayRequested, m_tray, &TrayController::hideToTray);
+    connect(m_trayMenu->nmuRestore, &QAction::triggered, m_tray,
+            &TrayController::restoreMainWindows);
+    connect(m_trayMenu->mnuExit, &QAction::triggered, m_tray, &TrayController::exitFromTray);
+    connect(m_trayMenu->mnuRunOrg, &QAction::triggered, scheduler(), &Scheduler::RunTask);
+    // Entry point for the About box: "Справка" is connected to showing it once it exists;
+    // until then the item is shown dimmed.
+    m_trayMenu->mnuHelp->setEnabled(false);
 }
 
 void Program::requestEnd()
@@ -243,14 +293,12 @@ void Program::wireScheduler()
         return false;
     };
     hooks.exitProgram = [this] { m_exit->exitProgram(); };
-    // Until the program can hide to the notification area, coming back brings its
-    // windows to the front.
     hooks.restoreFromTray = [this] {
-        if (m_full->isVisible())
-            m_full->raise();
-        m_first->show();
-        m_first->raise();
-        m_first->activateWindow();
+        m_tray->restoreFromTray();
+        if (m_first->isVisible()) {
+            m_first->raise();
+            m_first->activateWindow();
+        }
         return true;
     };
     m_taskActions = std::make_unique<DesktopTaskActions>(m_platform.messages, m_platform.power,
@@ -259,7 +307,9 @@ void Program::wireScheduler()
     tab->setMessages(m_platform.messages);
     tab->scheduler()->setClock(m_platform.clock);
     tab->scheduler()->setActions(m_taskActions.get());
-    connect(tab, &SchedulerTab::wizardCreated, this,
-            [this](QWidget *wizard) { m_onTop.add(wizard); });
+    connect(tab, &SchedulerTab::wizardCreated, this, [this](QWidget *wizard) {
+        m_onTop.add(wizard);
+        m_trayWindows.set(TrayWindow::TaskWizard, wizard);
+    });
     connect(m_commands, &CommandRouter::runTaskRequested, tab->scheduler(), &Scheduler::RunTask);
 }

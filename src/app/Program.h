@@ -8,6 +8,7 @@
 #include "app/SettingsApplier.h"
 #include "app/Startup.h"
 #include "app/WindowRescue.h"
+#include "tray/WidgetTrayWindows.h"
 
 #include <QObject>
 #include <memory>
@@ -30,6 +31,9 @@ class Messages;
 class QKeyEvent;
 class SettingsDialog;
 class TextWindow;
+class TrayController;
+class TrayHost;
+class TrayMenu;
 
 // Builds the windows of the program and wires them together; start() runs start-up.
 class Program : public QObject
@@ -44,6 +48,8 @@ public:
         Clock *clock;
         // The session's power-off, restart and log-off; none refuses them all.
         SessionPower *power = nullptr;
+        // The notification area; null: the desktop's own (QSystemTrayIcon).
+        TrayHost *tray = nullptr;
     };
 
     Program(Platform platform, const QString &programFolder);
@@ -72,6 +78,11 @@ public:
     RecoveryJournal *journal() const { return m_journal; }
     // The scheduled task: its run-now is RunTask().
     Scheduler *scheduler() const;
+    TrayController *tray() const { return m_tray; }
+    TrayMenu *trayMenu() const { return m_trayMenu; }
+    // Windows made by later parts (the About box, the task wizard) register here, so that
+    // hiding to the notification area takes them along.
+    WidgetTrayWindows &trayWindows() { return m_trayWindows; }
 
 private:
     void applyTransparency();
@@ -80,6 +91,7 @@ private:
     void confirmSettings();
     void recoverJournals();
     void wireScheduler();
+    void wireTray();
 
     Platform m_platform;
     Session m_session;
@@ -100,5 +112,11 @@ private:
     CommandRouter *m_commands;
     RecoveryJournal *m_journal;
     std::unique_ptr<DesktopTaskActions> m_taskActions;
+    TrayHost *m_trayHost;
+    WidgetTrayWindows m_trayWindows;
+    TrayController *m_tray;
+    TrayMenu *m_trayMenu;
+    // The settings file asked to start in the notification area.
+    bool m_startHidden = false;
     bool m_endRequested = false;
 };

@@ -1,0 +1,111 @@
+#include "tray/TrayMenu.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+#include <functional>
+
+namespace {
+
+constexpr int side = 13;
+const QColor ink(64, 64, 64);
+
+QPixmap drawn(const std::function<void(QPainter &)> &draw)
+{
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(qCeil(side * ratio), qCeil(side * ratio));
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(ink);
+    draw(p);
+    return pixmap;
+}
+
+QAction *item(QMenu *menu, const char *name, const QString &caption, const QPixmap &picture = {})
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    if (!picture.isNull())
+        action->setIcon(QIcon(picture));
+    return action;
+}
+
+QAction *separator(QMenu *menu, const char *name)
+{
+    QAction *action = menu->addSeparator();
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+} // namespace
+
+TrayMenu::TrayMenu(QObject *parent) : QObject(parent), m_menu(std::make_unique<QMenu>())
+{
+    setObjectName(QStringLiteral("TrayMenu"));
+    mnuMain = m_menu.get();
+    mnuMain->setObjectName(QStringLiteral("mnuMain"));
+    mnuMain->setTitle(QStringLiteral("Main"));
+    nmuRestore = item(mnuMain, "nmuRestore", QStringLiteral("  Восстановить"), irest());
+    mnusep = separator(mnuMain, "mnusep");
+    mnuRunOrg = item(mnuMain, "mnuRunOrg", QStringLiteral("  Выполнить задание"));
+    mnusep1 = separator(mnuMain, "mnusep1");
+    mnuHelp = item(mnuMain, "mnuHelp", QStringLiteral("  Справка"), iHelp());
+    mnuExit = item(mnuMain, "mnuExit", QStringLiteral("  Выход"), iExit());
+}
+
+TrayMenu::~TrayMenu() = default;
+
+// A window coming up out of the panel.
+QPixmap TrayMenu::irest()
+{
+    return drawn([](QPainter &p) {
+        p.setBrush(QColor(70, 110, 190));
+        p.drawRect(0, 10, 12, 2);
+        p.setBrush(QColor(255, 255, 255));
+        p.drawRect(2, 0, 8, 6);
+        p.fillRect(3, 1, 7, 2, QColor(70, 110, 190));
+        p.setBrush(ink);
+        QPainterPath arrow;
+        arrow.moveTo(3, 9);
+        arrow.lineTo(9, 9);
+        arrow.lineTo(6, 6);
+        arrow.closeSubpath();
+        p.drawPath(arrow);
+    });
+}
+
+// A question mark on a round blue badge, drawn in pixels so that it needs no font.
+QPixmap TrayMenu::iHelp()
+{
+    return drawn([](QPainter &p) {
+        p.setPen(QColor(40, 70, 150));
+        p.setBrush(QColor(70, 110, 190));
+        p.drawEllipse(0, 0, 12, 12);
+        const QColor white(255, 255, 255);
+        p.fillRect(5, 2, 3, 1, white);
+        p.fillRect(4, 3, 1, 2, white);
+        p.fillRect(8, 3, 1, 3, white);
+        p.fillRect(7, 6, 1, 1, white);
+        p.fillRect(6, 7, 1, 2, white);
+        p.fillRect(6, 10, 1, 1, white);
+    });
+}
+
+// A door with the way out.
+QPixmap TrayMenu::iExit()
+{
+    return drawn([](QPainter &p) {
+        p.setBrush(QColor(180, 130, 70));
+        p.drawRect(1, 0, 6, 12);
+        p.setPen(QPen(QColor(190, 40, 40), 2));
+        p.drawLine(5, 6, 11, 6);
+        p.drawLine(9, 4, 11, 6);
+        p.drawLine(9, 8, 11, 6);
+    });
+}
