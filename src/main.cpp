@@ -17,6 +17,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Plumka"));
+    // Names the menu entry, which the desktop matches to the windows.
+    app.setDesktopFileName(QStringLiteral("plumka"));
     app.setQuitOnLastWindowClosed(false);
 
     const ProgramFolder::Inputs where = ProgramFolder::fromEnvironment();

@@ -1,6 +1,8 @@
 #include "app/Program.h"
 
 #include "editing/EditCommands.h"
+#include "help/AboutBox.h"
+#include "help/HelpFile.h"
 #include "pages/AutoSave.h"
 #include "pages/LinkQuestion.h"
 #include "pages/LinkRule.h"
@@ -83,6 +85,8 @@ Program::Program(Platform platform, const QString &programFolder)
         m_first->setTextSizeTwips(w + 280, m_first->textSizeTwips().height());
     });
 
+    connect(m_full, &SkinWindow::helpRequested, this, &Program::showAbout);
+
     connect(m_first, &TextWindow::closeRequested, this, [this] { m_exit->exitProgram(); });
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(gui, &QGuiApplication::commitDataRequest, this,
@@ -92,6 +96,7 @@ Program::Program(Platform platform, const QString &programFolder)
 
 Program::~Program()
 {
+    delete m_about;
     delete m_listProp;
     delete m_linkQuestion;
     delete m_first;
@@ -121,6 +126,27 @@ void Program::onTextClicked()
     if (!LinkRule::isLink(m_first->text()->textCursor().selectedText()))
         return;
     m_linkQuestion->ask();
+}
+
+AboutBox *Program::aboutBox() const
+{
+    return m_about;
+}
+
+void Program::showAbout()
+{
+    if (!m_about) {
+        const QString helpFile =
+            HelpFile::locate(m_session.programFolder, QCoreApplication::applicationDirPath());
+        m_about = new AboutBox(m_platform.desktop, m_platform.messages, helpFile);
+        m_about->centreOnScreen();
+        m_onTop.add(m_about);
+        connect(m_about, &AboutBox::helpWindowCreated, this,
+                [this](QWidget *window) { m_onTop.add(window); });
+    }
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
 }
 
 void Program::applyTransparency()

@@ -9,8 +9,10 @@
 #include "app/Startup.h"
 
 #include <QObject>
+#include <QPointer>
 #include <memory>
 
+class AboutBox;
 class Desktop;
 class AutoSave;
 class Clock;
@@ -55,6 +57,12 @@ public:
     LinkQuestion *linkQuestion() const { return m_linkQuestion; }
     ListPropDialog *listProperties() const { return m_listProp; }
     CommandRouter *commands() const { return m_commands; }
+    // The About box while it exists (it is made on first showing and discarded by Escape).
+    AboutBox *aboutBox() const;
+
+public slots:
+    // Shows the About box, modeless: the skin's help button and the tray menu's help.
+    void showAbout();
 
 private:
     void applyTransparency();
@@ -78,4 +86,5 @@ private:
     std::unique_ptr<ExitRoutine> m_exit;
     EditCommands *m_edit;
     CommandRouter *m_commands;
+    QPointer<AboutBox> m_about;
 };

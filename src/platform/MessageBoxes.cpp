@@ -1,10 +1,13 @@
 #include "platform/MessageBoxes.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 void MessageBoxes::show(Icon icon, const QString &title, const QString &text)
 {
-    QMessageBox box;
+    // Owned by the window the user is working in, so that the box stays above it, also
+    // when the program's windows are kept on top.
+    QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
@@ -19,6 +22,9 @@ void MessageBoxes::show(Icon icon, const QString &title, const QString &text)
         break;
     case Question:
         box.setIcon(QMessageBox::Question);
+        break;
+    case NoIcon:
+        box.setIcon(QMessageBox::NoIcon);
         break;
     }
     box.exec();

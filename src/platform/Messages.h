@@ -6,7 +6,7 @@
 class Messages
 {
 public:
-    enum Icon { Warning, Information, Stop, Question };
+    enum Icon { Warning, Information, Stop, Question, NoIcon };
     virtual ~Messages() = default;
     virtual void show(Icon icon, const QString &title, const QString &text) = 0;
 
