@@ -3,6 +3,7 @@
 #include "pages/CursorBlinkTimeout.h"
 #include "platform/Clock.h"
 #include "platform/LockFileInstance.h"
+#include "platform/LogindPower.h"
 #include "platform/MessageBoxes.h"
 #include "platform/QtDesktop.h"
 #include "platform/TerminationSignals.h"
@@ -29,7 +30,8 @@ int main(int argc, char *argv[])
     MessageBoxes messages;
     LockFileInstance lock;
     SystemClock clock;
-    Program program({&desktop, &messages, &lock, &clock}, folder);
+    LogindPower power;
+    Program program({&desktop, &messages, &lock, &clock, &power}, folder);
     CursorBlinkTimeout blinkTimeout;
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &program, [&program] {

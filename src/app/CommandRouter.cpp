@@ -74,8 +74,11 @@ void CommandRouter::run(EditCommand command)
     case EditCommand::Exit:
         m_t.exit->exitProgram();
         break;
+    case EditCommand::RunTask:
+        emit runTaskRequested();
+        break;
     default:
-        // The formatting panel, the scheduler's run-now and hiding to the notification
+        // The formatting panel and hiding to the notification
         // area arrive with their own windows.
         break;
     }

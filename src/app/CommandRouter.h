@@ -42,6 +42,10 @@ public:
     void keyTyped(const QKeyEvent &event);
     void characterTyped(int code);
 
+signals:
+    // Ctrl+N: the scheduled task's action, now.
+    void runTaskRequested();
+
 private:
     void wireSkin();
     void showSettings();

@@ -14,6 +14,9 @@
 
 class AboutBox;
 class Desktop;
+class DesktopTaskActions;
+class Scheduler;
+class SessionPower;
 class AutoSave;
 class Clock;
 class EditCommands;
@@ -39,6 +42,8 @@ public:
         Messages *messages;
         InstanceLock *lock;
         Clock *clock;
+        // The session's power-off, restart and log-off; none refuses them all.
+        SessionPower *power = nullptr;
     };
 
     Program(Platform platform, const QString &programFolder);
@@ -57,6 +62,8 @@ public:
     LinkQuestion *linkQuestion() const { return m_linkQuestion; }
     ListPropDialog *listProperties() const { return m_listProp; }
     CommandRouter *commands() const { return m_commands; }
+    // The scheduled task: its run-now is RunTask().
+    Scheduler *scheduler() const;
     // The About box while it exists (it is made on first showing and discarded by Escape).
     AboutBox *aboutBox() const;
 
@@ -69,6 +76,7 @@ private:
     void onTextClicked();
     void loadSkin(const QString &folder);
     void confirmSettings();
+    void wireScheduler();
 
     Platform m_platform;
     Session m_session;
@@ -86,5 +94,6 @@ private:
     std::unique_ptr<ExitRoutine> m_exit;
     EditCommands *m_edit;
     CommandRouter *m_commands;
+    std::unique_ptr<DesktopTaskActions> m_taskActions;
     QPointer<AboutBox> m_about;
 };

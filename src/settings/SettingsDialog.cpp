@@ -1,6 +1,7 @@
 #include "settings/SettingsDialog.h"
 
 #include "controls/DsButton.h"
+#include "scheduler/SchedulerTab.h"
 #include "settings/NumberBox.h"
 
 #include <QApplication>
@@ -71,7 +72,9 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     auto *textTab = new QWidget(tabs);
     textTab->setObjectName(QStringLiteral("TextTab"));
     tabs->addTab(textTab, QStringLiteral("   Текст   "));
-    tabs->addTab(buildSchedulerTab(), QStringLiteral("  Планировщик  "));
+    schedulerTab = new SchedulerTab(tabs);
+    cTaskOn = schedulerTab->cTaskOn;
+    tabs->addTab(schedulerTab, QStringLiteral("  Планировщик  "));
     Command1 = new DsButton(QStringLiteral("Да"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFixedHeight(25);
@@ -148,25 +151,6 @@ QWidget *SettingsDialog::buildGeneralTab()
     for (QWidget *w : {static_cast<QWidget *>(general), static_cast<QWidget *>(saving),
                        static_cast<QWidget *>(size), static_cast<QWidget *>(icon)})
         layout->addWidget(w);
-    return tab;
-}
-
-QWidget *SettingsDialog::buildSchedulerTab()
-{
-    auto *tab = new QWidget(tabs);
-    tab->setObjectName(QStringLiteral("SchedulerTab"));
-    cTaskOn = checkBox(QStringLiteral("cTaskOn"), QStringLiteral("Включить планировщик"), tab);
-    lTaskName = new QLabel(tab);
-    lTaskName->setObjectName(QStringLiteral("lTaskName"));
-    TaskDat = new QLabel(tab);
-    TaskDat->setObjectName(QStringLiteral("TaskDat"));
-    TaskTim = new QLabel(tab);
-    TaskTim->setObjectName(QStringLiteral("TaskTim"));
-    auto *layout = new QFormLayout(tab);
-    layout->addRow(cTaskOn);
-    layout->addRow(QStringLiteral("Задание:"), lTaskName);
-    layout->addRow(QStringLiteral("Дата:"), TaskDat);
-    layout->addRow(QStringLiteral("Время:"), TaskTim);
     return tab;
 }
 

@@ -9,6 +9,7 @@ class QScrollBar;
 class QSlider;
 class QTabWidget;
 class NumberBox;
+class SchedulerTab;
 
 // The settings dialog `Settings`. It is created hidden at start-up and lives until the
 // end; its boxes are where the settings live while the program runs.
@@ -33,10 +34,9 @@ public:
     QCheckBox *cAutoSave;
     QSlider *Slider1;
     QLabel *icoPreview;
+    // The scheduler tab holds the task and its switch.
+    SchedulerTab *schedulerTab;
     QCheckBox *cTaskOn;
-    QLabel *lTaskName;
-    QLabel *TaskDat;
-    QLabel *TaskTim;
     QTabWidget *tabs;
     DsButton *Command1;
 
@@ -60,5 +60,4 @@ protected:
 
 private:
     QWidget *buildGeneralTab();
-    QWidget *buildSchedulerTab();
 };
