@@ -7,6 +7,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/QtDesktop.h"
 #include "platform/TerminationSignals.h"
+#include "tray/TrayIcons.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     // Names the menu entry, which the desktop matches to the windows.
     app.setDesktopFileName(QStringLiteral("plumka"));
     app.setQuitOnLastWindowClosed(false);
+    app.setWindowIcon(TrayIcons::programIcon());
 
     const ProgramFolder::Inputs where = ProgramFolder::fromEnvironment();
     const QString folder = ProgramFolder::resolve(where);
