@@ -80,8 +80,8 @@ AboutBox::AboutBox(Desktop *desktop, Messages *messages, const QString &helpFile
     place(Image1, 120, 120, 2130, 720);
     for (auto [text, left, top, width] :
          {std::tuple{QStringLiteral("записная книжка"), 1000, 490, 1230},
-          std::tuple{QStringLiteral("Версия"), 1500, 655, 480},
-          std::tuple{version, 1980, 655, 250}}) {
+          std::tuple{QStringLiteral("Версия"), 1400, 655, 560},
+          std::tuple{version, 2010, 655, 230}}) {
         QLabel *caption = label(text, left, top, width, 165);
         caption->setFont(logoFont(font()));
         QPalette ink = caption->palette();

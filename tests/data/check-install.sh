@@ -4,7 +4,6 @@
 # validators read them.
 set -euo pipefail
 build=$1
-source_dir=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -23,14 +22,10 @@ need share/plumka/Skins/Default/main.bmp
 need share/applications/plumka.desktop
 need share/metainfo/org.example.plumka.metainfo.xml
 need share/man/man1/plumka.1.gz
-if [ -f "$source_dir/data/icons/plumka.svg" ]; then
-    need share/icons/hicolor/scalable/apps/plumka.svg
-    for n in 16 22 24 32 48 64 128 256; do
-        need "share/icons/hicolor/${n}x${n}/apps/plumka.png"
-    done
-else
-    echo "note: data/icons/plumka.svg is not in the tree; icons not checked"
-fi
+need share/icons/hicolor/scalable/apps/plumka.svg
+for n in 16 22 24 32 48 64 128 256; do
+    need "share/icons/hicolor/${n}x${n}/apps/plumka.png"
+done
 [ -x "$prefix/bin/plumka" ] || { echo "bin/plumka is not executable"; fail=1; }
 gzip -t "$prefix/share/man/man1/plumka.1.gz" || fail=1
 
