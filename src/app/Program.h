@@ -26,6 +26,7 @@ class InstanceLock;
 class LinkQuestion;
 class ListPropDialog;
 class PageController;
+class RecoveryJournal;
 class Messages;
 class QKeyEvent;
 class SettingsDialog;
@@ -50,6 +51,9 @@ public:
     ~Program() override;
 
     Startup::Outcome start();
+    // Saves what can be saved without asking (the session or the display is ending);
+    // text that could not be saved stays in the recovery journal.
+    void saveForSessionEnd();
 
     Session &session() { return m_session; }
     TextWindow *textWindow() const { return m_first; }
@@ -62,6 +66,7 @@ public:
     LinkQuestion *linkQuestion() const { return m_linkQuestion; }
     ListPropDialog *listProperties() const { return m_listProp; }
     CommandRouter *commands() const { return m_commands; }
+    RecoveryJournal *journal() const { return m_journal; }
     // The scheduled task: its run-now is RunTask().
     Scheduler *scheduler() const;
     // The About box while it exists (it is made on first showing and discarded by Escape).
@@ -76,6 +81,7 @@ private:
     void onTextClicked();
     void loadSkin(const QString &folder);
     void confirmSettings();
+    void recoverJournals();
     void wireScheduler();
 
     Platform m_platform;
@@ -94,6 +100,7 @@ private:
     std::unique_ptr<ExitRoutine> m_exit;
     EditCommands *m_edit;
     CommandRouter *m_commands;
+    RecoveryJournal *m_journal;
     std::unique_ptr<DesktopTaskActions> m_taskActions;
     QPointer<AboutBox> m_about;
 };
