@@ -37,14 +37,17 @@ int main(int argc, char *argv[])
     Program program({&desktop, &messages, &lock, &clock, &power}, folder);
     CursorBlinkTimeout blinkTimeout;
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::terminationRequested, &program, [&program] {
-        program.saveForSessionEnd();
-        QCoreApplication::exit(0);
-    });
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &program,
+                     &Program::requestEnd);
     // Qt ends the process itself right after this; there is no event loop left to return to.
     DisplayLoss::install([&program] { program.saveForSessionEnd(); });
 
-    switch (program.start()) {
+    const Startup::Outcome outcome = program.start();
+    // Told to end while start-up showed a message: the rest of start-up ran without
+    // boxes, and the program ends instead of entering its loop.
+    if (program.endRequested())
+        return 0;
+    switch (outcome) {
     case Startup::SecondInstance:
         return 0;
     case Startup::Fatal:

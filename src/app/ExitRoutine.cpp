@@ -2,8 +2,10 @@
 
 #include "app/Session.h"
 #include "app/SettingsApplier.h"
+#include "app/SettingsText.h"
 #include "app/SettingsWriter.h"
 #include "pages/PageController.h"
+#include "platform/FileAccess.h"
 #include "platform/Messages.h"
 #include "platform/SafeSave.h"
 
@@ -15,19 +17,28 @@ ExitRoutine::ExitRoutine(Session *session, PageController *pages, SettingsApplie
 
 bool ExitRoutine::saveCurrentPage()
 {
-    // A page that never reached the text window is not overwritten by the empty text:
-    // the store declines, and the exit goes on.
-    if (!m_pages->store().pageLoaded())
-        return true;
+    // A page that never reached the text window is not overwritten: the store keeps text
+    // typed over it on a new page, and an untouched window saves nothing.
     return m_pages->saveCurrentPage();
 }
 
 bool ExitRoutine::writeSettings()
 {
-    // Settings that were never read are left in their file as they are.
-    if (!m_session->settingsRead)
+    if (m_session->settingsRead)
+        return SafeSave::write(m_session->settingsPath(),
+                               SettingsWriter::bytes(m_applier->collect()));
+    // Settings that were never read are left in their file as they are; only a page made
+    // for recovered text becomes the stored page, so the next start shows it.
+    if (!m_pages->store().textRecovered())
         return true;
-    return SafeSave::write(m_session->settingsPath(), SettingsWriter::bytes(m_applier->collect()));
+    const auto bytes = FileAccess::read(m_session->settingsPath(), SettingsText::maxFileBytes);
+    if (!bytes)
+        return true;
+    QStringList lines = SettingsText::lines(*bytes);
+    if (lines.size() != SettingsText::lineCount)
+        return true;
+    lines[14] = QStringLiteral("OpenPage=") + m_pages->currentPagePath();
+    return SafeSave::write(m_session->settingsPath(), SettingsText::encode(lines));
 }
 
 bool ExitRoutine::exitProgram()
@@ -48,6 +59,9 @@ void ExitRoutine::saveForSessionEnd()
 {
     if (m_exiting)
         return;
+    // No box may hold up the end of the session.
+    m_pages->setQuiet(true);
     saveCurrentPage();
     writeSettings();
+    m_pages->setQuiet(false);
 }

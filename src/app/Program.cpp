@@ -123,7 +123,7 @@ Startup::Outcome Program::start()
                     {[this](const QString &folder) { return m_full->applyShape(folder); },
                      [this](const QString &folder) { loadSkin(folder); }});
     const Startup::Outcome outcome = startup.run();
-    if (outcome == Startup::Running) {
+    if (outcome == Startup::Running && !m_endRequested) {
         m_first->show();
         m_first->activateWindow();
         m_first->text()->setFocus();
@@ -131,6 +131,15 @@ Startup::Outcome Program::start()
             recoverJournals();
     }
     return outcome;
+}
+
+void Program::requestEnd()
+{
+    m_endRequested = true;
+    saveForSessionEnd();
+    // Ends the event loop, or the box start-up shows; start() then returns at once and no
+    // loop is entered again.
+    QCoreApplication::exit(0);
 }
 
 void Program::saveForSessionEnd()

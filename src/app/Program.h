@@ -51,6 +51,10 @@ public:
     ~Program() override;
 
     Startup::Outcome start();
+    // The system asks the program to end (SIGTERM and the like): save what the way out
+    // saves, without asking anything, and end, also while start-up shows a message.
+    void requestEnd();
+    bool endRequested() const { return m_endRequested; }
     // Saves what can be saved without asking (the session or the display is ending);
     // text that could not be saved stays in the recovery journal.
     void saveForSessionEnd();
@@ -102,5 +106,6 @@ private:
     CommandRouter *m_commands;
     RecoveryJournal *m_journal;
     std::unique_ptr<DesktopTaskActions> m_taskActions;
+    bool m_endRequested = false;
     QPointer<AboutBox> m_about;
 };

@@ -3,6 +3,7 @@
 #include "app/AlwaysOnTop.h"
 #include "app/DisplayMode.h"
 #include "app/Session.h"
+#include "app/StoredPaths.h"
 #include "pages/PageController.h"
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
@@ -119,8 +120,10 @@ void SettingsApplier::apply(const SettingsReader::Result &r)
 
     if (!done(Step::Page))
         return applyFallback();
-    m_w.pages->setCurrentPagePath(v.openPage.isEmpty() ? m_w.pages->store().mainPagePath()
-                                                       : v.openPage);
+    // A damaged page line falls back to the main page alone; the lines after it are sound
+    // and stay in force (the task among them, which exit would otherwise write away).
+    const QString page = StoredPaths::page(v.openPage, m_w.pages->store().programFolder());
+    m_w.pages->setCurrentPagePath(page.isEmpty() ? m_w.pages->store().mainPagePath() : page);
 
     if (!done(Step::Icon))
         return applyFallback();

@@ -8,6 +8,8 @@
 namespace SettingsText {
 
 inline constexpr int lineCount = 26;
+// 26 short lines; a file anywhere near this size is not a settings file.
+inline constexpr qint64 maxFileBytes = 1024 * 1024;
 
 // The file's lines, without their ends; a last line without an end counts, an empty
 // file has none.

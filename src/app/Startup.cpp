@@ -5,13 +5,16 @@
 #include "app/SettingsApplier.h"
 #include "app/SettingsReader.h"
 #include "app/SettingsText.h"
+#include "app/StoredPaths.h"
 #include "pages/PageController.h"
+#include "pages/PageNames.h"
 #include "pages/RichTextEdit.h"
+#include "pages/SaveLeftovers.h"
 #include "pages/TextWindow.h"
 #include "platform/Desktop.h"
+#include "platform/FileAccess.h"
 #include "platform/InstanceLock.h"
 #include "platform/Messages.h"
-#include "platform/SafeSave.h"
 #include "settings/SettingsDialog.h"
 
 #include <QDir>
@@ -26,14 +29,11 @@ const QString skinMissing =
 const QString unexpected =
     QStringLiteral("Возникла непредвиденная ошибка. Все несохраненные данные будут утеряны.");
 
-// Makes sure a file exists without changing it: opening it for appending creates it
-// when missing. A read-only file counts as not openable, also for root.
+// Makes sure a file exists without changing it. A read-only file, a pipe, a device or a
+// link to nothing counts as not openable, also for root.
 bool touch(const QString &path)
 {
-    if (SafeSave::isReadOnly(path) || QFileInfo(path).isDir())
-        return false;
-    QFile f(path);
-    return f.open(QIODevice::Append);
+    return FileAccess::touch(path);
 }
 
 } // namespace
@@ -69,22 +69,37 @@ Startup::Outcome Startup::run()
     return Running;
 }
 
+// A save cut short may have left a complete copy of a page beside it. One holding the same
+// bytes as its page goes; a newer one is offered in the page's place; none is lost.
+void Startup::resolveLeftovers()
+{
+    SaveLeftovers::resolve(m_p.session->programFolder, [this](const SaveLeftovers::Leftover &l) {
+        return m_p.messages->ask(
+            QStringLiteral("Plumka"),
+            QStringLiteral("Прошлое сохранение страницы \"%1\" было прервано, и осталась "
+                           "более новая копия ее текста:\n%2\n\nОткрыть страницу из этой "
+                           "копии? (Нет - копия останется на месте.)")
+                .arg(PageNames::pageName(QFileInfo(l.pagePath).fileName()), l.path));
+    });
+}
+
 bool Startup::resolveSkinFolder()
 {
     Session &session = *m_p.session;
     if (!touch(session.settingsPath()))
         return false;
     m_p.applier->applyDefaults(m_p.mode->textArea());
-    QFile file(session.settingsPath());
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes =
+        FileAccess::read(session.settingsPath(), SettingsText::maxFileBytes);
+    if (!bytes)
         return false;
-    m_settingsLines = SettingsText::lines(file.readAll());
+    m_settingsLines = SettingsText::lines(*bytes);
     if (m_settingsLines.size() > SettingsText::lineCount)
         return false;
     const QString stored =
         m_settingsLines.size() >= 16 ? SettingsText::field(m_settingsLines[15], 6, 500) : QString();
-    session.skinFolder =
-        stored.isEmpty() ? session.programFolder + QStringLiteral("/Skins/Default") : stored;
+    session.skinFolder = stored.isEmpty() ? session.programFolder + QStringLiteral("/Skins/Default")
+                                          : StoredPaths::skin(stored, session.programFolder);
     return QFileInfo(session.skinFolder).isDir();
 }
 
@@ -107,10 +122,10 @@ bool Startup::loadPage()
             return false;
         }
     }
-    if (!m_p.first->text()->loadFile(pages->currentPagePath())) {
+    resolveLeftovers();
+    if (!pages->store().loadCurrentPage()) {
         m_p.messages->error(unexpected);
         return false;
     }
-    pages->store().setPageLoaded(true);
     return menu;
 }

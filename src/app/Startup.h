@@ -52,6 +52,7 @@ public:
 private:
     bool resolveSkinFolder();
     bool loadPage();
+    void resolveLeftovers();
 
     Parts m_p;
     SkinHooks m_hooks;

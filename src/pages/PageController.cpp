@@ -11,6 +11,12 @@ PageController::PageController(QTextEdit *text, const QString &programFolder, Me
     : QObject(parent), m_text(text), m_messages(messages),
       m_store(programFolder, text ? text->document() : nullptr), m_menu(new QMenu)
 {
+    m_store.setNoticeHandler([this](const PageStore::Notice &notice) {
+        if (!m_quiet)
+            PageMessages::show(m_messages, PageMessages::forNotice(notice));
+        if (notice.kind == PageStore::Notice::TextRecovered)
+            emit currentPageChanged(notice.path);
+    });
     m_menu->setObjectName(QStringLiteral("mnupopupList"));
     m_separator = m_menu->addSeparator();
     m_separator->setObjectName(QStringLiteral("mnuSep1"));

@@ -39,6 +39,9 @@ public:
     bool saveCurrentPage() { return m_store.saveCurrentPage(); }
     bool backupCurrentPage() { return m_store.backupCurrentPage(); }
 
+    // While quiet (the session is ending) what a save did is not shown.
+    void setQuiet(bool quiet) { m_quiet = quiet; }
+
     // The input box; tests answer it themselves. An empty answer is a Cancel.
     using NameAsker = std::function<QString(const QString &proposed)>;
     void setNameAsker(NameAsker asker) { m_askName = std::move(asker); }
@@ -59,4 +62,5 @@ private:
     QAction *m_separator = nullptr;
     QList<QAction *> m_entryActions;
     NameAsker m_askName;
+    bool m_quiet = false;
 };

@@ -62,6 +62,24 @@ std::optional<PageMessages::Message> PageMessages::forResult(PageStore::Result r
     return std::nullopt;
 }
 
+PageMessages::Message PageMessages::forNotice(const PageStore::Notice &notice)
+{
+    switch (notice.kind) {
+    case PageStore::Notice::OriginalKept:
+        return {Messages::Information, plumka,
+                QStringLiteral("На этой странице есть то, что программа не сохраняет "
+                               "(таблицы, рисунки, сноски, колонтитулы или поля).\n"
+                               "Прежний файл страницы сохранен рядом с ней:\n%1")
+                    .arg(notice.path)};
+    case PageStore::Notice::TextRecovered:
+        break;
+    }
+    return {Messages::Information, plumka,
+            QStringLiteral("Страница не была открыта, поэтому набранный текст сохранен "
+                           "на новой странице:\n%1")
+                .arg(notice.path)};
+}
+
 void PageMessages::show(Messages *messages, const std::optional<Message> &message)
 {
     if (messages && message)

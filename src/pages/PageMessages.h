@@ -21,5 +21,8 @@ public:
     static std::optional<Message> forResult(PageStore::Result result, const QString &name,
                                             const QString &path, const QString &reason);
 
+    // What a save did beyond saving (a copy kept aside, a new page for recovered text).
+    static Message forNotice(const PageStore::Notice &notice);
+
     static void show(Messages *messages, const std::optional<Message> &message);
 };

@@ -1,6 +1,8 @@
 #include "pages/PageStore.h"
 
 #include "pages/PageNames.h"
+#include "platform/FileAccess.h"
+#include "platform/SafeSave.h"
 #include "text/RtfFile.h"
 
 #include <QDir>
@@ -84,6 +86,7 @@ PageStore::Result PageStore::newPage(const QString &name)
     m_currentPath = path;
     m_currentEntry = pageCount();
     m_pageLoaded = true;
+    m_dropsContent = false;
     return Result::Ok;
 }
 
@@ -109,6 +112,7 @@ PageStore::Result PageStore::deletePage()
             m_document->clear();
             m_document->setModified(false);
         }
+        m_dropsContent = false;
     }
     m_currentEntry = entryOf(mainPath);
     m_pageLoaded = true;
@@ -119,13 +123,87 @@ bool PageStore::saveCurrentPage()
 {
     m_lastError.clear();
     if (!m_pageLoaded)
-        return true;
+        return saveRecovered();
     if (!m_document)
+        return false;
+    // An unedited page stays byte for byte as its file has it: whatever the reader does
+    // not keep (pictures, tables, fields) would otherwise be lost by merely opening it.
+    if (unchangedOnDisk())
+        return true;
+    if (m_dropsContent && !keepOriginal())
         return false;
     if (!RtfFile::save(*m_document, m_currentPath, &m_lastError))
         return false;
     m_document->setModified(false);
     return true;
+}
+
+QString PageStore::originalCopyPath(const QString &pagePath, int attempt)
+{
+    const QString copy = pagePath + QStringLiteral(".orig");
+    return attempt <= 1 ? copy : copy + QString::number(attempt);
+}
+
+// Copies the page's file aside before the save that drops what the reader skipped. An
+// older copy of another state is never replaced; the same bytes need no second copy.
+bool PageStore::keepOriginal()
+{
+    if (FileAccess::kind(m_currentPath) != FileAccess::Kind::Regular) {
+        m_dropsContent = false;
+        return true;
+    }
+    const auto bytes = FileAccess::read(m_currentPath, RtfFile::maxFileBytes, &m_lastError);
+    if (!bytes)
+        return false;
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        const QString copy = originalCopyPath(m_currentPath, attempt);
+        const FileAccess::Kind kind = FileAccess::kind(copy);
+        if (kind == FileAccess::Kind::Regular &&
+            FileAccess::read(copy, RtfFile::maxFileBytes) == bytes) {
+            m_dropsContent = false;
+            return true;
+        }
+        if (kind != FileAccess::Kind::Missing)
+            continue;
+        if (!SafeSave::write(copy, *bytes, &m_lastError))
+            return false;
+        m_dropsContent = false;
+        notify(Notice::OriginalKept, copy);
+        return true;
+    }
+    m_lastError = QStringLiteral("no free name for the copy of the page");
+    return false;
+}
+
+// Text typed while no page was loaded (start-up stopped before it) is never written over
+// the page it did not come from: it becomes a new page under a free name.
+bool PageStore::saveRecovered()
+{
+    if (!m_document || !m_document->isModified())
+        return true;
+    const QString base = QStringLiteral("Восстановленная страница");
+    QString path = pathOf(base + QStringLiteral(".rtf"));
+    for (int n = 2; FileAccess::kind(path) != FileAccess::Kind::Missing; ++n) {
+        if (n > 1000)
+            return false;
+        path = pathOf(QStringLiteral("%1 (%2).rtf").arg(base).arg(n));
+    }
+    if (!RtfFile::save(*m_document, path, &m_lastError))
+        return false;
+    m_document->setModified(false);
+    m_currentPath = path;
+    m_currentEntry = entryOf(path);
+    m_pageLoaded = true;
+    m_dropsContent = false;
+    m_recovered = true;
+    notify(Notice::TextRecovered, path);
+    return true;
+}
+
+void PageStore::notify(Notice::Kind kind, const QString &path)
+{
+    if (m_notice)
+        m_notice({kind, path});
 }
 
 bool PageStore::backupCurrentPage()
@@ -135,7 +213,19 @@ bool PageStore::backupCurrentPage()
     // last good backup.
     if (!m_pageLoaded || !m_document)
         return false;
-    return RtfFile::save(*m_document, PageNames::backupPath(m_currentPath), &m_lastError);
+    const QString backup = PageNames::backupPath(m_currentPath);
+    if (unchangedOnDisk()) {
+        // The file itself is the fullest copy of an unedited page.
+        const auto bytes = FileAccess::read(m_currentPath, RtfFile::maxFileBytes, &m_lastError);
+        return bytes && SafeSave::write(backup, *bytes, &m_lastError);
+    }
+    return RtfFile::save(*m_document, backup, &m_lastError);
+}
+
+bool PageStore::unchangedOnDisk() const
+{
+    return m_document && !m_document->isModified() &&
+           FileAccess::kind(m_currentPath) == FileAccess::Kind::Regular;
 }
 
 bool PageStore::isMainPage(const QString &path) const
@@ -154,10 +244,12 @@ int PageStore::entryOf(const QString &path) const
 
 bool PageStore::loadInto(const QString &path)
 {
-    if (!m_document || !RtfFile::load(path, m_document))
+    RtfFile::ReadNotes notes;
+    if (!m_document || !RtfFile::load(path, m_document, nullptr, &notes))
         return false;
     m_document->setModified(false);
     m_pageLoaded = true;
+    m_dropsContent = notes.droppedContent;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTextDocument>
+#include <functional>
 
 // One page of the page menu: the name shown and the file in the program folder. Entries
 // are only added during a run; a deleted page's entry is hidden, never reused.
@@ -34,7 +35,20 @@ public:
         DeleteFailed,       // the page file stays; nothing changed
     };
 
+    // What a save did beyond saving, for the user to be told.
+    struct Notice
+    {
+        enum Kind {
+            OriginalKept,  // the page's file was copied aside before content was dropped
+            TextRecovered, // text typed over a page that never loaded went to a new page
+        };
+        Kind kind;
+        QString path; // the copy, or the new page
+    };
+    using NoticeHandler = std::function<void(const Notice &)>;
+
     PageStore(const QString &programFolder, QTextDocument *document);
+    void setNoticeHandler(NoticeHandler handler) { m_notice = std::move(handler); }
 
     QString programFolder() const { return m_folder; }
     QString mainPagePath() const;
@@ -46,6 +60,16 @@ public:
     // so a page that failed to load is never overwritten by the empty text.
     bool pageLoaded() const { return m_pageLoaded; }
     void setPageLoaded(bool loaded) { m_pageLoaded = loaded; }
+    // Reads the current page's file into the document; false (nothing changed) when it
+    // cannot be read.
+    bool loadCurrentPage() { return loadInto(m_currentPath); }
+    // The loaded file holds content the page format here does not keep; before the first
+    // save that would drop it, the file is copied aside once.
+    bool dropsContent() const { return m_dropsContent; }
+    // Where the original of a page is kept: beside it, never named like a page or a backup.
+    static QString originalCopyPath(const QString &pagePath, int attempt);
+    // The page that holds text typed while no page was loaded, once there is one.
+    bool textRecovered() const { return m_recovered; }
     QTextDocument *document() const { return m_document; }
 
     // Entries are numbered from 1, as the menu items are.
@@ -69,6 +93,11 @@ public:
 
 private:
     bool isMainPage(const QString &path) const;
+    // The document holds the current page's file as it was read: nothing to save.
+    bool unchangedOnDisk() const;
+    bool keepOriginal();
+    bool saveRecovered();
+    void notify(Notice::Kind kind, const QString &path);
     int entryOf(const QString &path) const;
     bool loadInto(const QString &path);
     Result probeNewFile(const QString &path) const;
@@ -79,5 +108,8 @@ private:
     QList<PageEntry> m_entries;
     int m_currentEntry = 0;
     bool m_pageLoaded = true;
+    bool m_dropsContent = false;
+    bool m_recovered = false;
     QString m_lastError;
+    NoticeHandler m_notice;
 };

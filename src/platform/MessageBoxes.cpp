@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 void MessageBoxes::show(Icon icon, const QString &title, const QString &text)
 {
@@ -28,4 +29,17 @@ void MessageBoxes::show(Icon icon, const QString &title, const QString &text)
         break;
     }
     box.exec();
+}
+
+bool MessageBoxes::ask(const QString &title, const QString &text)
+{
+    QMessageBox box;
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setIcon(QMessageBox::Question);
+    QPushButton *yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.exec();
+    return box.clickedButton() == yes;
 }

@@ -7,4 +7,5 @@ class MessageBoxes : public Messages
 {
 public:
     void show(Icon icon, const QString &title, const QString &text) override;
+    bool ask(const QString &title, const QString &text) override;
 };

@@ -1,8 +1,8 @@
 #include "skin/SkinIni.h"
 
+#include "platform/FileAccess.h"
 #include "text/LegacyText.h"
 
-#include <QFile>
 #include <QStringList>
 
 namespace {
@@ -118,19 +118,15 @@ bool SkinIni::isIntegerLine(int line)
 
 SkinIniResult SkinIni::read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file is opened: a pipe in its place would hold start-up for ever.
+    QString why;
+    const std::optional<QByteArray> bytes = FileAccess::read(path, maxFileBytes, &why);
+    if (!bytes) {
         SkinIniResult r;
-        r.error = QStringLiteral("cannot open %1").arg(path);
+        r.error = QStringLiteral("cannot read %1: %2").arg(path, why);
         return r;
     }
-    const QByteArray bytes = file.read(maxFileBytes + 1);
-    if (bytes.size() > maxFileBytes) {
-        SkinIniResult r;
-        r.error = QStringLiteral("%1 is too large for a layout file").arg(path);
-        return r;
-    }
-    return parse(bytes);
+    return parse(*bytes);
 }
 
 SkinIniResult SkinIni::parse(const QByteArray &bytes)

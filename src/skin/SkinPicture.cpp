@@ -1,7 +1,8 @@
 #include "skin/SkinPicture.h"
 
+#include "platform/FileAccess.h"
+
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -84,16 +85,14 @@ bool headerSound(const QByteArray &b, QString *error)
 
 QImage SkinPicture::load(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(error, QStringLiteral("cannot open %1").arg(path));
+    // Only a regular file is opened: a pipe in its place would hold start-up for ever.
+    QString why;
+    const std::optional<QByteArray> bytes = FileAccess::read(path, maxFileBytes, &why);
+    if (!bytes) {
+        fail(error, QStringLiteral("cannot read %1: %2").arg(path, why));
         return {};
     }
-    if (file.size() > maxFileBytes) {
-        fail(error, QStringLiteral("%1 is too large").arg(path));
-        return {};
-    }
-    return fromBytes(file.read(maxFileBytes), error);
+    return fromBytes(*bytes, error);
 }
 
 QImage SkinPicture::fromBytes(const QByteArray &bytes, QString *error)

@@ -1,13 +1,11 @@
 #include "text/RtfFile.h"
 
+#include "platform/FileAccess.h"
 #include "platform/SafeSave.h"
 #include "text/RtfReader.h"
 #include "text/RtfWriter.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QTextDocument>
-
 
 namespace {
 
@@ -20,20 +18,23 @@ bool fail(QString *error, const QString &reason)
 
 } // namespace
 
-bool RtfFile::load(const QString &path, QTextDocument *document, QString *error)
+bool RtfFile::load(const QString &path, QTextDocument *document, QString *error, ReadNotes *notes)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    if (path.isEmpty())
         return fail(error, QStringLiteral("file not found"));
-    if (info.isDir())
+    switch (FileAccess::kind(path)) {
+    case FileAccess::Kind::Regular:
+        break;
+    case FileAccess::Kind::Missing:
+    case FileAccess::Kind::DanglingLink:
+        return fail(error, QStringLiteral("file not found"));
+    default:
         return fail(error, QStringLiteral("not a file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(error, file.errorString());
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fail(error, file.errorString());
-    RtfReader::read(data, document);
+    }
+    const std::optional<QByteArray> data = FileAccess::read(path, maxFileBytes, error);
+    if (!data)
+        return false;
+    RtfReader::read(*data, document, notes);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/RtfDropped.h"
+
 #include <QString>
 
 class QTextDocument;
@@ -10,8 +12,13 @@ class QTextDocument;
 class RtfFile
 {
 public:
+    // Larger files are not pages (a link to a device, a stray disk image).
+    static constexpr qint64 maxFileBytes = qint64(256) * 1024 * 1024;
+
     // Replaces the document's content by the file's. A missing or unreadable file is an
     // error and leaves the document unchanged.
-    static bool load(const QString &path, QTextDocument *document, QString *error = nullptr);
+    using ReadNotes = RtfReadNotes;
+    static bool load(const QString &path, QTextDocument *document, QString *error = nullptr,
+                     ReadNotes *notes = nullptr);
     static bool save(const QTextDocument &document, const QString &path, QString *error = nullptr);
 };

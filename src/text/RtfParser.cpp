@@ -2,8 +2,8 @@
 
 #include "text/RtfCodePage.h"
 
-RtfParser::RtfParser(QByteArrayView data, QTextDocument *document)
-    : m_tokenizer(data), m_builder(document, m_fonts, m_colors)
+RtfParser::RtfParser(QByteArrayView data, QTextDocument *document, RtfReadNotes *notes)
+    : m_tokenizer(data), m_builder(document, m_fonts, m_colors), m_notes(notes)
 {
 }
 
@@ -15,13 +15,36 @@ void RtfParser::run()
             consumeSkipped(token);
         if (token.type == RtfToken::End)
             continue;
-        if (!handleToken(token))
+        if (!handleToken(token)) {
+            noteTrailing();
             break;
+        }
     }
     // A truncated file shows what was read.
     m_text.endRun();
     flushText();
     m_builder.finish();
+}
+
+void RtfParser::noteSkipped(QByteArrayView word)
+{
+    if (m_notes && !m_notes->droppedContent && RtfDropped::losesContent(word))
+        m_notes->droppedContent = true;
+}
+
+// Another group after the document's own (a second {\rtf1 ...} appended to the file) is
+// not read.
+void RtfParser::noteTrailing()
+{
+    if (!m_notes || m_notes->droppedContent)
+        return;
+    for (RtfToken token = m_tokenizer.next(); token.type != RtfToken::End;
+         token = m_tokenizer.next()) {
+        if (token.type == RtfToken::Text && token.data.trimmed().isEmpty())
+            continue;
+        m_notes->droppedContent = true;
+        return;
+    }
 }
 
 // The fallback after \uN: N units of text, a hex byte or a control word each counting one,
@@ -113,6 +136,7 @@ void RtfParser::handleWord(const RtfToken &token)
     switch (word) {
     case RtfWord::SkipDestination:
         s.destination = RtfDestination::Skip;
+        noteSkipped(token.word);
         return;
     case RtfWord::FontTable:
         s.destination = RtfDestination::FontTable;
@@ -121,6 +145,7 @@ void RtfParser::handleWord(const RtfToken &token)
         s.destination = RtfDestination::ColorTable;
         return;
     case RtfWord::Object:
+        noteSkipped(token.word);
         s.resume = s.destination;
         s.destination = RtfDestination::Object;
         return;
@@ -217,6 +242,7 @@ void RtfParser::handleBodyWord(RtfWord word, const RtfToken &token)
             endParagraph();
         break;
     case RtfWord::Row:
+        noteSkipped(token.word);
         m_cellPending = false;
         endParagraph();
         break;

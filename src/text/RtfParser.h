@@ -3,6 +3,7 @@
 #include "text/RtfColorTable.h"
 #include "text/RtfControlWord.h"
 #include "text/RtfDocumentBuilder.h"
+#include "text/RtfDropped.h"
 #include "text/RtfFontTable.h"
 #include "text/RtfGroupStack.h"
 #include "text/RtfTextCollector.h"
@@ -15,7 +16,7 @@ class QTextDocument;
 class RtfParser
 {
 public:
-    RtfParser(QByteArrayView data, QTextDocument *document);
+    RtfParser(QByteArrayView data, QTextDocument *document, RtfReadNotes *notes = nullptr);
     void run();
 
 private:
@@ -25,6 +26,8 @@ private:
     void handleSymbol(char symbol);
     void handleText(QByteArrayView bytes);
     void consumeSkipped(RtfToken &token);
+    void noteSkipped(QByteArrayView word);
+    void noteTrailing();
 
     void appendBytes(QByteArrayView bytes);
     void flushText();
@@ -38,6 +41,7 @@ private:
     RtfFontTable m_fonts;
     RtfColorTable m_colors;
     RtfDocumentBuilder m_builder;
+    RtfReadNotes *m_notes;
 
     RtfTextCollector m_text;
     int m_skip = 0;          // fallback units still to skip after \u

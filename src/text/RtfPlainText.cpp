@@ -2,6 +2,7 @@
 
 #include "text/LegacyText.h"
 
+#include <QStringDecoder>
 
 namespace {
 
@@ -16,15 +17,32 @@ bool RtfPlainText::looksLikeRtf(QByteArrayView data)
 {
     data = withoutBom(data);
     qsizetype i = 0;
-    while (i < data.size() && (data[i] == ' ' || data[i] == '\t' || data[i] == '\r' ||
-                               data[i] == '\n'))
+    while (i < data.size() &&
+           (data[i] == ' ' || data[i] == '\t' || data[i] == '\r' || data[i] == '\n'))
         ++i;
     return data.sliced(i).startsWith("{\\rtf");
 }
 
+namespace {
+
+// A byte order mark names the encoding outright (Notepad writes UTF-16 with one); without
+// one the text is UTF-8 or, failing that, Windows Cyrillic.
+QString decodeText(QByteArrayView data)
+{
+    if (data.startsWith("\xff\xfe"))
+        return QStringDecoder(QStringDecoder::Utf16LE).decode(data.sliced(2));
+    if (data.startsWith("\xfe\xff"))
+        return QStringDecoder(QStringDecoder::Utf16BE).decode(data.sliced(2));
+    if (data.startsWith("\xef\xbb\xbf"))
+        return QStringDecoder(QStringDecoder::Utf8).decode(data.sliced(3));
+    return LegacyText::decode(data.toByteArray());
+}
+
+} // namespace
+
 QString RtfPlainText::decode(QByteArrayView data)
 {
-    const QString text = LegacyText::decode(withoutBom(data).toByteArray());
+    const QString text = decodeText(data);
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -5,7 +5,7 @@
 
 #include <QTextDocument>
 
-void RtfReader::read(const QByteArray &data, QTextDocument *document)
+void RtfReader::read(const QByteArray &data, QTextDocument *document, RtfReadNotes *notes)
 {
     if (!RtfPlainText::looksLikeRtf(data)) {
         const bool undo = document->isUndoRedoEnabled();
@@ -15,6 +15,6 @@ void RtfReader::read(const QByteArray &data, QTextDocument *document)
         document->setModified(false);
         return;
     }
-    RtfParser parser(data, document);
+    RtfParser parser(data, document, notes);
     parser.run();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/RtfDropped.h"
+
 #include <QByteArray>
 
 class QTextDocument;
@@ -9,5 +11,7 @@ class QTextDocument;
 class RtfReader
 {
 public:
-    static void read(const QByteArray &data, QTextDocument *document);
+    // `notes`, when given, learns whether the file held content the page does not keep.
+    static void read(const QByteArray &data, QTextDocument *document,
+                     RtfReadNotes *notes = nullptr);
 };

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "app/SettingsWriter.h"
+#include "pages/AutoSave.h"
 #include "pages/PageController.h"
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
@@ -7,11 +8,17 @@
 #include "platform/InstanceLock.h"
 #include "platform/Messages.h"
 #include "skin/SkinWindow.h"
+#include "text/RtfFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -28,6 +35,22 @@ const QString unexpected =
     QStringLiteral("Возникла непредвиденная ошибка. Все несохраненные данные будут утеряны.");
 const QString skinMissing =
     QStringLiteral("Произошла непредвиденная ошибка. Проверьте наличие выбранного скина");
+
+const QString recoveredPage = QStringLiteral("Восстановленная страница.rtf");
+
+// What other programs put in a page that this one does not keep.
+const QByteArray richPage = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\info{\\author A}}\r\n"
+                            "\\pard Text {\\field{\\*\\fldinst HYPERLINK \"http://example.com/\"}"
+                            "{\\fldrslt example}}\\par\r\n"
+                            "\\trowd\\cellx1000\\cellx2000 a\\cell b\\cell\\row\r\n"
+                            "{\\pict\\pngblip\\picw1\\pich1 89504e470d0a1a0a}\\par}\r\n";
+
+void typeText(Program *p, const QString &text)
+{
+    QTextCursor cursor(p->textWindow()->text()->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text);
+}
 
 QByteArray readAll(const QString &path)
 {
@@ -82,6 +105,7 @@ private slots:
         for (const QString &name : skin.entryList(QDir::Files))
             QVERIFY(QFile::copy(skin.filePath(name), path("Skins/Default/" + name)));
         m_messages.shown.clear();
+        m_messages.answer = false;
         m_lock.free = true;
     }
 
@@ -92,7 +116,7 @@ private slots:
         QVERIFY(QFile::exists(path(mainPage)));
         QVERIFY(!p->skinWindow()->isVisible()); // text-only after a missing file
         QVERIFY(m_messages.shown.isEmpty());
-        p->textWindow()->text()->setPlainText(QStringLiteral("заметка"));
+        typeText(p.get(), QStringLiteral("заметка"));
         QVERIFY(p->exitRoutine().exitProgram());
         const QByteArray ini = readAll(path("plumka.ini"));
         QCOMPARE(ini.count("\r\n"), 26);
@@ -171,7 +195,7 @@ private slots:
         auto q = program();
         QCOMPARE(q->start(), Startup::Running);
         QFile::setPermissions(path(mainPage), QFile::ReadOwner);
-        q->textWindow()->text()->setPlainText(QStringLiteral("новый текст"));
+        typeText(q.get(), QStringLiteral("новый текст"));
         q->textWindow()->move(10, 10);
         QVERIFY(!q->exitRoutine().exitProgram());
         QCOMPARE(shownTexts(), QStringList{pageError});
@@ -195,6 +219,242 @@ private slots:
         QVERIFY(!p->skinWindow()->isVisible());
         QCOMPARE(p->textWindow()->scrollComp(), 250);
         QCOMPARE(p->pages()->currentPagePath(), path(mainPage));
+    }
+
+    // Opening a page and quitting leaves its file byte for byte, whatever it holds.
+    void unchangedRichPageStaysByteForByte()
+    {
+        writeFile(path(mainPage), richPage);
+        auto p = program();
+        QCOMPARE(p->start(), Startup::Running);
+        QVERIFY(p->textWindow()->text()->toPlainText().contains("example"));
+        p->autoSave()->tick();
+        QVERIFY(p->exitRoutine().exitProgram());
+        QCOMPARE(readAll(path(mainPage)), richPage);
+        QVERIFY(m_messages.shown.isEmpty());
+    }
+
+    // A page line that names no page file opens the main page; the named file is never
+    // written and nothing is created in the working folder.
+    void damagedOpenPageNeverWritten_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a text file") << "%1/notes.txt";
+        QTest::newRow("relative name") << "g@rb#ge!x";
+        QTest::newRow("relative page") << "Чужая.rtf";
+    }
+    void damagedOpenPageNeverWritten()
+    {
+        QFETCH(QString, stored);
+        stored = stored.arg(m_dir->path());
+        writeFile(path("notes.txt"), "my notes");
+        SettingsValues v;
+        v.textWidth = v.textHeight = QStringLiteral("3000");
+        v.openPage = stored;
+        v.taskName = QStringLiteral("Будильник");
+        writeSettings(v);
+        const QString work = QDir::currentPath();
+        QTemporaryDir cwd;
+        QDir::setCurrent(cwd.path());
+        auto p = program();
+        const Startup::Outcome outcome = p->start();
+        typeText(p.get(), QStringLiteral("текст"));
+        const bool exited = p->exitRoutine().exitProgram();
+        QDir::setCurrent(work);
+        QCOMPARE(outcome, Startup::Running);
+        QVERIFY(exited);
+        QCOMPARE(p->pages()->currentPagePath(), path(mainPage));
+        QCOMPARE(readAll(path("notes.txt")), QByteArray("my notes"));
+        QCOMPARE(QDir(cwd.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+        const QByteArray ini = readAll(path("plumka.ini"));
+        QVERIFY(ini.contains(("OpenPage=" + path(mainPage)).toUtf8()));
+        QVERIFY(ini.contains("TaskName=Будильник")); // the rest of the file stays in force
+    }
+
+    // A copy of a program folder whose settings name the original's pages and skin works
+    // on its own files and leaves the original's alone.
+    void copiedProgramFolderUsesItsOwnPages()
+    {
+        QTemporaryDir original;
+        QDir(original.path()).mkpath("Skins/Default");
+        const QString theirs = original.filePath(mainPage);
+        writeFile(theirs, "{\\rtf1 original}");
+        writeFile(path(mainPage), "{\\rtf1 copy}");
+        SettingsValues v;
+        v.textWidth = v.textHeight = QStringLiteral("3000");
+        v.openPage = theirs;
+        v.skin = original.filePath("Skins/Default");
+        writeSettings(v);
+        auto p = program();
+        QCOMPARE(p->start(), Startup::Running);
+        QCOMPARE(p->textWindow()->text()->toPlainText(), QStringLiteral("copy"));
+        QCOMPARE(p->session().skinFolder, path("Skins/Default"));
+        typeText(p.get(), QStringLiteral(" и правка"));
+        QVERIFY(p->exitRoutine().exitProgram());
+        QCOMPARE(readAll(theirs), QByteArray("{\\rtf1 original}"));
+        QTextDocument saved;
+        QVERIFY(RtfFile::load(path(mainPage), &saved));
+        QCOMPARE(saved.toPlainText(), QStringLiteral("copy и правка"));
+        const QByteArray ini = readAll(path("plumka.ini"));
+        QVERIFY(ini.contains(("OpenPage=" + path(mainPage)).toUtf8()));
+        QVERIFY(ini.contains(("Skin=" + path("Skins/Default")).toUtf8()));
+    }
+
+    // Pipes, devices and dangling links in the place of the program's files never hold up
+    // start-up, and nothing is created through a link.
+    void specialFilesDoNotBlockStartup_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("message");
+        const int running = Startup::Running;
+        QTest::newRow("pipe as page") << "Труба.rtf"
+                                      << "fifo" << running << "";
+        QTest::newRow("page linked to /dev/zero") << "Ноль.rtf"
+                                                  << "zero" << running << "";
+        QTest::newRow("dangling page link") << "Ссылка.rtf"
+                                            << "dangling" << running << "";
+        QTest::newRow("pipe as settings file") << "plumka.ini"
+                                               << "fifo" << int(Startup::Fatal) << skinMissing;
+        QTest::newRow("pipe as skin layout")
+            << "Skins/Default/skin.ini"
+            << "fifo" << running << "Произошла ошибка при загрузке скина";
+        QTest::newRow("pipe as skin picture") << "Skins/Default/main.bmp"
+                                              << "fifo" << running << unexpected;
+    }
+    void specialFilesDoNotBlockStartup()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, what);
+        QFETCH(int, outcome);
+        QFETCH(QString, message);
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath("created.rtf");
+        if (file != "plumka.ini") {
+            SettingsValues v;
+            v.textWidth = v.textHeight = QStringLiteral("3000");
+            v.openPage = file.endsWith(".rtf") ? path(file) : path(mainPage);
+            writeSettings(v);
+        }
+        QFile::remove(path(file));
+        if (what == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path(file)).constData(), 0644), 0);
+        else if (what == "zero")
+            QVERIFY(QFile::link("/dev/zero", path(file)));
+        else
+            QVERIFY(QFile::link(target, path(file)));
+        auto p = program();
+        QCOMPARE(int(p->start()), outcome);
+        QCOMPARE(shownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QVERIFY(!QFile::exists(target));
+        if (file.endsWith(".rtf"))
+            QCOMPARE(p->pages()->currentPagePath(), path(mainPage));
+    }
+
+    // Text typed after a start-up that stopped before the page loaded is kept on a new
+    // page, named to the user and stored as the page of the next start.
+    void typedTextAfterFailedStartIsKept_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("page folder gone") << "folder";
+        QTest::newRow("damaged skin picture") << "picture";
+    }
+    void typedTextAfterFailedStartIsKept()
+    {
+        QFETCH(QString, cause);
+        SettingsValues v;
+        v.textWidth = v.textHeight = QStringLiteral("3000");
+        v.openPage = cause == "folder" ? path("gone/Список.rtf") : path(mainPage);
+        v.taskName = QStringLiteral("Будильник");
+        writeSettings(v);
+        writeFile(path(mainPage), "{\\rtf1 stored}");
+        if (cause == "picture")
+            writeFile(path("Skins/Default/main.bmp"), "BM damaged");
+        auto p = program();
+        QCOMPARE(p->start(), Startup::Running);
+        QCOMPARE(shownTexts(), QStringList{unexpected});
+        typeText(p.get(), QStringLiteral("не потерять"));
+        QVERIFY(p->exitRoutine().exitProgram());
+
+        const QString recovered = path(recoveredPage);
+        QCOMPARE(m_messages.shown.size(), 2);
+        QVERIFY(m_messages.shown.last().text.contains(recovered));
+        QCOMPARE(readAll(path(mainPage)), QByteArray("{\\rtf1 stored}"));
+        auto again = program();
+        m_messages.shown.clear();
+        m_messages.answer = false;
+        QFile::remove(path("Skins/Default/main.bmp"));
+        QVERIFY(QFile::copy(QStringLiteral(PLUMKA_DEFAULT_SKIN "/main.bmp"),
+                            path("Skins/Default/main.bmp")));
+        QCOMPARE(again->start(), Startup::Running);
+        QCOMPARE(again->pages()->currentPagePath(), recovered);
+        QCOMPARE(again->textWindow()->text()->toPlainText(), QStringLiteral("не потерять"));
+        QVERIFY(readAll(path("plumka.ini")).contains("TaskName=Будильник"));
+    }
+
+    // Told to end while start-up shows a message, the program ends: no window, nothing
+    // written over the page that did not load.
+    void endRequestDuringStartupMessage()
+    {
+        writeFile(path(mainPage), "{\\rtf1 stored}");
+        writeFile(path("Skins/Default/main.bmp"), "BM damaged");
+        auto p = program();
+        m_messages.onShow = [&p] { p->requestEnd(); };
+        p->start();
+        m_messages.onShow = nullptr;
+        QVERIFY(p->endRequested());
+        QVERIFY(!p->textWindow()->isVisible());
+        QCOMPARE(readAll(path(mainPage)), QByteArray("{\\rtf1 stored}"));
+    }
+
+    // A complete temporary copy left by an interrupted save: the same bytes as the page
+    // go, a newer text is offered, nothing that holds text the page does not is deleted.
+    void leftoverOfInterruptedSave_data()
+    {
+        QTest::addColumn<QByteArray>("leftover");
+        QTest::addColumn<int>("age"); // seconds relative to the page
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QString>("shown");
+        const QByteArray page = "{\\rtf1 page}";
+        const QByteArray newer = "{\\rtf1 newer}";
+        QTest::newRow("same bytes") << page << 60 << false << false << false << "page";
+        QTest::newRow("newer, taken") << newer << 60 << true << true << false << "newer";
+        QTest::newRow("newer, declined") << newer << 60 << false << true << true << "page";
+        QTest::newRow("older") << newer << -60 << true << false << true << "page";
+    }
+    void leftoverOfInterruptedSave()
+    {
+        QFETCH(QByteArray, leftover);
+        QFETCH(int, age);
+        QFETCH(bool, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, kept);
+        QFETCH(QString, shown);
+        writeFile(path(mainPage), "{\\rtf1 page}");
+        const QString copy = path(mainPage + ".FhawRQ");
+        writeFile(copy, leftover);
+        QFile f(copy);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QFileInfo(path(mainPage)).lastModified().addSecs(age),
+                              QFileDevice::FileModificationTime));
+        f.close();
+        m_messages.answer = answer;
+        auto p = program();
+        QCOMPARE(p->start(), Startup::Running);
+        m_messages.answer = false;
+        QCOMPARE(m_messages.shown.size(), asked ? 1 : 0);
+        if (asked) {
+            QCOMPARE(m_messages.shown.first().icon, Messages::Question);
+            QVERIFY(m_messages.shown.first().text.contains(copy));
+        }
+        QCOMPARE(QFile::exists(copy), kept);
+        QCOMPARE(p->textWindow()->text()->toPlainText(), shown);
+        if (kept)
+            QCOMPARE(readAll(copy), leftover);
     }
 
     void fatalSkinProblems_data()

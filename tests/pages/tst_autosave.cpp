@@ -70,6 +70,7 @@ void TestAutoSave::failureToldOncePerRun()
     f.autoSave.tick();
     QCOMPARE(f.folder.read(page), QStringLiteral("edited"));
     f.folder.setReadOnly(page, true);
+    f.doc.setPlainText(QStringLiteral("edited again")); // an unedited page is not saved
     f.autoSave.tick();
     f.autoSave.tick();
     QCOMPARE(f.messages.shown.size(), 2);

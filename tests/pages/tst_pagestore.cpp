@@ -2,12 +2,38 @@
 #include "pages/PageNames.h"
 #include "pages/PageStore.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QTest>
 
 using Result = PageStore::Result;
 
 namespace {
 const QString mainFile = QStringLiteral("Главная страница.rtf");
+
+// A page as other programs write them, with what this program's page format does not
+// keep: a header, a link, a table, a picture, a footnote and a second document.
+const QByteArray richPage =
+    "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0 Arial;}}{\\info{\\author A}}\r\n"
+    "{\\header \\'d8\\'e0\\'ef\\'ea\\'e0\\par}\r\n"
+    "\\pard Text {\\field{\\*\\fldinst HYPERLINK \"http://example.com/\"}"
+    "{\\fldrslt example}}\\par\r\n"
+    "\\trowd\\cellx1000\\cellx2000 a\\cell b\\cell\\row\r\n"
+    "{\\pict\\pngblip\\picw1\\pich1 89504e470d0a1a0a}\\par\r\n"
+    "{\\footnote note}}\r\n{\\rtf1 second}";
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
 
 // The folder of a typical run: the main page and two more, the main page current and
 // shown, the menu filled.
@@ -55,6 +81,11 @@ private slots:
     void backupBesideThePage();
     void moreThanAHundredPages();
     void unloadedPageIsNeverOverwritten();
+    void unchangedPageStaysByteForByte_data();
+    void unchangedPageStaysByteForByte();
+    void firstSaveKeepsTheOriginalOnce_data();
+    void firstSaveKeepsTheOriginalOnce();
+    void textTypedOverUnloadedPageGoesToNewPage();
 };
 
 void TestPageStore::fillListsPagesInNameOrder()
@@ -295,6 +326,138 @@ void TestPageStore::unloadedPageIsNeverOverwritten()
     QCOMPARE(run.store.switchPage(run.entryNamed(QStringLiteral("Бета"))), Result::Ok);
     QCOMPARE(run.folder.read(mainFile), QStringLiteral("main text"));
     QVERIFY(run.store.pageLoaded());
+}
+
+// Opening a page and leaving it unedited writes nothing: exit, autosave and switching
+// leave the file byte for byte, a linked page's target too.
+void TestPageStore::unchangedPageStaysByteForByte_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("exit or autosave") << "save";
+    QTest::newRow("switch to another page") << "switch";
+    QTest::newRow("backup") << "backup";
+    QTest::newRow("page linked from elsewhere") << "link";
+}
+
+void TestPageStore::unchangedPageStaysByteForByte()
+{
+    QFETCH(QString, how);
+    Run run;
+    QString page = run.folder.path(QStringLiteral("Таблица.rtf"));
+    QTemporaryDir elsewhere;
+    if (how == "link") {
+        const QString target = elsewhere.filePath(QStringLiteral("synced.rtf"));
+        writeBytes(target, richPage);
+        QVERIFY(QFile::link(target, page));
+    } else {
+        writeBytes(page, richPage);
+    }
+    run.store.fillPageMenu();
+    run.store.setCurrentPagePath(page);
+    QVERIFY(run.store.loadCurrentPage());
+    QVERIFY(run.store.dropsContent());
+    const QDateTime before = QFileInfo(page).lastModified();
+
+    if (how == "switch")
+        QCOMPARE(run.store.switchPage(run.entryNamed(QStringLiteral("Бета"))), Result::Ok);
+    else if (how == "backup")
+        QVERIFY(run.store.backupCurrentPage());
+    else
+        QVERIFY(run.store.saveCurrentPage());
+
+    QCOMPARE(bytesOf(page), richPage);
+    QCOMPARE(QFileInfo(page).lastModified(), before);
+    if (how == "backup")
+        QCOMPARE(bytesOf(run.folder.path(QStringLiteral("Таблица.bak"))), richPage);
+    if (how == "link")
+        QVERIFY(QFileInfo(page).isSymLink());
+    QVERIFY(!run.folder.files().contains(QStringLiteral("Таблица.rtf.orig")));
+}
+
+// The first save that drops what the reader skipped keeps the file beside the page once
+// and tells so once; a page the format keeps whole gets no copy.
+void TestPageStore::firstSaveKeepsTheOriginalOnce_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("table, picture, footnote") << richPage << true;
+    QTest::newRow("plain formatted text")
+        << QByteArray("{\\rtf1\\ansi {\\b bold} text\\par}") << false;
+}
+
+void TestPageStore::firstSaveKeepsTheOriginalOnce()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(bool, copied);
+    Run run;
+    const QString page = run.folder.path(QStringLiteral("Таблица.rtf"));
+    writeBytes(page, original);
+    QList<PageStore::Notice> notices;
+    run.store.setNoticeHandler([&](const PageStore::Notice &n) { notices.append(n); });
+    run.store.setCurrentPagePath(page);
+    QVERIFY(run.store.loadCurrentPage());
+
+    run.doc.setPlainText(run.doc.toPlainText() + QStringLiteral(" правка"));
+    QVERIFY(run.store.saveCurrentPage());
+    run.doc.setPlainText(run.doc.toPlainText() + QStringLiteral(" ещё"));
+    QVERIFY(run.store.saveCurrentPage());
+
+    const QString copy = page + QStringLiteral(".orig");
+    QVERIFY(run.folder.read(QStringLiteral("Таблица.rtf")).endsWith(QStringLiteral("правка ещё")));
+    if (!copied) {
+        QVERIFY(notices.isEmpty());
+        QVERIFY(!QFile::exists(copy));
+        return;
+    }
+    QCOMPARE(bytesOf(copy), original);
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.first().kind, PageStore::Notice::OriginalKept);
+    QCOMPARE(notices.first().path, copy);
+    // The copy is neither a page of the menu nor the scheduler's backup.
+    run.store.fillPageMenu();
+    QCOMPARE(run.entryNamed(QStringLiteral("Таблица.rtf")), 0);
+    QVERIFY(!copy.endsWith(QStringLiteral(".rtf")) && !copy.endsWith(QStringLiteral(".bak")));
+
+    // The same original opened and edited again needs no second copy.
+    writeBytes(page, original);
+    QVERIFY(run.store.loadCurrentPage());
+    run.doc.setPlainText(QStringLiteral("другое"));
+    QVERIFY(run.store.saveCurrentPage());
+    QCOMPARE(bytesOf(copy), original);
+    QVERIFY(!QFile::exists(PageStore::originalCopyPath(page, 2))); // same bytes: no 2nd copy
+    QCOMPARE(notices.size(), 1);
+}
+
+// Text typed while the stored page never loaded becomes a new page under a free name,
+// never the page it did not come from; an untouched window saves nothing.
+void TestPageStore::textTypedOverUnloadedPageGoesToNewPage()
+{
+    Run run;
+    QList<PageStore::Notice> notices;
+    run.store.setNoticeHandler([&](const PageStore::Notice &n) { notices.append(n); });
+    QTextDocument fresh;
+    PageStore store(run.folder.dir.path(), &fresh);
+    store.setNoticeHandler([&](const PageStore::Notice &n) { notices.append(n); });
+    store.setCurrentPagePath(run.folder.path(QStringLiteral("нет/такой.rtf")));
+    store.setPageLoaded(false);
+    QVERIFY(store.saveCurrentPage());
+    QCOMPARE(run.folder.files().size(), 3);
+
+    const QString first = QStringLiteral("Восстановленная страница.rtf");
+    const QString second = QStringLiteral("Восстановленная страница (2).rtf");
+    for (const QString &name : {first, second}) {
+        fresh.setPlainText(QStringLiteral("набранный текст ") + name);
+        store.setPageLoaded(false);
+        QVERIFY(store.saveCurrentPage());
+        QCOMPARE(run.folder.read(name), QStringLiteral("набранный текст ") + name);
+        QCOMPARE(store.currentPagePath(), run.folder.path(name));
+        QVERIFY(store.pageLoaded());
+        QVERIFY(store.textRecovered());
+        QCOMPARE(notices.last().kind, PageStore::Notice::TextRecovered);
+        QCOMPARE(notices.last().path, run.folder.path(name));
+    }
+    QCOMPARE(notices.size(), 2);
+    QCOMPARE(run.folder.read(mainFile), QStringLiteral("main text"));
 }
 
 QTEST_MAIN(TestPageStore)

@@ -119,6 +119,7 @@ void TestPageWindows::messagesOfFailedCommands()
     // A save that fails says so, with the file, rather than blaming the other page.
     p.folder.setReadOnly(mainFile, true);
     p.folder.write(QStringLiteral("Альфа.rtf"), QStringLiteral("alpha text"));
+    p.text.document()->setModified(true); // an unedited page is not saved at all
     QVERIFY(!p.pages->switchPage(1));
     QCOMPARE(p.messages.shown[2].title, QStringLiteral("Plumka"));
     QVERIFY(p.messages.shown[2].text.contains(p.folder.path(mainFile)));

@@ -1,3 +1,4 @@
+#include "platform/FileAccess.h"
 #include "platform/LockFileInstance.h"
 #include "platform/SafeSave.h"
 
@@ -5,6 +6,36 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// Runs `body` in a child process as a user who may not write the folder (root may write
+// anywhere, so root becomes "nobody" there); its result is the child's.
+bool asUserWithoutFolderRights(const std::function<bool()> &body)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);
+        ::_exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
 
 class TestPlatform : public QObject
 {
@@ -55,6 +86,130 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("keep"));
         QCOMPARE(QFileInfo(path).permissions() & QFile::WriteOwner, QFile::Permissions());
+    }
+
+    // Pipes, devices and dangling links are never opened for reading or writing: a pipe
+    // would block for ever, /dev/zero never ends, a dangling link would create its target.
+    void onlyRegularFiles_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("pipe") << "fifo" << int(FileAccess::Kind::Special);
+        QTest::newRow("link to /dev/zero") << "zero" << int(FileAccess::Kind::Special);
+        QTest::newRow("dangling link") << "dangling" << int(FileAccess::Kind::DanglingLink);
+        QTest::newRow("folder") << "dir" << int(FileAccess::Kind::Directory);
+    }
+
+    void onlyRegularFiles()
+    {
+        QFETCH(QString, what);
+        QFETCH(int, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("page.rtf");
+        const QString outside = dir.filePath("elsewhere/target.rtf");
+        QDir(dir.path()).mkdir("elsewhere");
+        if (what == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        else if (what == "zero")
+            QVERIFY(QFile::link("/dev/zero", path));
+        else if (what == "dangling")
+            QVERIFY(QFile::link(outside, path));
+        else
+            QVERIFY(QDir(dir.path()).mkdir("page.rtf"));
+        QCOMPARE(int(FileAccess::kind(path)), kind);
+        QString error;
+        QVERIFY(!FileAccess::read(path, 1 << 20, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!FileAccess::touch(path));
+        QVERIFY(!SafeSave::write(path, "text", &error));
+        QCOMPARE(int(FileAccess::kind(path)), kind); // still what it was
+        QVERIFY(!QFile::exists(outside));
+    }
+
+    void readIsBounded()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("big");
+        QVERIFY(SafeSave::write(path, QByteArray(1000, 'x')));
+        QCOMPARE(FileAccess::read(path, 1000).value_or(QByteArray()).size(), 1000);
+        QVERIFY(!FileAccess::read(path, 999));
+    }
+
+    // A page kept elsewhere through a link (a synced folder): the save writes the target
+    // and the link stays a link.
+    void linkedFileIsWrittenThrough()
+    {
+        QTemporaryDir dir, elsewhere;
+        const QString target = elsewhere.filePath("synced.rtf");
+        const QString link = dir.filePath("page.rtf");
+        QVERIFY(SafeSave::write(target, "old"));
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(SafeSave::write(link, "new"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readAll(target), QByteArray("new"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+                 QStringList{"page.rtf"});
+    }
+
+    // A shared folder the user may not add files to, holding a file the user may write: the
+    // save goes into the file itself, since no temporary file can be made beside it.
+    void folderWithoutRightsSavesInPlace()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("plumka.ini");
+        QVERIFY(SafeSave::write(path, QByteArray(5000, 'o')));
+        QFile::setPermissions(path, QFile::Permissions(0x6666));
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0555) == 0);
+        const bool saved = asUserWithoutFolderRights(
+            [&] { return SafeSave::write(path, "short") && readAll(path) == "short"; });
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+        QVERIFY(saved);
+        QCOMPARE(readAll(path), QByteArray("short"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plumka.ini"});
+        // A read-only file there stays as it is.
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0555) == 0);
+        const bool refused =
+            asUserWithoutFolderRights([&] { return !SafeSave::write(path, "lost"); });
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+        QVERIFY(refused);
+        QCOMPARE(readAll(path), QByteArray("short"));
+    }
+
+    // The lock lives in the program folder, so launches with different runtime folders
+    // (another session, su, a desktop that sets none) still see each other.
+    void lockIgnoresTheRuntimeFolder()
+    {
+        QTemporaryDir folder, runA, runB;
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runA.path()));
+        LockFileInstance first;
+        QVERIFY(first.acquire(folder.path()));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runB.path()));
+        LockFileInstance second;
+        const bool secondRuns = second.acquire(folder.path());
+        qunsetenv("XDG_RUNTIME_DIR");
+        LockFileInstance third;
+        const bool thirdRuns = third.acquire(folder.path());
+        qputenv("XDG_RUNTIME_DIR", saved);
+        QVERIFY(!secondRuns);
+        QVERIFY(!thirdRuns);
+        QVERIFY(QFile::exists(LockFileInstance::folderLockPath(folder.path())));
+        QCOMPARE(QFileInfo(LockFileInstance::folderLockPath(folder.path())).fileName(),
+                 QStringLiteral(".plumka.lock"));
+    }
+
+    void lockFallsBackWhenTheFolderRefuses()
+    {
+        QTemporaryDir dir;
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0555) == 0);
+        const bool runs = asUserWithoutFolderRights([&] {
+            LockFileInstance lock;
+            return lock.acquire(dir.path());
+        });
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+        QVERIFY(runs);
+        QVERIFY(!QFile::exists(LockFileInstance::folderLockPath(dir.path())));
     }
 
     void missingFolderFails()

@@ -76,6 +76,8 @@ private:
         m_quit = false;
         m_program->exitRoutine().setQuit([this] { m_quit = true; });
         m_program->textWindow()->text()->setPlainText(QStringLiteral("хлеб, молоко"));
+        // As typed: an unedited page is left as its file has it.
+        m_program->textWindow()->text()->document()->setModified(true);
     }
     void ctrlN()
     {

@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 out=${1:-$root/build-fuzz/rtffuzz}
 mkdir -p "$(dirname "$out")"
 srcs="$(sed -n 's/^ *\([A-Za-z]*\.cpp\)$/\1/p' "$root/src/text/CMakeLists.txt" | sed "s|^|$root/src/text/|")
-$root/src/platform/SafeSave.cpp"
+$root/src/platform/SafeSave.cpp $root/src/platform/FileAccess.cpp"
 exec clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined \
     -fno-sanitize-recover=undefined -fno-omit-frame-pointer \
     -I"$root/src" $(pkg-config --cflags Qt6Core Qt6Gui) \

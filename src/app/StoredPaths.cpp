@@ -1,0 +1,47 @@
+#include "app/StoredPaths.h"
+
+#include "platform/FileAccess.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Both spellings of a folder: as given and with its links resolved.
+bool sameFolder(const QString &a, const QString &b)
+{
+    if (QDir::cleanPath(a) == QDir::cleanPath(b))
+        return true;
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
+
+namespace StoredPaths {
+
+QString page(const QString &stored, const QString &programFolder)
+{
+    if (stored.isEmpty() || !QDir::isAbsolutePath(stored) ||
+        !stored.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive))
+        return QString();
+    const QFileInfo info(stored);
+    if (sameFolder(info.absolutePath(), programFolder))
+        return stored;
+    const QString here = QDir(programFolder).filePath(info.fileName());
+    return FileAccess::kind(here) == FileAccess::Kind::Regular ? here : stored;
+}
+
+QString skin(const QString &stored, const QString &programFolder)
+{
+    if (stored.isEmpty())
+        return stored;
+    const QString skins = QDir(programFolder).filePath(QStringLiteral("Skins"));
+    const QFileInfo info(QDir::cleanPath(stored));
+    if (sameFolder(info.absolutePath(), skins) || info.fileName().isEmpty())
+        return stored;
+    const QString here = QDir(skins).filePath(info.fileName());
+    return QFileInfo(here).isDir() ? here : stored;
+}
+
+} // namespace StoredPaths

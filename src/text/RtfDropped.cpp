@@ -1,0 +1,28 @@
+#include "text/RtfDropped.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+// Sorted, for the binary search.
+constexpr std::array<std::string_view, 23> lostDestinations = {
+    "annotation", "cell",   "do",      "fldinst", "footer",  "footerf",     "footerl", "footerr",
+    "footnote",   "header", "headerf", "headerl", "headerr", "nonshppict",  "object",  "pict",
+    "row",        "shp",    "shppict", "shprslt", "trowd",   "txbxcontent", "xe",
+};
+
+static_assert(std::is_sorted(lostDestinations.begin(), lostDestinations.end()));
+
+} // namespace
+
+namespace RtfDropped {
+
+bool losesContent(QByteArrayView word)
+{
+    const std::string_view w(word.data(), size_t(word.size()));
+    return std::binary_search(lostDestinations.begin(), lostDestinations.end(), w);
+}
+
+} // namespace RtfDropped

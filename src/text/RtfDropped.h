@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArrayView>
+
+// What a page file may hold that the reader does not keep. A page holding any of it loses
+// it at its first save, so its file is copied aside before that (the page store does).
+// When the reader learns to keep one of these, its entry leaves the table.
+struct RtfReadNotes
+{
+    bool droppedContent = false;
+};
+
+namespace RtfDropped {
+
+// Whether skipping this destination (or, for table cells, this control word) drops
+// something the user put in the page: pictures and objects, footnotes, headers and
+// footers, fields, comments, a table's structure. Document information and the other
+// bookkeeping destinations are not the user's content.
+bool losesContent(QByteArrayView word);
+
+} // namespace RtfDropped
