@@ -21,6 +21,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Plumka"));
+    // Names the menu entry, which the desktop matches to the windows.
+    app.setDesktopFileName(QStringLiteral("plumka"));
     app.setQuitOnLastWindowClosed(false);
     QtRussian::install(&app);
     app.setWindowIcon(TrayIcons::programIcon());

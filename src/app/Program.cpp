@@ -2,6 +2,8 @@
 
 #include "editing/EditCommands.h"
 #include "editing/FindDialog.h"
+#include "help/AboutBox.h"
+#include "help/HelpFile.h"
 #include "pages/AutoSave.h"
 #include "pages/JournalRecovery.h"
 #include "pages/LinkQuestion.h"
@@ -106,6 +108,8 @@ Program::Program(Platform platform, const QString &programFolder)
         m_first->setTextSizeTwips(w + m_first->scrollComp(), m_first->textSizeTwips().height());
     });
 
+    connect(m_full, &SkinWindow::helpRequested, this, &Program::showAbout);
+
     connect(m_first, &TextWindow::closeRequested, this, [this] { m_exit->exitProgram(); });
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(gui, &QGuiApplication::commitDataRequest, this,
@@ -119,6 +123,7 @@ Program::~Program()
     delete m_journal;
     // The scheduler's actions go before the windows they act on.
     scheduler()->setActions(nullptr);
+    delete m_about;
     delete m_listProp;
     delete m_linkQuestion;
     delete m_first;
@@ -157,6 +162,7 @@ void Program::wireTray()
         return m_first->findChild<FindDialog *>(QString(), Qt::FindDirectChildrenOnly);
     });
     m_trayWindows.set(TrayWindow::ListProp, m_listProp);
+    m_trayWindows.set(TrayWindow::About, [this]() -> QWidget * { return m_about.data(); });
     m_trayWindows.set(TrayWindow::Quest, m_linkQuestion);
 
     TrayController::Hooks hooks;
@@ -180,9 +186,7 @@ void Program::wireTray()
             &TrayController::restoreMainWindows);
     connect(m_trayMenu->mnuExit, &QAction::triggered, m_tray, &TrayController::exitFromTray);
     connect(m_trayMenu->mnuRunOrg, &QAction::triggered, scheduler(), &Scheduler::RunTask);
-    // Entry point for the About box: "Справка" is connected to showing it once it exists;
-    // until then the item is shown dimmed.
-    m_trayMenu->mnuHelp->setEnabled(false);
+    connect(m_trayMenu->mnuHelp, &QAction::triggered, this, &Program::showAbout);
 }
 
 void Program::requestEnd()
@@ -227,6 +231,27 @@ void Program::onTextClicked()
     // The question goes above all windows when the box asks for it, applied or not.
     if (SettingsDialog::checkState(m_settings->cAlTop) == 1)
         AlwaysOnTop::setHint(m_linkQuestion, true);
+}
+
+AboutBox *Program::aboutBox() const
+{
+    return m_about;
+}
+
+void Program::showAbout()
+{
+    if (!m_about) {
+        const QString helpFile =
+            HelpFile::locate(m_session.programFolder, QCoreApplication::applicationDirPath());
+        m_about = new AboutBox(m_platform.desktop, m_platform.messages, helpFile);
+        m_about->centreOnScreen();
+        m_onTop.add(m_about);
+        connect(m_about, &AboutBox::helpWindowCreated, this,
+                [this](QWidget *window) { m_onTop.add(window); });
+    }
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
 }
 
 void Program::applyTransparency()

@@ -11,8 +11,10 @@
 #include "tray/WidgetTrayWindows.h"
 
 #include <QObject>
+#include <QPointer>
 #include <memory>
 
+class AboutBox;
 class Desktop;
 class DesktopTaskActions;
 class Scheduler;
@@ -83,6 +85,12 @@ public:
     // Windows made by later parts (the About box, the task wizard) register here, so that
     // hiding to the notification area takes them along.
     WidgetTrayWindows &trayWindows() { return m_trayWindows; }
+    // The About box while it exists (it is made on first showing and discarded by Escape).
+    AboutBox *aboutBox() const;
+
+public slots:
+    // Shows the About box, modeless: the skin's help button and the tray menu's help.
+    void showAbout();
 
 private:
     void applyTransparency();
@@ -119,4 +127,5 @@ private:
     // The settings file asked to start in the notification area.
     bool m_startHidden = false;
     bool m_endRequested = false;
+    QPointer<AboutBox> m_about;
 };

@@ -40,6 +40,9 @@ std::unique_ptr<QMessageBox> MessageBoxes::create(Icon icon, const QString &titl
     case Question:
         box->setIcon(QMessageBox::Question);
         break;
+    case NoIcon:
+        box->setIcon(QMessageBox::NoIcon);
+        break;
     }
     box->addButton(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     return box;

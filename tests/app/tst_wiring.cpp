@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "editing/PopupMenu.h"
+#include "help/AboutBox.h"
 #include "pages/LinkQuestion.h"
 #include "pages/PageController.h"
 #include "pages/RichTextEdit.h"
@@ -104,6 +105,18 @@ private slots:
         QVERIFY(!m_program->skinWindow()->isVisible());
         QTest::keyClick(text(), Qt::Key_F, Qt::ControlModifier);
         QVERIFY(topLevel(QStringLiteral("fFind")));
+    }
+
+    void skinHelpButtonShowsTheOneAboutBox()
+    {
+        QVERIFY(!m_program->aboutBox());
+        m_program->skinWindow()->runReleaseAction(SkinButtonId::Help);
+        QPointer<AboutBox> about = m_program->aboutBox();
+        QVERIFY(about && about->isVisible());
+        about->hide();
+        m_program->skinWindow()->runReleaseAction(SkinButtonId::Help);
+        QCOMPARE(m_program->aboutBox(), about.data());
+        QVERIFY(about->isVisible());
     }
 
     void rightPressOpensContextMenu()
