@@ -71,12 +71,15 @@ void CommandRouter::run(EditCommand command)
     case EditCommand::Find:
         showFind();
         break;
+    case EditCommand::FormattingPanel:
+        emit formattingPanelRequested();
+        break;
     case EditCommand::Exit:
         m_t.exit->exitProgram();
         break;
     default:
-        // The formatting panel, the scheduler's run-now and hiding to the notification
-        // area arrive with their own windows.
+        // The scheduler's run-now and hiding to the notification area arrive with their
+        // own windows.
         break;
     }
 }

@@ -42,6 +42,10 @@ public:
     void keyTyped(const QKeyEvent &event);
     void characterTyped(int code);
 
+signals:
+    // "Панель настроек текста" or Ctrl+P.
+    void formattingPanelRequested();
+
 private:
     void wireSkin();
     void showSettings();

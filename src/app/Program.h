@@ -9,12 +9,15 @@
 #include "app/Startup.h"
 
 #include <QObject>
+#include <QPointer>
 #include <memory>
 
 class Desktop;
 class AutoSave;
 class Clock;
 class EditCommands;
+class FormattingCommands;
+class FormattingPanel;
 class SkinWindow;
 class WindowFollower;
 class InstanceLock;
@@ -55,12 +58,17 @@ public:
     LinkQuestion *linkQuestion() const { return m_linkQuestion; }
     ListPropDialog *listProperties() const { return m_listProp; }
     CommandRouter *commands() const { return m_commands; }
+    FormattingCommands *formatting() const { return m_formatting; }
+    // The formatting panel while it is open, else null.
+    FormattingPanel *formattingPanel() const;
+    void showFormattingPanel();
 
 private:
     void applyTransparency();
     void onTextClicked();
     void loadSkin(const QString &folder);
     void confirmSettings();
+    void takeChosenSkin();
 
     Platform m_platform;
     Session m_session;
@@ -78,4 +86,6 @@ private:
     std::unique_ptr<ExitRoutine> m_exit;
     EditCommands *m_edit;
     CommandRouter *m_commands;
+    FormattingCommands *m_formatting;
+    QPointer<FormattingPanel> m_panel;
 };
