@@ -10,6 +10,9 @@ FolderTree::FolderTree(QWidget *parent) : QTreeView(parent), m_model(new QFileSy
     setObjectName(QStringLiteral("Dir1"));
     m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     m_model->setReadOnly(true);
+    // Watching every opened folder (the home folder among them) would wake the program
+    // whenever a file changes there, all the time it runs.
+    m_model->setOption(QFileSystemModel::DontWatchForChanges);
     setModel(m_model);
     for (int column = 1; column < m_model->columnCount(); ++column)
         hideColumn(column);

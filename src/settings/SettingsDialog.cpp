@@ -34,6 +34,8 @@ SettingsDialog::SettingsDialog(QWidget *parent, const QStringList &volumes)
 
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("SSTab1"));
+    // All four tabs show side by side, as the dialog grows to fit them.
+    tabs->setUsesScrollButtons(false);
     m_twips.place(tabs, 60, 60, 4455, 5640);
     tabs->addTab(buildGeneralTab(), QStringLiteral("  Общие   "));
     skinTab = new SkinChooser(
@@ -54,7 +56,8 @@ SettingsDialog::SettingsDialog(QWidget *parent, const QStringList &volumes)
     m_twips.place(Command1, 3000, 5790, 1515, 375);
     connect(Command1, &DsButton::clicked, this, &SettingsDialog::confirmed);
 
-    QList<QWidget *> captioned;
+    // The tab captions must fit side by side too.
+    QList<QWidget *> captioned{tabs};
     for (QWidget *w : m_twips.placed()) {
         if (qobject_cast<QCheckBox *>(w) || qobject_cast<DsButton *>(w) ||
             (qobject_cast<QLabel *>(w) && !static_cast<QLabel *>(w)->text().isEmpty()))

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -223,6 +224,7 @@ private slots:
             if (qobject_cast<QCheckBox *>(w) || qobject_cast<DsButton *>(w))
                 QVERIFY2(w->sizeHint().width() <= w->width() + 1, qPrintable(w->objectName()));
         }
+        QVERIFY(m_dialog->tabs->tabBar()->sizeHint().width() <= m_dialog->tabs->width());
     }
 
     // The chooser starts at the skins root and previews each folder's "Skin_view.bmp".
