@@ -3,9 +3,11 @@
 #include "pages/CursorBlinkTimeout.h"
 #include "platform/Clock.h"
 #include "platform/LockFileInstance.h"
+#include "platform/LogindPower.h"
 #include "platform/MessageBoxes.h"
 #include "platform/QtDesktop.h"
 #include "platform/TerminationSignals.h"
+#include "tray/TrayIcons.h"
 
 #include <QApplication>
 
@@ -18,6 +20,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Plumka"));
     app.setQuitOnLastWindowClosed(false);
+    app.setWindowIcon(TrayIcons::programIcon());
 
     const ProgramFolder::Inputs where = ProgramFolder::fromEnvironment();
     const QString folder = ProgramFolder::resolve(where);
@@ -27,7 +30,8 @@ int main(int argc, char *argv[])
     MessageBoxes messages;
     LockFileInstance lock;
     SystemClock clock;
-    Program program({&desktop, &messages, &lock, &clock}, folder);
+    LogindPower power;
+    Program program({&desktop, &messages, &lock, &clock, &power}, folder);
     CursorBlinkTimeout blinkTimeout;
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &program, [&program] {

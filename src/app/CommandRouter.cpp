@@ -77,9 +77,11 @@ void CommandRouter::run(EditCommand command)
     case EditCommand::Exit:
         m_t.exit->exitProgram();
         break;
+    case EditCommand::RunTask:
+        emit runTaskRequested();
+        break;
     default:
-        // The scheduler's run-now and hiding to the notification area arrive with their
-        // own windows.
+        // Hiding to the notification area arrives with its own windows.
         break;
     }
 }

@@ -45,6 +45,8 @@ public:
 signals:
     // "Панель настроек текста" or Ctrl+P.
     void formattingPanelRequested();
+    // Ctrl+N: the scheduled task's action, now.
+    void runTaskRequested();
 
 private:
     void wireSkin();

@@ -11,6 +11,9 @@
 #include "platform/Desktop.h"
 #include "platform/Messages.h"
 #include "platform/PositionGuard.h"
+#include "scheduler/DesktopTaskActions.h"
+#include "scheduler/Scheduler.h"
+#include "scheduler/SchedulerTab.h"
 #include "settings/FormattingCommands.h"
 #include "settings/FormattingPanel.h"
 #include "settings/NumberBox.h"
@@ -76,6 +79,7 @@ Program::Program(Platform platform, const QString &programFolder)
         {m_first, m_full, m_settings, m_listProp, m_mode.get(), m_exit.get(), m_pages}, m_edit,
         this);
     m_exit->setQuit([] { QCoreApplication::exit(0); });
+    wireScheduler();
 
     connect(m_settings, &SettingsDialog::defaultsRequested, this,
             [this] { m_applier->applyDefaults(m_mode->textArea()); });
@@ -111,6 +115,8 @@ Program::Program(Platform platform, const QString &programFolder)
 
 Program::~Program()
 {
+    // The scheduler's actions go before the windows they act on.
+    scheduler()->setActions(nullptr);
     delete m_listProp;
     delete m_linkQuestion;
     delete m_first;
@@ -226,4 +232,41 @@ void Program::showFormattingPanel()
     connect(m_panel, &FormattingPanel::operation, this,
             [this](FormatOperation op) { m_formatting->run(op, m_panel); });
     m_onTop.add(m_panel);
+}
+
+Scheduler *Program::scheduler() const
+{
+    return m_settings->schedulerTab->scheduler();
+}
+
+void Program::wireScheduler()
+{
+    DesktopTaskActions::Hooks hooks;
+    hooks.backupCurrentPage = [this] { return m_pages->backupCurrentPage(); };
+    hooks.saveAll = [this] {
+        if (m_exit->saveCurrentPage() && m_exit->writeSettings())
+            return true;
+        m_platform.messages->error(QStringLiteral("Имя файла указано не верно"));
+        return false;
+    };
+    hooks.exitProgram = [this] { m_exit->exitProgram(); };
+    // Until the program can hide to the notification area, coming back brings its
+    // windows to the front.
+    hooks.restoreFromTray = [this] {
+        if (m_full->isVisible())
+            m_full->raise();
+        m_first->show();
+        m_first->raise();
+        m_first->activateWindow();
+        return true;
+    };
+    m_taskActions = std::make_unique<DesktopTaskActions>(m_platform.messages, m_platform.power,
+                                                         std::move(hooks));
+    SchedulerTab *tab = m_settings->schedulerTab;
+    tab->setMessages(m_platform.messages);
+    tab->scheduler()->setClock(m_platform.clock);
+    tab->scheduler()->setActions(m_taskActions.get());
+    connect(tab, &SchedulerTab::wizardCreated, this,
+            [this](QWidget *wizard) { m_onTop.add(wizard); });
+    connect(m_commands, &CommandRouter::runTaskRequested, tab->scheduler(), &Scheduler::RunTask);
 }

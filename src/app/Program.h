@@ -13,6 +13,9 @@
 #include <memory>
 
 class Desktop;
+class DesktopTaskActions;
+class Scheduler;
+class SessionPower;
 class AutoSave;
 class Clock;
 class EditCommands;
@@ -40,6 +43,8 @@ public:
         Messages *messages;
         InstanceLock *lock;
         Clock *clock;
+        // The session's power-off, restart and log-off; none refuses them all.
+        SessionPower *power = nullptr;
     };
 
     Program(Platform platform, const QString &programFolder);
@@ -62,6 +67,8 @@ public:
     // The formatting panel while it is open, else null.
     FormattingPanel *formattingPanel() const;
     void showFormattingPanel();
+    // The scheduled task: its run-now is RunTask().
+    Scheduler *scheduler() const;
 
 private:
     void applyTransparency();
@@ -69,6 +76,7 @@ private:
     void loadSkin(const QString &folder);
     void confirmSettings();
     void takeChosenSkin();
+    void wireScheduler();
 
     Platform m_platform;
     Session m_session;
@@ -88,4 +96,5 @@ private:
     CommandRouter *m_commands;
     FormattingCommands *m_formatting;
     QPointer<FormattingPanel> m_panel;
+    std::unique_ptr<DesktopTaskActions> m_taskActions;
 };

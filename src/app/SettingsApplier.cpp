@@ -8,6 +8,7 @@
 #include "pages/TextWindow.h"
 #include "platform/Desktop.h"
 #include "platform/Twips.h"
+#include "scheduler/SchedulerTab.h"
 #include "settings/FieldRules.h"
 #include "settings/NumberBox.h"
 #include "settings/SettingsDialog.h"
@@ -147,14 +148,12 @@ void SettingsApplier::apply(const SettingsReader::Result &r)
         task.taskType = v.taskType;
     if (done(Step::IgnoreDate))
         task.ignoreDate = v.ignoreDate;
+    if (r.complete())
+        task.taskText = v.taskText;
+    // The switch follows the file only when the whole file was read.
+    s->schedulerTab->applySettings(task, r.complete());
     if (!r.complete())
         return applyFallback();
-    task.taskText = v.taskText;
-    s->lTaskName->setText(task.taskName);
-    s->TaskDat->setText(task.taskDate);
-    s->TaskTim->setText(task.taskTime);
-    if (task.taskEnabled == 0)
-        s->cTaskOn->setChecked(false);
 }
 
 void SettingsApplier::applyFallback()
@@ -186,7 +185,7 @@ SettingsValues SettingsApplier::collect() const
     v.top = Twips::fromPixels(placed->y(), m_w.desktop->twipsPerPixelY());
     v.openPage = m_w.pages->currentPagePath();
     v.skin = m_session->skinFolder;
-    v.taskEnabled = s->cTaskOn->isChecked() ? 1 : 0;
+    s->schedulerTab->collectSettings(v);
     v.icon = s->Slider1->value();
     return v;
 }

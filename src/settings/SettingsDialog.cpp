@@ -2,22 +2,22 @@
 
 #include "controls/DsButton.h"
 #include "platform/Twips.h"
+#include "scheduler/SchedulerTab.h"
 #include "settings/FolderTree.h"
 #include "settings/NumberBox.h"
 #include "settings/SettingCheckBox.h"
 #include "settings/SkinChooser.h"
 #include "settings/TextTab.h"
 #include "settings/Volumes.h"
+#include "tray/TrayIcons.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTabWidget>
 
 SettingsDialog::SettingsDialog(QWidget *parent, const QStringList &volumes)
@@ -49,7 +49,9 @@ SettingsDialog::SettingsDialog(QWidget *parent, const QStringList &volumes)
     connect(textTab, &TextTab::panelRequested, this, &SettingsDialog::panelRequested);
 
     // The scheduler's tab is its own part of the dialog.
-    tabs->addTab(buildSchedulerTab(), QStringLiteral("  Планировщик  "));
+    schedulerTab = new SchedulerTab(tabs);
+    cTaskOn = schedulerTab->cTaskOn;
+    tabs->addTab(schedulerTab, QStringLiteral("  Планировщик  "));
 
     Command1 = new DsButton(QStringLiteral("Да"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -73,27 +75,6 @@ SettingsDialog::SettingsDialog(QWidget *parent, const QStringList &volumes)
     setIconPreview(0);
     // Enter in any control of the dialog confirms it, as the form sees keys first.
     qApp->installEventFilter(this);
-}
-
-// The scheduler's tab: its frame with the task.
-QWidget *SettingsDialog::buildSchedulerTab()
-{
-    auto *tab = new QWidget(tabs);
-    tab->setObjectName(QStringLiteral("SchedulerTab"));
-    cTaskOn =
-        new SettingCheckBox(QStringLiteral("cTaskOn"), QStringLiteral("Включить планировщик"), tab);
-    lTaskName = new QLabel(tab);
-    lTaskName->setObjectName(QStringLiteral("lTaskName"));
-    TaskDat = new QLabel(tab);
-    TaskDat->setObjectName(QStringLiteral("TaskDat"));
-    TaskTim = new QLabel(tab);
-    TaskTim->setObjectName(QStringLiteral("TaskTim"));
-    auto *layout = new QFormLayout(tab);
-    layout->addRow(cTaskOn);
-    layout->addRow(QStringLiteral("Задание:"), lTaskName);
-    layout->addRow(QStringLiteral("Дата:"), TaskDat);
-    layout->addRow(QStringLiteral("Время:"), TaskTim);
-    return tab;
 }
 
 bool SettingsDialog::eventFilter(QObject *watched, QEvent *event)
@@ -163,11 +144,7 @@ void SettingsDialog::disableOpacity()
 
 void SettingsDialog::setIconPreview(int index)
 {
-    // The notification-area icons come with the tray; until then the preview shows the
-    // desktop's information icon for every index.
-    Q_UNUSED(index);
-    icoPreview->setPixmap(
-        QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32));
+    icoPreview->setPixmap(TrayIcons::icon(index).pixmap(32));
 }
 
 bool SettingsDialog::startSkinChooser(const QString &skinsRoot)

@@ -14,6 +14,7 @@ class QScrollBar;
 class QSlider;
 class QTabWidget;
 class NumberBox;
+class SchedulerTab;
 class SkinChooser;
 class TextTab;
 
@@ -42,10 +43,9 @@ public:
     QSlider *Slider1;
     QLabel *icoPreview;
     DsButton *bSetDefault;
+    // The scheduler tab holds the task and its switch.
+    SchedulerTab *schedulerTab;
     QCheckBox *cTaskOn;
-    QLabel *lTaskName;
-    QLabel *TaskDat;
-    QLabel *TaskTim;
     QTabWidget *tabs;
     DsButton *Command1;
     SkinChooser *skinTab;
@@ -89,7 +89,6 @@ protected:
 
 private:
     QWidget *buildGeneralTab();
-    QWidget *buildSchedulerTab();
 
     TwipsPlacer m_twips;
     bool m_centred = false;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class TaskActions;
+struct ScheduledTask;
+
+namespace SchedulerTexts {
+inline const QString schedulerTitle = QStringLiteral("Plumka (планировщик)");
+inline const QString messageTitle = QStringLiteral("Plumka (сообщение планировщика)");
+inline const QString backupDone = QStringLiteral("Резервная копия создана");
+inline const QString taskFailed =
+    QStringLiteral("Задание не удалось выполнить из-за возникшей ошибки");
+} // namespace SchedulerTexts
+
+// Runs the task's action at once, by its type alone; reports its own failure. Types out
+// of range (-1 after deletion) do nothing.
+void RunTask(const ScheduledTask &task, TaskActions &actions);
+
+// Log off (0), restart (2) or power off (8): the page and the settings are saved first,
+// then the session is asked, then the program ends whatever the session answered.
+// True when the session accepted.
+bool ShutDownWindows(quint32 flags, TaskActions &actions);

@@ -1,0 +1,203 @@
+#include "scheduler/TaskWizard.h"
+
+#include "controls/DsButton.h"
+#include "platform/Messages.h"
+#include "scheduler/ProgramChooser.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QValidator>
+
+namespace {
+
+const QStringList actionEntries = {
+    QStringLiteral("Создать резервную копию текущей страницы"),
+    QStringLiteral("Вывести сообщение"),
+    QStringLiteral("Выйти из программы"),
+    QStringLiteral("Запустить программу"),
+    QStringLiteral("Вывести из трея на экран"),
+    QStringLiteral("Выключить компьютер"),
+    QStringLiteral("Перезагрузить компьютер"),
+    QStringLiteral("Завершить сеанс пользователя"),
+};
+
+// Typed and pasted text alike: only the characters of a time get into the box.
+class TimeCharacters : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        for (QChar c : input) {
+            if (!TaskTexts::timeCharacterAccepted(c) || c == QLatin1Char('\b'))
+                return Invalid;
+        }
+        return Acceptable;
+    }
+};
+
+// A frame with a bold caption; what it holds keeps the normal font.
+QGroupBox *frame(const QString &name, const QString &caption, QWidget *parent,
+                 const QList<QWidget *> &contents)
+{
+    auto *box = new QGroupBox(caption, parent);
+    box->setObjectName(name);
+    QFont bold = box->font();
+    bold.setBold(true);
+    box->setFont(bold);
+    auto *layout = new QHBoxLayout(box);
+    for (QWidget *w : contents) {
+        w->setParent(box);
+        w->setFont(parent->font());
+        layout->addWidget(w);
+    }
+    return box;
+}
+
+template <typename W> W *named(W *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+} // namespace
+
+TaskWizard::TaskWizard(const TaskTexts &texts, Messages *messages, QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_texts(texts), m_messages(messages), m_lastFolder(QDir::homePath())
+{
+    setObjectName(QStringLiteral("TaskWizard"));
+    setWindowTitle(QStringLiteral("Планировщик: Создание задания"));
+    m_choose = [this](QWidget *owner, const QString &proposed) {
+        return ProgramChooser::choose(owner, proposed, m_lastFolder);
+    };
+
+    bCancel = named(new DsButton(QStringLiteral("Отмена"), this), QStringLiteral("bCancel"));
+    bNext = named(new DsButton(QStringLiteral("Готово"), this), QStringLiteral("bNext"));
+    for (DsButton *b : {bCancel, bNext})
+        b->setFixedSize(90, 25);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(bCancel);
+    buttons->addWidget(bNext);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(buildFrames());
+    layout->addLayout(buttons);
+
+    connect(bNext, &DsButton::clicked, this, &TaskWizard::next);
+    connect(bCancel, &DsButton::clicked, this, &TaskWizard::discarded);
+    connect(showFiles, &QToolButton::clicked, this, &TaskWizard::chooseProgram);
+    connect(tParam, &QLineEdit::textChanged, this, [this] { m_proposed.clear(); });
+
+    // 5790 by 4725 twips at the usual 15 twips a pixel, larger where our fonts need it.
+    setFixedSize(sizeHint().expandedTo(QSize(386, 315)));
+}
+
+QWidget *TaskWizard::buildFrames()
+{
+    auto *frames = new QWidget(this);
+    tTName = named(new QLineEdit, QStringLiteral("tTName"));
+    // Drawn without its own border inside a thin two-colour frame.
+    tTName->setFrame(false);
+    auto *nameFrame = new QFrame;
+    nameFrame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    nameFrame->setLineWidth(1);
+    auto *nameLayout = new QHBoxLayout(nameFrame);
+    nameLayout->setContentsMargins(2, 2, 2, 2);
+    nameLayout->addWidget(tTName);
+
+    TaskType = named(new QComboBox, QStringLiteral("TaskType"));
+    TaskType->addItems(actionEntries);
+    TaskType->setCurrentIndex(-1);
+
+    tParam = named(new QLineEdit, QStringLiteral("tParam"));
+    showFiles = named(new QToolButton, QStringLiteral("showFiles"));
+    showFiles->setText(QStringLiteral("..."));
+    showFiles->setToolTip(QStringLiteral("Выбрать программу..."));
+
+    TaskDate = named(new QDateEdit, QStringLiteral("TaskDate"));
+    TaskDate->setCalendarPopup(true);
+    TaskTime = named(new QLineEdit, QStringLiteral("TaskTime"));
+    TaskTime->setValidator(new TimeCharacters(TaskTime));
+    TaskTime->setFixedWidth(70);
+    IgnorDate =
+        named(new QCheckBox(QStringLiteral("Игнорировать дату")), QStringLiteral("IgnorDate"));
+
+    auto *layout = new QVBoxLayout(frames);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(
+        frame(QStringLiteral("Frame1"), QStringLiteral("Название задания:"), frames, {nameFrame}));
+    layout->addWidget(
+        frame(QStringLiteral("Frame2"), QStringLiteral("Тип действия:"), frames, {TaskType}));
+    layout->addWidget(frame(QStringLiteral("Frame3"),
+                            QStringLiteral("Текст сообщения / имя запускаемой программы:"), frames,
+                            {tParam, showFiles}));
+    layout->addWidget(frame(QStringLiteral("Frame4"), QStringLiteral("Время выполнения задания:"),
+                            frames,
+                            {TaskDate, new QLabel(QStringLiteral("в")), TaskTime, IgnorDate}));
+    return frames;
+}
+
+void TaskWizard::prepare(const QDateTime &now, const ScheduledTask &record)
+{
+    TaskTime->setText(TaskTexts::timeText(now.time()));
+    TaskDate->setDate(now.date());
+    if (!record.defined())
+        return;
+    tTName->setText(record.TaskName);
+    const QDate stored = m_texts.dateFromText(record.TaskDate);
+    if (stored.isValid())
+        TaskDate->setDate(stored);
+    TaskTime->setText(record.TaskTime);
+    TaskType->setCurrentIndex(
+        record.TaskType >= 0 && record.TaskType < TaskType->count() ? record.TaskType : -1);
+    IgnorDate->setChecked(record.IgnoreDate == 1);
+    tParam->setText(record.Text);
+}
+
+void TaskWizard::next()
+{
+    if (TaskTime->text().isEmpty() || tTName->text().isEmpty() || TaskType->currentIndex() < 0) {
+        m_messages->show(Messages::Warning, QStringLiteral("Plumka"),
+                         QStringLiteral("Введите все необходимые данные"));
+        return;
+    }
+    ScheduledTask task;
+    task.TaskName = tTName->text();
+    task.TaskDate = m_texts.dateText(TaskDate->date());
+    task.TaskTime = TaskTime->text();
+    task.TaskType = qint16(TaskType->currentIndex());
+    task.IgnoreDate = IgnorDate->isChecked() ? 1 : 0;
+    task.Text = tParam->text();
+    emit finished(task);
+}
+
+void TaskWizard::chooseProgram()
+{
+    const QString remembered = tParam->text();
+    const std::optional<QString> chosen = m_choose(this, m_proposed);
+    if (!chosen) {
+        tParam->setText(remembered);
+        return;
+    }
+    m_lastFolder = QFileInfo(*chosen).absolutePath();
+    m_proposed = *chosen;
+    tParam->setText(*chosen);
+}
+
+void TaskWizard::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    emit discarded();
+}
