@@ -2,6 +2,7 @@
 #include "app/ProgramFolder.h"
 #include "pages/CursorBlinkTimeout.h"
 #include "platform/Clock.h"
+#include "platform/DisplayLoss.h"
 #include "platform/LockFileInstance.h"
 #include "platform/LogindPower.h"
 #include "platform/MessageBoxes.h"
@@ -35,9 +36,11 @@ int main(int argc, char *argv[])
     CursorBlinkTimeout blinkTimeout;
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &program, [&program] {
-        program.exitRoutine().saveForSessionEnd();
+        program.saveForSessionEnd();
         QCoreApplication::exit(0);
     });
+    // Qt ends the process itself right after this; there is no event loop left to return to.
+    DisplayLoss::install([&program] { program.saveForSessionEnd(); });
 
     switch (program.start()) {
     case Startup::SecondInstance:

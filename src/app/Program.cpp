@@ -2,10 +2,13 @@
 
 #include "editing/EditCommands.h"
 #include "pages/AutoSave.h"
+#include "pages/JournalRecovery.h"
 #include "pages/LinkQuestion.h"
 #include "pages/LinkRule.h"
 #include "pages/ListPropDialog.h"
 #include "pages/PageController.h"
+#include "pages/RecoveryJournal.h"
+#include "pages/RecoveryQuestion.h"
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
 #include "platform/Desktop.h"
@@ -79,6 +82,7 @@ Program::Program(Platform platform, const QString &programFolder)
         {m_first, m_full, m_settings, m_listProp, m_mode.get(), m_exit.get(), m_pages}, m_edit,
         this);
     m_exit->setQuit([] { QCoreApplication::exit(0); });
+    m_journal = new RecoveryJournal(&m_pages->store(), platform.clock, this);
     wireScheduler();
 
     connect(m_settings, &SettingsDialog::defaultsRequested, this,
@@ -109,12 +113,14 @@ Program::Program(Platform platform, const QString &programFolder)
     connect(m_first, &TextWindow::closeRequested, this, [this] { m_exit->exitProgram(); });
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(gui, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager &) { m_exit->saveForSessionEnd(); });
+                [this](QSessionManager &) { saveForSessionEnd(); });
     }
 }
 
 Program::~Program()
 {
+    // Gone before the text: tearing the document down must not look like a save.
+    delete m_journal;
     // The scheduler's actions go before the windows they act on.
     scheduler()->setActions(nullptr);
     delete m_listProp;
@@ -135,8 +141,33 @@ Startup::Outcome Program::start()
         m_first->show();
         m_first->activateWindow();
         m_first->text()->setFocus();
+        if (m_pages->store().pageLoaded())
+            recoverJournals();
     }
     return outcome;
+}
+
+void Program::saveForSessionEnd()
+{
+    m_exit->saveForSessionEnd();
+    m_journal->secureUnsaved();
+}
+
+// Offers back the text an earlier run typed but never saved. Saving is held while the
+// question is open: a save then would rewrite the page the journals were taken against.
+void Program::recoverJournals()
+{
+    PageStore &store = m_pages->store();
+    m_journal->setActive(true);
+    const RecoveryQuestion question(m_first, [this] { return m_onTop.on(); });
+    JournalRecovery::Hooks hooks;
+    hooks.ask = [&question](const QString &text) { return question.ask(text); };
+    hooks.tell = [&question](const QString &text) { question.tell(text); };
+    hooks.setCurrentPage = [this](const QString &path) { m_pages->setCurrentPagePath(path); };
+    store.setPageLoaded(false);
+    JournalRecovery::run(&store, m_journal, hooks);
+    store.setPageLoaded(true);
+    m_first->text()->setFocus();
 }
 
 // A click on a selected web address offers to open it.

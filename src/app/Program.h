@@ -27,6 +27,7 @@ class InstanceLock;
 class LinkQuestion;
 class ListPropDialog;
 class PageController;
+class RecoveryJournal;
 class Messages;
 class QKeyEvent;
 class SettingsDialog;
@@ -51,6 +52,9 @@ public:
     ~Program() override;
 
     Startup::Outcome start();
+    // Saves what can be saved without asking (the session or the display is ending);
+    // text that could not be saved stays in the recovery journal.
+    void saveForSessionEnd();
 
     Session &session() { return m_session; }
     TextWindow *textWindow() const { return m_first; }
@@ -67,6 +71,7 @@ public:
     // The formatting panel while it is open, else null.
     FormattingPanel *formattingPanel() const;
     void showFormattingPanel();
+    RecoveryJournal *journal() const { return m_journal; }
     // The scheduled task: its run-now is RunTask().
     Scheduler *scheduler() const;
 
@@ -76,6 +81,7 @@ private:
     void loadSkin(const QString &folder);
     void confirmSettings();
     void takeChosenSkin();
+    void recoverJournals();
     void wireScheduler();
 
     Platform m_platform;
@@ -96,5 +102,6 @@ private:
     CommandRouter *m_commands;
     FormattingCommands *m_formatting;
     QPointer<FormattingPanel> m_panel;
+    RecoveryJournal *m_journal;
     std::unique_ptr<DesktopTaskActions> m_taskActions;
 };

@@ -17,48 +17,49 @@ bool succeeded(const QDBusMessage &reply)
 }
 } // namespace
 
-LogindPower::LogindPower(const QDBusConnection &bus) : m_bus(bus) {}
-
 bool LogindPower::request(quint32 flags)
 {
-    if (!m_bus.isConnected())
+    if (!m_bus)
+        m_bus = QDBusConnection::systemBus();
+    if (!m_bus->isConnected())
         return false;
     switch (flags) {
     case PowerOff:
-        return callManager(QStringLiteral("PowerOff"), {false});
+        return callManager(*m_bus, QStringLiteral("PowerOff"), {false});
     case Reboot:
-        return callManager(QStringLiteral("Reboot"), {false});
+        return callManager(*m_bus, QStringLiteral("Reboot"), {false});
     case LogOff:
-        return terminateOwnSession();
+        return terminateOwnSession(*m_bus);
     default:
         return false;
     }
 }
 
-bool LogindPower::callManager(const QString &method, const QVariantList &arguments)
+bool LogindPower::callManager(QDBusConnection &bus, const QString &method,
+                              const QVariantList &arguments)
 {
     QDBusMessage call =
         QDBusMessage::createMethodCall(service, managerPath, managerInterface, method);
     call.setArguments(arguments);
-    return succeeded(m_bus.call(call, QDBus::Block, timeoutMs));
+    return succeeded(bus.call(call, QDBus::Block, timeoutMs));
 }
 
 // The session this process belongs to, found by its process id; a process started outside
 // any session falls back to the session the desktop named in the environment.
-bool LogindPower::terminateOwnSession()
+bool LogindPower::terminateOwnSession(QDBusConnection &bus)
 {
     QDBusMessage find = QDBusMessage::createMethodCall(service, managerPath, managerInterface,
                                                        QStringLiteral("GetSessionByPID"));
     find.setArguments({quint32(QCoreApplication::applicationPid())});
-    const QDBusReply<QDBusObjectPath> session = m_bus.call(find, QDBus::Block, timeoutMs);
+    const QDBusReply<QDBusObjectPath> session = bus.call(find, QDBus::Block, timeoutMs);
     if (session.isValid()) {
         const QDBusMessage terminate = QDBusMessage::createMethodCall(
             service, session.value().path(), sessionInterface, QStringLiteral("Terminate"));
-        if (succeeded(m_bus.call(terminate, QDBus::Block, timeoutMs)))
+        if (succeeded(bus.call(terminate, QDBus::Block, timeoutMs)))
             return true;
     }
     const QString id = qEnvironmentVariable("XDG_SESSION_ID");
     if (id.isEmpty())
         return false;
-    return callManager(QStringLiteral("TerminateSession"), {id});
+    return callManager(bus, QStringLiteral("TerminateSession"), {id});
 }

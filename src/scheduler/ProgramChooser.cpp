@@ -6,7 +6,8 @@
 
 namespace {
 
-const QString programsFilter = QStringLiteral("Все программы (*)");
+const QString programsName = QStringLiteral("Все программы");
+const QString programsFilter = programsName + QStringLiteral(" (*)");
 const QString allFilesFilter = QStringLiteral("Все доступные файлы (*)");
 
 // Hides what cannot be started while the programs filter is selected.
@@ -59,8 +60,10 @@ std::optional<QString> ProgramChooser::choose(QWidget *parent, const QString &pr
     auto *filter = new ProgramsOnly(&dialog);
     dialog.setProxyModel(filter);
     dialog.setNameFilters({programsFilter, allFilesFilter});
-    QObject::connect(&dialog, &QFileDialog::filterSelected, filter,
-                     [filter](const QString &name) { filter->setOn(name == programsFilter); });
+    // The user's choice of filter comes as shown, without the patterns.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, filter, [filter](const QString &name) {
+        filter->setOn(name.startsWith(programsName));
+    });
     if (!proposed.isEmpty())
         dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -55,10 +55,12 @@ QGroupBox *frame(const QString &name, const QString &caption, QWidget *parent,
     QFont bold = box->font();
     bold.setBold(true);
     box->setFont(bold);
+    QFont normal = bold;
+    normal.setBold(false);
     auto *layout = new QHBoxLayout(box);
     for (QWidget *w : contents) {
         w->setParent(box);
-        w->setFont(parent->font());
+        w->setFont(normal);
         layout->addWidget(w);
     }
     return box;

@@ -48,8 +48,8 @@ home=$(new_home "$PLUMKA")
 page="$home/Покупки.rtf"
 printf '%s' '{\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\f0\fs20 Bread and milk 42\par }' > "$page"
 
-# Backup task, due 15 s from now on today's date as the program writes it (C locale).
-due=$(( $(date +%s) + 15 ))
+# Backup task, due 20 s from now on today's date as the program writes it (C locale).
+due=$(( $(date +%s) + 20 ))
 write_task_settings "$home/plumka.ini" "$page" 1 "Копия" "$(date -d "@$due" '+%-d %b %Y')" \
     "$(date -d "@$due" +%H:%M:%S)" 0 0 ""
 PLUMKA_HOME=$home "$PLUMKA" & pid=$!
@@ -77,7 +77,7 @@ grep -q $'^TaskType=0\r$' "$home/plumka.ini" || fail "task type not kept"
 script="$home/my script.sh"
 printf '#!/bin/sh\necho "ran $1" >> "$(dirname "$0")/out.txt"\n' > "$script"
 chmod +x "$script"
-due=$(( $(date +%s) + 15 ))
+due=$(( $(date +%s) + 20 ))
 write_task_settings "$home/plumka.ini" "$page" 1 "Скрипт" "0" "$(date -d "@$due" +%H:%M:%S)" \
     3 1 "\"$script\" \"one arg\""
 PLUMKA_HOME=$home "$PLUMKA" & pid=$!

@@ -7,15 +7,20 @@
 #include "scheduler/SchedulerTab.h"
 #include "scheduler/TaskWizard.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSortFilterProxyModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -44,6 +49,23 @@ ScheduledTask milk()
     t.IgnoreDate = 1;
     t.Text = QStringLiteral("Купить молоко");
     return t;
+}
+
+// The names the file dialog lists for a folder, once the folder has been read.
+QStringList shownNames(QFileDialog *dialog, const QString &folder)
+{
+    auto *model = dialog->proxyModel();
+    auto *files = qobject_cast<QFileSystemModel *>(model->sourceModel());
+    QStringList names;
+    QTest::qWaitFor([&] {
+        const QModelIndex root = model->mapFromSource(files->index(folder));
+        names.clear();
+        for (int row = 0; row < model->rowCount(root); ++row)
+            names << model->index(row, 0, root).data().toString();
+        return names.size() >= 4;
+    });
+    names.sort();
+    return names;
 }
 
 } // namespace
@@ -326,6 +348,29 @@ private slots:
         QVERIFY(ProgramChooser::isProgram(QFileInfo(dir.filePath("sub"))));
         QVERIFY(!ProgramChooser::isProgram(QFileInfo(dir.filePath("notes.txt"))));
         QVERIFY(!ProgramChooser::isProgram(QFileInfo(dir.filePath("missing"))));
+
+        // The dialog itself: the programs filter first, then every file.
+        QStringList shownByPrograms, shownByAll, shownAgain;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->objectName(), QStringLiteral("cdFilesShow"));
+            QCOMPARE(dialog->nameFilters().size(), 2);
+            shownByPrograms = shownNames(dialog, dir.path());
+            // The user picks the other filter in the list, and then the first again.
+            auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(types);
+            QCOMPARE(types->itemText(0), QStringLiteral("Все программы"));
+            QTest::keyClick(types, Qt::Key_Down);
+            shownByAll = shownNames(dialog, dir.path());
+            QTest::keyClick(types, Qt::Key_Up);
+            shownAgain = shownNames(dialog, dir.path());
+            dialog->reject();
+        });
+        QVERIFY(!ProgramChooser::choose(nullptr, QString(), dir.path()));
+        QCOMPARE(shownByPrograms, (QStringList{"link", "others", "run.sh", "sub"}));
+        QCOMPARE(shownByAll, (QStringList{"link", "notes.txt", "others", "run.sh", "sub"}));
+        QCOMPARE(shownAgain, shownByPrograms);
     }
 };
 

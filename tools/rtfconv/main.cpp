@@ -1,8 +1,12 @@
 // rtfconv: loads page files the way the program does.
 //   rtfconv --text FILE      prints the plain text (UTF-8)
 //   rtfconv --resave IN OUT  loads IN and saves it as OUT
+//   rtfconv --journal FILE   prints the plain text a recovery journal gives back
+#include "pages/JournalFormat.h"
 #include "text/RtfFile.h"
+#include "text/RtfReader.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QTextDocument>
 
@@ -12,7 +16,7 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: rtfconv --text FILE | --resave IN OUT\n", stderr);
+    std::fputs("usage: rtfconv --text FILE | --resave IN OUT | --journal FILE\n", stderr);
     return 2;
 }
 
@@ -48,6 +52,19 @@ int main(int argc, char **argv)
             return failed("read", args.at(2), error);
         if (!RtfFile::save(document, args.at(3), &error))
             return failed("write", args.at(3), error);
+        return 0;
+    }
+    if (args.size() == 3 && args.at(1) == QLatin1String("--journal")) {
+        QFile file(args.at(2));
+        if (!file.open(QIODevice::ReadOnly))
+            return failed("read", args.at(2), file.errorString());
+        const JournalFormat::Contents journal = JournalFormat::parse(file.readAll());
+        if (journal.status != JournalFormat::Contents::Ok)
+            return failed("use", args.at(2), QStringLiteral("not a readable journal"));
+        RtfReader::read(journal.text, &document);
+        const QByteArray text = document.toPlainText().toUtf8();
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        std::fputc('\n', stdout);
         return 0;
     }
     return usage();

@@ -1,0 +1,143 @@
+#include "pages/RecoveryJournal.h"
+
+#include "pages/JournalFormat.h"
+#include "pages/PageStore.h"
+#include "platform/Clock.h"
+#include "text/RtfWriter.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTextDocument>
+
+RecoveryJournal::RecoveryJournal(PageStore *store, const Clock *clock, QObject *parent,
+                                 JournalWriter::Mode mode)
+    : QObject(parent), m_store(store), m_clock(clock), m_writer(mode)
+{
+    m_timer.setObjectName(QStringLiteral("tJournal"));
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &RecoveryJournal::tick);
+    if (QTextDocument *doc = m_store->document()) {
+        connect(doc, &QTextDocument::contentsChanged, this, &RecoveryJournal::onChanged);
+        connect(doc, &QTextDocument::modificationChanged, this,
+                &RecoveryJournal::onModificationChanged);
+    }
+}
+
+RecoveryJournal::~RecoveryJournal() = default;
+
+void RecoveryJournal::setActive(bool active)
+{
+    m_active = active;
+    if (!active) {
+        m_timer.stop();
+        m_schedule.cancel();
+    } else {
+        onChanged();
+    }
+}
+
+qint64 RecoveryJournal::now() const
+{
+    return m_clock->now().toMSecsSinceEpoch();
+}
+
+// The keystroke path: note the time, and start the timer only when none is running.
+void RecoveryJournal::onChanged()
+{
+    const QTextDocument *doc = m_store->document();
+    if (!m_active || !doc || !doc->isModified())
+        return;
+    const qint64 t = now();
+    m_schedule.changed(t);
+    if (!m_timer.isActive())
+        arm(t);
+}
+
+void RecoveryJournal::onModificationChanged(bool modified)
+{
+    if (modified)
+        onChanged();
+    else
+        discard(); // the text is a page file's again
+}
+
+void RecoveryJournal::arm(qint64 t)
+{
+    m_timer.start(int(qBound<qint64>(0, m_schedule.dueAt() - t, JournalSchedule::maxBurstMs)));
+}
+
+void RecoveryJournal::tick()
+{
+    if (!m_schedule.pending())
+        return;
+    const qint64 t = now();
+    if (!m_schedule.due(t)) {
+        arm(t);
+        return;
+    }
+    write(t);
+}
+
+void RecoveryJournal::write(qint64 t)
+{
+    m_timer.stop();
+    const QTextDocument *doc = m_store->document();
+    if (!m_active || !doc || !doc->isModified()) {
+        m_schedule.cancel();
+        return;
+    }
+    QElapsedTimer cost;
+    cost.start();
+    const QByteArray text = RtfWriter::write(*doc);
+    const QString page = m_store->currentPagePath();
+    if (m_journalPath.isEmpty() || m_journalPage != page) {
+        m_journalPath = newJournalPath(page, t);
+        m_journalPage = page;
+        m_owned.append(m_journalPath);
+    }
+    m_writer.write(m_journalPath, page,
+                   JournalFormat::pageReference(m_store->programFolder(), page), text, t);
+    m_schedule.written(cost.elapsed());
+}
+
+void RecoveryJournal::secureUnsaved()
+{
+    const QTextDocument *doc = m_store->document();
+    if (m_active && doc && doc->isModified())
+        write(now());
+    m_writer.waitIdle();
+}
+
+void RecoveryJournal::adopt(const QString &journalPath, const QString &pagePath)
+{
+    m_journalPath = journalPath;
+    m_journalPage = pagePath;
+    if (!m_owned.contains(journalPath))
+        m_owned.append(journalPath);
+    const QTextDocument *doc = m_store->document();
+    if (m_active && doc && doc->isModified())
+        write(now());
+}
+
+void RecoveryJournal::discard()
+{
+    m_timer.stop();
+    m_schedule.cancel();
+    for (const QString &path : std::as_const(m_owned))
+        m_writer.discard(path);
+    m_owned.clear();
+    m_journalPath.clear();
+    m_journalPage.clear();
+}
+
+QString RecoveryJournal::newJournalPath(const QString &pagePath, qint64 t) const
+{
+    const QDir folder(m_store->programFolder());
+    const QString page = QFileInfo(pagePath).fileName();
+    QString path = folder.filePath(JournalFormat::fileNameFor(page, t));
+    // A journal left by an earlier run for this page keeps its own file.
+    while (QFileInfo::exists(path) || m_owned.contains(path))
+        path = folder.filePath(JournalFormat::fileNameFor(page, ++t));
+    return path;
+}

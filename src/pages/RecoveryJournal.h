@@ -1,0 +1,65 @@
+#pragma once
+
+#include "pages/JournalSchedule.h"
+#include "pages/JournalWriter.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+class Clock;
+class PageStore;
+
+// Keeps the recovery journal of the page being edited: while the text has changes that
+// are not saved, their text goes to a hidden file beside the pages a moment after the
+// typing pauses (and now and then while it goes on). A save, a page switch, a new page or
+// a deletion leaves the text equal to a page file again, and the journal is removed.
+// The keystroke itself only notes the time; the text is taken on a timer and written on
+// the writer's own thread. With nothing changed nothing runs.
+class RecoveryJournal : public QObject
+{
+    Q_OBJECT
+public:
+    RecoveryJournal(PageStore *store, const Clock *clock, QObject *parent = nullptr,
+                    JournalWriter::Mode mode = JournalWriter::Mode::Append);
+    ~RecoveryJournal() override;
+
+    // Nothing is journaled until start-up has put the page into the window and offered
+    // the journals it found.
+    void setActive(bool active);
+    bool active() const { return m_active; }
+
+    // What the timer runs: writes the waiting change once it is due.
+    void tick();
+    // For the ends that save without asking: unsaved text goes to the journal now, and
+    // the call returns once it is on disk.
+    void secureUnsaved();
+    // A journal found at start-up whose text is now in the window becomes this run's:
+    // it is rewritten against the page as it is now, and removed when the text is saved.
+    void adopt(const QString &journalPath, const QString &pagePath);
+    // Removes the journals of this run.
+    void discard();
+    void waitIdle() { m_writer.waitIdle(); }
+
+    QString journalPath() const { return m_journalPath; }
+    const QTimer *timer() const { return &m_timer; }
+    JournalWriter::Stats stats() const { return m_writer.stats(); }
+
+private:
+    void onChanged();
+    void onModificationChanged(bool modified);
+    void arm(qint64 now);
+    void write(qint64 now);
+    qint64 now() const;
+    QString newJournalPath(const QString &pagePath, qint64 now) const;
+
+    PageStore *m_store;
+    const Clock *m_clock;
+    JournalSchedule m_schedule;
+    QTimer m_timer;
+    JournalWriter m_writer;
+    bool m_active = false;
+    QString m_journalPath; // the journal the next write goes to
+    QString m_journalPage; // the page it belongs to
+    QStringList m_owned;   // every journal file of this run not yet removed
+};

@@ -1,0 +1,45 @@
+#include "pages/RecoveryQuestion.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+void prepare(QMessageBox &box, bool onTop)
+{
+    box.setWindowTitle(RecoveryQuestion::title);
+    box.setObjectName(QStringLiteral("frmRecover"));
+    if (onTop)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+} // namespace
+
+RecoveryQuestion::RecoveryQuestion(QWidget *owner, std::function<bool()> onTop)
+    : m_owner(owner), m_onTop(std::move(onTop))
+{
+}
+
+JournalRecovery::Answer RecoveryQuestion::ask(const QString &text) const
+{
+    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::NoButton, m_owner);
+    prepare(box, m_onTop && m_onTop());
+    QPushButton *yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    // A box closed by the end of the program has no button clicked: nothing was decided.
+    if (box.clickedButton() == yes)
+        return JournalRecovery::Answer::Yes;
+    if (box.clickedButton() == no)
+        return JournalRecovery::Answer::No;
+    return JournalRecovery::Answer::Unanswered;
+}
+
+void RecoveryQuestion::tell(const QString &text) const
+{
+    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok, m_owner);
+    prepare(box, m_onTop && m_onTop());
+    box.exec();
+}
