@@ -71,6 +71,9 @@ void CommandRouter::run(EditCommand command)
     case EditCommand::Find:
         showFind();
         break;
+    case EditCommand::FormattingPanel:
+        emit formattingPanelRequested();
+        break;
     case EditCommand::Exit:
         m_t.exit->exitProgram();
         break;
@@ -78,8 +81,7 @@ void CommandRouter::run(EditCommand command)
         emit runTaskRequested();
         break;
     default:
-        // The formatting panel and hiding to the notification
-        // area arrive with their own windows.
+        // Hiding to the notification area arrives with its own windows.
         break;
     }
 }

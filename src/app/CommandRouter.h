@@ -43,6 +43,8 @@ public:
     void keyCommand(EditCommand command);
 
 signals:
+    // "Панель настроек текста" or Ctrl+P.
+    void formattingPanelRequested();
     // Ctrl+N: the scheduled task's action, now.
     void runTaskRequested();
 

@@ -21,6 +21,8 @@
 #include "scheduler/DesktopTaskActions.h"
 #include "scheduler/Scheduler.h"
 #include "scheduler/SchedulerTab.h"
+#include "settings/FormattingCommands.h"
+#include "settings/FormattingPanel.h"
 #include "settings/NumberBox.h"
 #include "settings/SettingsDialog.h"
 #include "skin/SkinWindow.h"
@@ -32,6 +34,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -97,6 +101,21 @@ Program::Program(Platform platform, const QString &programFolder)
     m_journal = new RecoveryJournal(&m_pages->store(), platform.clock, this);
     wireScheduler();
     wireTray();
+
+    connect(m_settings, &SettingsDialog::defaultsRequested, this,
+            [this] { m_applier->applyDefaults(m_mode->textArea()); });
+    m_formatting = new FormattingCommands(
+        m_first->text(), platform.messages, [this] { return m_pages->saveCurrentPage(); }, this);
+    // Without a printer, a page prints to a PDF file named after it in the home folder.
+    m_formatting->setPdfPath([this] {
+        return QDir::home().filePath(QFileInfo(m_pages->currentPagePath()).completeBaseName() +
+                                     QStringLiteral(".pdf"));
+    });
+    connect(m_settings, &SettingsDialog::formatting, this,
+            [this](FormatOperation op) { m_formatting->run(op, m_settings); });
+    connect(m_settings, &SettingsDialog::panelRequested, this, &Program::showFormattingPanel);
+    connect(m_commands, &CommandRouter::formattingPanelRequested, this,
+            &Program::showFormattingPanel);
 
     // The text-only size boxes resize the text window as they change.
     connect(m_settings->fFullHeight, &NumberBox::sizeChanged, this, [this](int h) {
@@ -293,13 +312,51 @@ void Program::confirmSettings()
     const int onTop = SettingsDialog::checkState(m_settings->cAlTop);
     if (onTop != 2)
         m_onTop.apply(onTop);
-    for (NumberBox *box : {m_settings->fTranspFull, m_settings->fTranspFirst}) {
-        if (box->text().isEmpty())
-            box->setText(QStringLiteral("100"));
-    }
+    m_settings->fTranspFull->settle();
+    m_settings->fTranspFirst->settle();
     applyTransparency();
     m_follower->setSnapOn(m_settings->cLip->isChecked());
+    if (m_settings->skinChosen())
+        takeChosenSkin();
+    m_settings->clearSkinChosen();
     m_settings->hide();
+}
+
+// The chosen skin is used from the next start on. A folder that holds no skin is not
+// taken, as the next start could not draw the skin window from it.
+void Program::takeChosenSkin()
+{
+    const QString title = QStringLiteral("Plumka - Смена скина");
+    const QDir folder(m_settings->chosenSkinFolder());
+    if (m_settings->chosenSkinFolder().isEmpty())
+        return;
+    if (!QFileInfo(folder.filePath(QStringLiteral("skin.ini"))).isFile() ||
+        !QFileInfo(folder.filePath(QStringLiteral("main.bmp"))).isFile()) {
+        m_platform.messages->show(Messages::Warning, title,
+                                  QStringLiteral("В выбранной папке нет скина"));
+        return;
+    }
+    m_session.skinFolder = folder.path();
+    m_platform.messages->show(
+        Messages::Information, title,
+        QStringLiteral("Для применения скина необходим перезапуск программы"));
+}
+
+FormattingPanel *Program::formattingPanel() const
+{
+    return m_panel;
+}
+
+// The panel is made on its first showing and after each close; an open one comes forward.
+void Program::showFormattingPanel()
+{
+    const bool fresh = !m_panel;
+    m_panel = FormattingPanel::open(m_first);
+    if (!fresh)
+        return;
+    connect(m_panel, &FormattingPanel::operation, this,
+            [this](FormatOperation op) { m_formatting->run(op, m_panel); });
+    m_onTop.add(m_panel);
 }
 
 Scheduler *Program::scheduler() const

@@ -22,6 +22,8 @@ class SessionPower;
 class AutoSave;
 class Clock;
 class EditCommands;
+class FormattingCommands;
+class FormattingPanel;
 class SkinWindow;
 class WindowFollower;
 class InstanceLock;
@@ -77,6 +79,10 @@ public:
     LinkQuestion *linkQuestion() const { return m_linkQuestion; }
     ListPropDialog *listProperties() const { return m_listProp; }
     CommandRouter *commands() const { return m_commands; }
+    FormattingCommands *formatting() const { return m_formatting; }
+    // The formatting panel while it is open, else null.
+    FormattingPanel *formattingPanel() const;
+    void showFormattingPanel();
     RecoveryJournal *journal() const { return m_journal; }
     // The scheduled task: its run-now is RunTask().
     Scheduler *scheduler() const;
@@ -97,6 +103,7 @@ private:
     void onTextClicked();
     void loadSkin(const QString &folder);
     void confirmSettings();
+    void takeChosenSkin();
     void recoverJournals();
     void wireScheduler();
     void wireTray();
@@ -118,6 +125,8 @@ private:
     std::unique_ptr<ExitRoutine> m_exit;
     EditCommands *m_edit;
     CommandRouter *m_commands;
+    FormattingCommands *m_formatting;
+    QPointer<FormattingPanel> m_panel;
     RecoveryJournal *m_journal;
     std::unique_ptr<DesktopTaskActions> m_taskActions;
     TrayHost *m_trayHost;

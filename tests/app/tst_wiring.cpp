@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "controls/DsButton.h"
 #include "editing/PopupMenu.h"
 #include "help/AboutBox.h"
 #include "pages/LinkQuestion.h"
@@ -8,12 +9,16 @@
 #include "platform/FakeDesktop.h"
 #include "platform/InstanceLock.h"
 #include "platform/Messages.h"
+#include "settings/FormattingPanel.h"
 #include "settings/NumberBox.h"
 #include "settings/SettingsDialog.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinWindow.h"
 
 #include <QCheckBox>
+#include <QScrollBar>
+#include <QSlider>
+
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -245,6 +250,89 @@ private slots:
         QTest::keyClick(text(), Qt::Key_S, Qt::ControlModifier);
         QTest::keyClick(text(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(first->pos(), QPoint(123, 77));
+    }
+
+    // Typing into a size box resizes the text window at once (text-only mode).
+    void sizeBoxesResizeWhileTyping()
+    {
+        SettingsDialog *s = m_program->settingsDialog();
+        s->fFullWidth->setText(QStringLiteral("4000"));
+        QTest::sendKeyEvent(QTest::Click, s->fFullWidth, Qt::Key_unknown, QStringLiteral("0"), {});
+        QCOMPARE(s->fFullWidth->text(), QStringLiteral("32500"));
+        // At 15 twips per pixel; the text control is 280 twips wider, 270 higher.
+        QCOMPARE(m_program->textWindow()->width(), qRound(32500 / 15.0));
+        QCOMPARE(m_program->textWindow()->text()->width(), qRound(32780 / 15.0));
+        s->fFullHeight->setText(QStringLiteral("3000"));
+        QCOMPARE(m_program->textWindow()->height(), 200);
+        QCOMPARE(m_program->textWindow()->text()->height(), 218);
+    }
+
+    // The defaults button fills the boxes; the size boxes and the scheduler act at once,
+    // the rest waits for "Да".
+    void defaultsButton()
+    {
+        SettingsDialog *s = m_program->settingsDialog();
+        s->fFullWidth->setText(QStringLiteral("5000"));
+        s->fTranspFull->setText(QStringLiteral("40"));
+        s->cTaskOn->setChecked(false);
+        s->Slider1->setValue(2);
+        SettingsDialog::setCheckState(s->cAlTop, 1);
+        s->cLip->setChecked(true);
+        QTest::mouseClick(s->bSetDefault, Qt::LeftButton, {}, s->bSetDefault->rect().center());
+        const QSize area(m_program->skinWindow()->layout().textWidth,
+                         m_program->skinWindow()->layout().textHeight);
+        QCOMPARE(s->fFullWidth->text(), QString::number(area.width()));
+        QCOMPARE(s->fFullHeight->text(), QString::number(area.height()));
+        QCOMPARE(m_program->textWindow()->size(), area / 15);
+        QCOMPARE(s->fTranspFull->text(), QStringLiteral("100"));
+        QCOMPARE(s->FlatScrollBar1->value(), 100);
+        QVERIFY(s->cTaskOn->isChecked());
+        QCOMPARE(s->Slider1->value(), 0);
+        QCOMPARE(SettingsDialog::checkState(s->cAlTop), 0);
+        QVERIFY(!s->cLip->isChecked());
+    }
+
+    // A box holding a lone point or nothing reaches neither the windows nor the file as
+    // a damaged value.
+    void lonePointAndEmptyBoxes()
+    {
+        SettingsDialog *s = m_program->settingsDialog();
+        s->show();
+        s->fTranspFull->setText(QStringLiteral("."));
+        s->fTranspFirst->clear();
+        s->fFullHeight->setText(QStringLiteral("."));
+        QTest::keyClick(s->fTranspFull, Qt::Key_Return);
+        QCOMPARE(s->fTranspFull->text(), QStringLiteral("100"));
+        QCOMPARE(s->fTranspFirst->text(), QStringLiteral("100"));
+        QCOMPARE(m_program->textWindow()->windowOpacity(), 1.0);
+        s->fTranspFull->setText(QStringLiteral("1..2"));
+        QVERIFY(m_program->exitRoutine().writeSettings());
+        QFile ini(m_dir.filePath("plumka.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = ini.readAll().split('\n');
+        QCOMPARE(lines.value(6).trimmed(), QByteArray("SkinTransp=1"));
+        QCOMPARE(lines.value(7).trimmed(), QByteArray("TextTransp=100"));
+        QCOMPARE(lines.value(10).trimmed(), QByteArray("TextHeight=32500"));
+    }
+
+    // Ctrl+P and the context-menu item show the formatting panel; a closed panel comes
+    // back anew.
+    void formattingPanelEntryPoints()
+    {
+        QTest::keyClick(text(), Qt::Key_P, Qt::ControlModifier);
+        QPointer<FormattingPanel> panel = m_program->formattingPanel();
+        QVERIFY(panel && panel->isVisible());
+        QCOMPARE(panel->windowTitle(), QStringLiteral("Панель инструментов"));
+        panel->close();
+        QTRY_VERIFY(!panel);
+        m_program->commands()->run(EditCommand::FormattingPanel);
+        QVERIFY(m_program->formattingPanel() && m_program->formattingPanel()->isVisible());
+        // Its buttons act on the text.
+        text()->selectAll();
+        m_program->formattingPanel()->buttonClicked(3);
+        QCOMPARE(text()->textCursor().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+                 Qt::AlignRight);
+        m_program->formattingPanel()->close();
     }
 
     void pageButtonTipFollowsCurrentPage()
