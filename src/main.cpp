@@ -7,6 +7,7 @@
 #include "platform/LogindPower.h"
 #include "platform/MessageBoxes.h"
 #include "platform/QtDesktop.h"
+#include "platform/QtRussian.h"
 #include "platform/TerminationSignals.h"
 #include "tray/TrayIcons.h"
 
@@ -20,7 +21,10 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Plumka"));
+    // Names the menu entry, which the desktop matches to the windows.
+    app.setDesktopFileName(QStringLiteral("plumka"));
     app.setQuitOnLastWindowClosed(false);
+    QtRussian::install(&app);
     app.setWindowIcon(TrayIcons::programIcon());
 
     const ProgramFolder::Inputs where = ProgramFolder::fromEnvironment();

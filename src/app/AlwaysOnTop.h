@@ -17,12 +17,24 @@ public:
     void add(QWidget *window);
     bool on() const { return m_on; }
 
+    // Boxes and dialogs made on demand (message boxes, input boxes, the find dialog) are
+    // caught as they are shown anywhere in `app`: each gets a shown window of `owners`
+    // (the first that is visible) as its owner, so the window manager keeps it above that
+    // window, and joins the program's layer.
+    void watchDialogs(QObject *app, const QList<QWidget *> &owners);
+
+    // Puts one shown window above all others or takes it off that layer.
+    static void setHint(QWidget *window, bool on);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void place(QWidget *window) const;
+    void adopt(QWidget *dialog);
 
     QList<QPointer<QWidget>> m_windows;
+    QList<QPointer<QWidget>> m_owners;
     bool m_on = false;
+    bool m_watching = false;
 };

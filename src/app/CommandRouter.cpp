@@ -21,7 +21,7 @@ CommandRouter::CommandRouter(Targets targets, EditCommands *edit, QObject *paren
 {
     connect(m_menu, &PopupMenu::command, this, &CommandRouter::run);
     connect(m_t.first, &TextWindow::rightPressed, this, [this](QPoint at) { m_menu->popup(at); });
-    connect(m_t.first, &TextWindow::keyTyped, this, [this](QKeyEvent *e) { keyTyped(*e); });
+    connect(m_t.first, &TextWindow::keyCommand, this, &CommandRouter::keyCommand);
     wireSkin();
 }
 
@@ -71,6 +71,9 @@ void CommandRouter::run(EditCommand command)
     case EditCommand::Find:
         showFind();
         break;
+    case EditCommand::FormattingPanel:
+        emit formattingPanelRequested();
+        break;
     case EditCommand::Exit:
         m_t.exit->exitProgram();
         break;
@@ -78,20 +81,18 @@ void CommandRouter::run(EditCommand command)
         emit runTaskRequested();
         break;
     default:
-        // The formatting panel and hiding to the notification
-        // area arrive with their own windows.
+        // Hiding to the notification area arrives with its own windows.
         break;
     }
 }
 
-void CommandRouter::keyTyped(const QKeyEvent &event)
-{
-    characterTyped(KeyTable::characterCode(event));
-}
-
 void CommandRouter::characterTyped(int code)
 {
-    const EditCommand command = KeyTable::commandForCode(code);
+    keyCommand(KeyTable::commandForCode(code));
+}
+
+void CommandRouter::keyCommand(EditCommand command)
+{
     // Keys that stand for a skin button act as its release, which also clears its look.
     switch (command) {
     case EditCommand::Find:

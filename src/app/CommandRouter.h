@@ -37,12 +37,14 @@ public:
 
     PopupMenu *menu() const { return m_menu; }
     void run(EditCommand command);
-    // The Ctrl key table: looks at the character code only and never takes the key away
-    // from the text control.
-    void keyTyped(const QKeyEvent &event);
+    // The Ctrl key table: the skin window hands on the character code of a key; the text
+    // window's key handler reports the command itself.
     void characterTyped(int code);
+    void keyCommand(EditCommand command);
 
 signals:
+    // "Панель настроек текста" or Ctrl+P.
+    void formattingPanelRequested();
     // Ctrl+N: the scheduled task's action, now.
     void runTaskRequested();
 

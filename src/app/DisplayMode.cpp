@@ -49,6 +49,8 @@ void DisplayMode::switchMode()
         fitTextToArea();
         m_settings->setTextSizeEnabled(false);
     }
+    if (m_switched)
+        m_switched();
 }
 
 void DisplayMode::fitTextToArea()

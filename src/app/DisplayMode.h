@@ -19,6 +19,8 @@ public:
     QSize textArea() const { return m_textArea; }
     // Starts and stops the skin window following the text window.
     void setFollowHooks(std::function<void()> start, std::function<void()> stop);
+    // Runs after every switch, with the windows sized and placed for the new mode.
+    void setSwitchedHook(std::function<void()> switched) { m_switched = std::move(switched); }
 
     bool framed() const;
     void switchMode();
@@ -34,4 +36,5 @@ private:
     QSize m_textArea{4000, 3500};
     std::function<void()> m_startFollow;
     std::function<void()> m_stopFollow;
+    std::function<void()> m_switched;
 };

@@ -2,6 +2,8 @@
 
 #include "editing/EditCommands.h"
 #include "editing/FindDialog.h"
+#include "help/AboutBox.h"
+#include "help/HelpFile.h"
 #include "pages/AutoSave.h"
 #include "pages/JournalRecovery.h"
 #include "pages/LinkQuestion.h"
@@ -19,6 +21,8 @@
 #include "scheduler/DesktopTaskActions.h"
 #include "scheduler/Scheduler.h"
 #include "scheduler/SchedulerTab.h"
+#include "settings/FormattingCommands.h"
+#include "settings/FormattingPanel.h"
 #include "settings/NumberBox.h"
 #include "settings/SettingsDialog.h"
 #include "skin/SkinWindow.h"
@@ -30,6 +34,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -51,12 +57,16 @@ Program::Program(Platform platform, const QString &programFolder)
                        static_cast<QWidget *>(m_settings), static_cast<QWidget *>(m_listProp),
                        static_cast<QWidget *>(m_linkQuestion)})
         m_onTop.add(w);
+    // Message boxes, input boxes and dialogs made later stand above the program's windows.
+    m_onTop.watchDialogs(QCoreApplication::instance(), {m_first, m_full});
     PositionGuard::watch(m_full);
     PositionGuard::watch(m_first);
 
     m_mode = std::make_unique<DisplayMode>(m_full, m_first, m_settings);
     m_mode->setFollowHooks([this] { m_follower->startFormSinh(); },
                            [this] { m_follower->stopFormSinh(); });
+    m_rescue = std::make_unique<WindowRescue>(m_full, m_first, platform.desktop);
+    m_mode->setSwitchedHook([this] { m_rescue->run(); });
     m_full->setFollower(m_follower);
     m_first->setFramedQuery([this] { return m_mode->framed(); });
 
@@ -79,6 +89,9 @@ Program::Program(Platform platform, const QString &programFolder)
         m_follower->stopFormSinh2();
     });
     connect(m_pages, &PageController::currentPageChanged, m_full, &SkinWindow::setPageToolTip);
+    // Choosing a page from the menu ends the page button's press.
+    connect(m_pages, &PageController::pageChosen, m_full,
+            [this] { m_full->button(SkinButtonId::List)->setLook(SkinButton::Look::Normal); });
     connect(m_settings, &SettingsDialog::confirmed, this, &Program::confirmSettings);
     m_edit = new EditCommands(m_first->text(), platform.clock, QLocale(), this);
     m_commands = new CommandRouter(
@@ -89,15 +102,32 @@ Program::Program(Platform platform, const QString &programFolder)
     wireScheduler();
     wireTray();
 
+    connect(m_settings, &SettingsDialog::defaultsRequested, this,
+            [this] { m_applier->applyDefaults(m_mode->textArea()); });
+    m_formatting = new FormattingCommands(
+        m_first->text(), platform.messages, [this] { return m_pages->saveCurrentPage(); }, this);
+    // Without a printer, a page prints to a PDF file named after it in the home folder.
+    m_formatting->setPdfPath([this] {
+        return QDir::home().filePath(QFileInfo(m_pages->currentPagePath()).completeBaseName() +
+                                     QStringLiteral(".pdf"));
+    });
+    connect(m_settings, &SettingsDialog::formatting, this,
+            [this](FormatOperation op) { m_formatting->run(op, m_settings); });
+    connect(m_settings, &SettingsDialog::panelRequested, this, &Program::showFormattingPanel);
+    connect(m_commands, &CommandRouter::formattingPanelRequested, this,
+            &Program::showFormattingPanel);
+
     // The text-only size boxes resize the text window as they change.
     connect(m_settings->fFullHeight, &NumberBox::sizeChanged, this, [this](int h) {
         m_first->setSizeTwips(m_first->sizeTwips().width(), h);
-        m_first->setTextSizeTwips(m_first->textSizeTwips().width(), h + 270);
+        m_first->setTextSizeTwips(m_first->textSizeTwips().width(), h + m_first->scrollComp());
     });
     connect(m_settings->fFullWidth, &NumberBox::sizeChanged, this, [this](int w) {
         m_first->setSizeTwips(w, m_first->sizeTwips().height());
-        m_first->setTextSizeTwips(w + 280, m_first->textSizeTwips().height());
+        m_first->setTextSizeTwips(w + m_first->scrollComp(), m_first->textSizeTwips().height());
     });
+
+    connect(m_full, &SkinWindow::helpRequested, this, &Program::showAbout);
 
     connect(m_first, &TextWindow::closeRequested, this, [this] { m_exit->exitProgram(); });
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
@@ -112,6 +142,7 @@ Program::~Program()
     delete m_journal;
     // The scheduler's actions go before the windows they act on.
     scheduler()->setActions(nullptr);
+    delete m_about;
     delete m_listProp;
     delete m_linkQuestion;
     delete m_first;
@@ -150,6 +181,7 @@ void Program::wireTray()
         return m_first->findChild<FindDialog *>(QString(), Qt::FindDirectChildrenOnly);
     });
     m_trayWindows.set(TrayWindow::ListProp, m_listProp);
+    m_trayWindows.set(TrayWindow::About, [this]() -> QWidget * { return m_about.data(); });
     m_trayWindows.set(TrayWindow::Quest, m_linkQuestion);
 
     TrayController::Hooks hooks;
@@ -173,9 +205,7 @@ void Program::wireTray()
             &TrayController::restoreMainWindows);
     connect(m_trayMenu->mnuExit, &QAction::triggered, m_tray, &TrayController::exitFromTray);
     connect(m_trayMenu->mnuRunOrg, &QAction::triggered, scheduler(), &Scheduler::RunTask);
-    // Entry point for the About box: "Справка" is connected to showing it once it exists;
-    // until then the item is shown dimmed.
-    m_trayMenu->mnuHelp->setEnabled(false);
+    connect(m_trayMenu->mnuHelp, &QAction::triggered, this, &Program::showAbout);
 }
 
 void Program::requestEnd()
@@ -217,6 +247,30 @@ void Program::onTextClicked()
     if (!LinkRule::isLink(m_first->text()->textCursor().selectedText()))
         return;
     m_linkQuestion->ask();
+    // The question goes above all windows when the box asks for it, applied or not.
+    if (SettingsDialog::checkState(m_settings->cAlTop) == 1)
+        AlwaysOnTop::setHint(m_linkQuestion, true);
+}
+
+AboutBox *Program::aboutBox() const
+{
+    return m_about;
+}
+
+void Program::showAbout()
+{
+    if (!m_about) {
+        const QString helpFile =
+            HelpFile::locate(m_session.programFolder, QCoreApplication::applicationDirPath());
+        m_about = new AboutBox(m_platform.desktop, m_platform.messages, helpFile);
+        m_about->centreOnScreen();
+        m_onTop.add(m_about);
+        connect(m_about, &AboutBox::helpWindowCreated, this,
+                [this](QWidget *window) { m_onTop.add(window); });
+    }
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
 }
 
 void Program::applyTransparency()
@@ -258,13 +312,51 @@ void Program::confirmSettings()
     const int onTop = SettingsDialog::checkState(m_settings->cAlTop);
     if (onTop != 2)
         m_onTop.apply(onTop);
-    for (NumberBox *box : {m_settings->fTranspFull, m_settings->fTranspFirst}) {
-        if (box->text().isEmpty())
-            box->setText(QStringLiteral("100"));
-    }
+    m_settings->fTranspFull->settle();
+    m_settings->fTranspFirst->settle();
     applyTransparency();
     m_follower->setSnapOn(m_settings->cLip->isChecked());
+    if (m_settings->skinChosen())
+        takeChosenSkin();
+    m_settings->clearSkinChosen();
     m_settings->hide();
+}
+
+// The chosen skin is used from the next start on. A folder that holds no skin is not
+// taken, as the next start could not draw the skin window from it.
+void Program::takeChosenSkin()
+{
+    const QString title = QStringLiteral("Plumka - Смена скина");
+    const QDir folder(m_settings->chosenSkinFolder());
+    if (m_settings->chosenSkinFolder().isEmpty())
+        return;
+    if (!QFileInfo(folder.filePath(QStringLiteral("skin.ini"))).isFile() ||
+        !QFileInfo(folder.filePath(QStringLiteral("main.bmp"))).isFile()) {
+        m_platform.messages->show(Messages::Warning, title,
+                                  QStringLiteral("В выбранной папке нет скина"));
+        return;
+    }
+    m_session.skinFolder = folder.path();
+    m_platform.messages->show(
+        Messages::Information, title,
+        QStringLiteral("Для применения скина необходим перезапуск программы"));
+}
+
+FormattingPanel *Program::formattingPanel() const
+{
+    return m_panel;
+}
+
+// The panel is made on its first showing and after each close; an open one comes forward.
+void Program::showFormattingPanel()
+{
+    const bool fresh = !m_panel;
+    m_panel = FormattingPanel::open(m_first);
+    if (!fresh)
+        return;
+    connect(m_panel, &FormattingPanel::operation, this,
+            [this](FormatOperation op) { m_formatting->run(op, m_panel); });
+    m_onTop.add(m_panel);
 }
 
 Scheduler *Program::scheduler() const

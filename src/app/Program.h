@@ -7,11 +7,14 @@
 #include "app/Session.h"
 #include "app/SettingsApplier.h"
 #include "app/Startup.h"
+#include "app/WindowRescue.h"
 #include "tray/WidgetTrayWindows.h"
 
 #include <QObject>
+#include <QPointer>
 #include <memory>
 
+class AboutBox;
 class Desktop;
 class DesktopTaskActions;
 class Scheduler;
@@ -19,6 +22,8 @@ class SessionPower;
 class AutoSave;
 class Clock;
 class EditCommands;
+class FormattingCommands;
+class FormattingPanel;
 class SkinWindow;
 class WindowFollower;
 class InstanceLock;
@@ -74,6 +79,10 @@ public:
     LinkQuestion *linkQuestion() const { return m_linkQuestion; }
     ListPropDialog *listProperties() const { return m_listProp; }
     CommandRouter *commands() const { return m_commands; }
+    FormattingCommands *formatting() const { return m_formatting; }
+    // The formatting panel while it is open, else null.
+    FormattingPanel *formattingPanel() const;
+    void showFormattingPanel();
     RecoveryJournal *journal() const { return m_journal; }
     // The scheduled task: its run-now is RunTask().
     Scheduler *scheduler() const;
@@ -82,12 +91,19 @@ public:
     // Windows made by later parts (the About box, the task wizard) register here, so that
     // hiding to the notification area takes them along.
     WidgetTrayWindows &trayWindows() { return m_trayWindows; }
+    // The About box while it exists (it is made on first showing and discarded by Escape).
+    AboutBox *aboutBox() const;
+
+public slots:
+    // Shows the About box, modeless: the skin's help button and the tray menu's help.
+    void showAbout();
 
 private:
     void applyTransparency();
     void onTextClicked();
     void loadSkin(const QString &folder);
     void confirmSettings();
+    void takeChosenSkin();
     void recoverJournals();
     void wireScheduler();
     void wireTray();
@@ -104,10 +120,13 @@ private:
     ListPropDialog *m_listProp;
     AlwaysOnTop m_onTop;
     std::unique_ptr<DisplayMode> m_mode;
+    std::unique_ptr<WindowRescue> m_rescue;
     std::unique_ptr<SettingsApplier> m_applier;
     std::unique_ptr<ExitRoutine> m_exit;
     EditCommands *m_edit;
     CommandRouter *m_commands;
+    FormattingCommands *m_formatting;
+    QPointer<FormattingPanel> m_panel;
     RecoveryJournal *m_journal;
     std::unique_ptr<DesktopTaskActions> m_taskActions;
     TrayHost *m_trayHost;
@@ -117,4 +136,5 @@ private:
     // The settings file asked to start in the notification area.
     bool m_startHidden = false;
     bool m_endRequested = false;
+    QPointer<AboutBox> m_about;
 };

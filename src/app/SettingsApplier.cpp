@@ -177,12 +177,12 @@ SettingsValues SettingsApplier::collect() const
     v.alwaysOnTop = SettingsDialog::checkState(s->cAlTop);
     v.scrollBars = s->cScrols->isChecked();
     v.snap = s->cLip->isChecked();
-    v.skinOpacity = s->fTranspFull->text();
-    v.textOpacity = s->fTranspFirst->text();
+    v.skinOpacity = s->fTranspFull->storedText();
+    v.textOpacity = s->fTranspFirst->storedText();
     v.autoSave = SettingsDialog::checkState(s->cAutoSave);
     v.textBackground = m_w.first->text()->backColor();
-    v.textHeight = s->fFullHeight->text();
-    v.textWidth = s->fFullWidth->text();
+    v.textHeight = s->fFullHeight->storedText();
+    v.textWidth = s->fFullWidth->storedText();
     const QWidget *placed = m_w.full->isVisible() ? m_w.full : static_cast<QWidget *>(m_w.first);
     v.left = Twips::fromPixels(placed->x(), m_w.desktop->twipsPerPixelX());
     v.top = Twips::fromPixels(placed->y(), m_w.desktop->twipsPerPixelY());

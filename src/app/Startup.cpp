@@ -88,6 +88,11 @@ bool Startup::resolveSkinFolder()
     Session &session = *m_p.session;
     if (!touch(session.settingsPath()))
         return false;
+    // The skin chooser starts at the skins root, whatever skin is in use.
+    if (!m_p.settings->startSkinChooser(session.programFolder + QStringLiteral("/Skins"))) {
+        m_p.messages->error(QStringLiteral("Папка со скинами отсутствует"));
+        session.skinFolder = session.programFolder + QStringLiteral("/Skins/Default");
+    }
     m_p.applier->applyDefaults(m_p.mode->textArea());
     const std::optional<QByteArray> bytes =
         FileAccess::read(session.settingsPath(), SettingsText::maxFileBytes);
@@ -100,7 +105,7 @@ bool Startup::resolveSkinFolder()
         m_settingsLines.size() >= 16 ? SettingsText::field(m_settingsLines[15], 6, 500) : QString();
     session.skinFolder = stored.isEmpty() ? session.programFolder + QStringLiteral("/Skins/Default")
                                           : StoredPaths::skin(stored, session.programFolder);
-    return QFileInfo(session.skinFolder).isDir();
+    return m_p.settings->showSkinFolder(session.skinFolder);
 }
 
 // The stored page when it can be opened; the main page when the stored one exists but

@@ -3,9 +3,11 @@
 #include "editing/EditTexts.h"
 #include "editing/Expression.h"
 #include "platform/Clock.h"
+#include "text/TextPictures.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QMimeData>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -69,6 +71,12 @@ void EditCommands::Paste()
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (data && data->hasText())
         replaceSelection(data->text());
+    // A picture on the clipboard follows the text into the page.
+    if (data && data->hasImage()) {
+        QTextCursor cursor = m_edit->textCursor();
+        if (TextPictures::insertImage(cursor, data->imageData().value<QImage>()))
+            m_edit->setTextCursor(cursor);
+    }
 }
 
 void EditCommands::InsertDateTime()

@@ -31,9 +31,9 @@ void setBackground(QWidget *widget, const QColor &color)
 } // namespace
 
 FindDialog::FindDialog(QTextEdit *text, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_text(text)
-    , m_twipsPerPixel(Twips::perPixel(logicalDpiX()))
+    : QDialog(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_text(text), m_twips(Twips::perPixel(logicalDpiX()))
 {
     setObjectName(QStringLiteral("fFind"));
     setWindowTitle(QStringLiteral("Найти..."));
@@ -43,29 +43,29 @@ FindDialog::FindDialog(QTextEdit *text, QWidget *parent)
     QFont small = font();
     small.setPointSizeF(8.25);
     setFont(small);
-    setFixedSize(rectTwips(0, 0, 4725, 1710).size());
+    m_twips.setForm(this, 4725, 1710);
 
     Label1 = new QLabel(QStringLiteral("Найти:"), this);
-    place(Label1, 120, 120, 615, 255);
+    m_twips.place(Label1, 120, 120, 615, 255);
     FindString = new QLineEdit(this);
     FindString->setFrame(false);
-    place(FindString, 840, 120, 3735, 255);
+    m_twips.place(FindString, 840, 120, 3735, 255);
 
     cRep = new QCheckBox(QStringLiteral("Заменить на:"), this);
     setBackground(cRep, Grey);
-    place(cRep, 220, 520, 1335, 255);
+    m_twips.place(cRep, 220, 520, 1335, 255);
     RepString = new QLineEdit(this);
     RepString->setFrame(false);
-    place(RepString, 1740, 490, 2850, 255);
+    m_twips.place(RepString, 1740, 490, 2850, 255);
 
     Check1 = new QCheckBox(QStringLiteral("Заменить все"), this);
     setBackground(Check1, Grey);
-    place(Check1, 240, 840, 1215, 375);
+    m_twips.place(Check1, 240, 840, 1215, 375);
 
     bCancel = new DsButton(QStringLiteral("Закрыть"), this);
-    place(bCancel, 1680, 960, 1335, 375);
+    m_twips.place(bCancel, 1680, 960, 1335, 375);
     bStart = new DsButton(QStringLiteral("Искать"), this);
-    place(bStart, 3120, 960, 1335, 375);
+    m_twips.place(bStart, 3120, 960, 1335, 375);
 
     StatusBar = new QStatusBar(this);
     StatusBar->setSizeGripEnabled(false);
@@ -75,12 +75,14 @@ FindDialog::FindDialog(QTextEdit *text, QWidget *parent)
     m_messagePanel->setObjectName(QStringLiteral("Panel2"));
     StatusBar->addWidget(m_countPanel);
     StatusBar->addWidget(m_messagePanel, 1);
-    place(StatusBar, 0, 1710 - 255, 4725, 255);
+    m_twips.place(StatusBar, 0, 1710 - 255, 4725, 255);
 
-    fitToCaptions({Label1, cRep, Check1});
+    m_twips.fitToCaptions({Label1, cRep, Check1});
 
-    const QList<QWidget *> named{Label1, FindString, cRep, RepString, Check1, bCancel, bStart, StatusBar};
-    const QStringList names{"Label1", "FindString", "cRep", "RepString", "Check1", "bCancel", "bStart", "StatusBar"};
+    const QList<QWidget *> named{Label1, FindString, cRep,   RepString,
+                                 Check1, bCancel,    bStart, StatusBar};
+    const QStringList names{"Label1", "FindString", "cRep",   "RepString",
+                            "Check1", "bCancel",    "bStart", "StatusBar"};
     for (int i = 0; i < named.size(); ++i)
         named.at(i)->setObjectName(names.at(i));
     setTabOrder(FindString, cRep);
@@ -97,7 +99,8 @@ FindDialog::FindDialog(QTextEdit *text, QWidget *parent)
 
 FindDialog *FindDialog::open(QTextEdit *text, QWidget *parent, bool alwaysOnTop)
 {
-    FindDialog *dialog = parent ? parent->findChild<FindDialog *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    FindDialog *dialog =
+        parent ? parent->findChild<FindDialog *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (!dialog) {
         dialog = new FindDialog(text, parent);
         if (const QScreen *screen = parent ? parent->screen() : dialog->screen()) {
@@ -130,8 +133,8 @@ void FindDialog::start()
     if (!m_text)
         return;
     const bool all = Check1->isChecked();
-    const FindReplace::Press press =
-        FindReplace::press(m_text->document(), FindString->text(), RepString->text(), cRep->isChecked(), all);
+    const FindReplace::Press press = FindReplace::press(m_text->document(), FindString->text(),
+                                                        RepString->text(), cRep->isChecked(), all);
     if (!press.selection.isNull())
         m_text->setTextCursor(press.selection);
     if (!all)
@@ -139,7 +142,8 @@ void FindDialog::start()
     // The message panel reads "Текст не найден" after every replace all; the count of
     // replacements goes beside it so the user sees what happened.
     m_countPanel->setText(all ? QStringLiteral("Заменено: %1").arg(press.replaced) : QString());
-    m_messagePanel->setText(FindReplace::statusText(press.startIndex, FindReplace::textLength(m_text->document())));
+    m_messagePanel->setText(
+        FindReplace::statusText(press.startIndex, FindReplace::textLength(m_text->document())));
     activateWindow();
 }
 
@@ -170,8 +174,8 @@ void FindDialog::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     p.setBrush(Grey);
     const qreal radius = 8;
-    p.drawRoundedRect(rectTwips(120, 450, 1515, 495), radius, radius);
-    p.drawRoundedRect(rectTwips(120, 840, 4485, 615), radius, radius);
+    p.drawRoundedRect(m_twips.rect(120, 450, 1515, 495), radius, radius);
+    p.drawRoundedRect(m_twips.rect(120, 840, 4485, 615), radius, radius);
 
     p.setBrush(Qt::NoBrush);
     for (const QLineEdit *box : {FindString, RepString}) {
@@ -193,33 +197,4 @@ void FindDialog::replaceToggled(bool on)
         RepString->clear();
         Check1->setChecked(false);
     }
-}
-
-void FindDialog::place(QWidget *widget, int left, int top, int width, int height)
-{
-    m_placed.append({widget, QRect(left, top, width, height)});
-    widget->setGeometry(rectTwips(left, top, width, height));
-}
-
-// The boxes are drawn for an 8-point font that is narrower than the sans-serif fonts of a
-// Linux desktop, which would cut "Заменить все" short. The dialog is then drawn at a
-// larger scale, as it would be on a screen of higher resolution, until every caption fits.
-void FindDialog::fitToCaptions(const QList<QWidget *> &captioned)
-{
-    double scale = 1;
-    for (const QWidget *w : captioned)
-        scale = qMax(scale, double(w->sizeHint().width()) / w->width());
-    scale = qMin(scale, 2.0);
-    if (scale == 1)
-        return;
-    m_twipsPerPixel /= scale;
-    setFixedSize(rectTwips(0, 0, 4725, 1710).size());
-    for (const auto &[widget, twips] : std::as_const(m_placed))
-        widget->setGeometry(rectTwips(twips.x(), twips.y(), twips.width(), twips.height()));
-}
-
-QRect FindDialog::rectTwips(int left, int top, int width, int height) const
-{
-    return QRect(Twips::toPixels(left, m_twipsPerPixel), Twips::toPixels(top, m_twipsPerPixel),
-                 Twips::toPixels(width, m_twipsPerPixel), Twips::toPixels(height, m_twipsPerPixel));
 }

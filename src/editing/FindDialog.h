@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/TwipsPlacer.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -33,7 +35,7 @@ public:
     QString statusText() const;
     // Twips per pixel of the dialog's drawing: 15 at 96 DPI, less when the captions need
     // a larger scale to fit.
-    double twipsPerPixel() const { return m_twipsPerPixel; }
+    double twipsPerPixel() const { return m_twips.twipsPerPixel(); }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -41,15 +43,10 @@ protected:
 
 private:
     void replaceToggled(bool on);
-    void place(QWidget *widget, int left, int top, int width, int height);
-    void fitToCaptions(const QList<QWidget *> &captioned);
-    QRect rectTwips(int left, int top, int width, int height) const;
 
     QPointer<QTextEdit> m_text;
-    double m_twipsPerPixel;
+    TwipsPlacer m_twips;
     bool m_onTop = false;
-    // Each control with its designed place in twips.
-    QList<std::pair<QWidget *, QRect>> m_placed;
 
     QLabel *Label1;
     QLineEdit *FindString;

@@ -1,8 +1,9 @@
 #include "pages/PageController.h"
 
 #include "pages/PageMessages.h"
+#include "pages/RichTextEdit.h"
+#include "platform/InputBox.h"
 
-#include <QInputDialog>
 #include <QMenu>
 #include <QTextEdit>
 
@@ -49,8 +50,11 @@ bool PageController::switchPage(int k)
 {
     const PageStore::Result result = m_store.switchPage(k);
     report(result, QString(), m_store.currentPagePath());
+    emit pageChosen();
     if (result != PageStore::Result::Ok)
         return false;
+    if (m_text)
+        RichTextEdit::showFromStart(m_text);
     emit currentPageChanged(m_store.currentPagePath());
     return true;
 }
@@ -87,6 +91,8 @@ bool PageController::deletePage()
     if (result != PageStore::Result::Ok)
         return false;
     refreshEntryActions();
+    if (m_text)
+        RichTextEdit::showFromStart(m_text);
     emit currentPageChanged(m_store.currentPagePath());
     return true;
 }
@@ -122,9 +128,6 @@ QString PageController::askName(const QString &proposed)
 {
     if (m_askName)
         return m_askName(proposed);
-    bool ok = false;
-    const QString answer = QInputDialog::getText(
-        m_text ? m_text->window() : nullptr, QStringLiteral("Добавление страницы"),
-        QStringLiteral("Укажите название новой страницы:"), QLineEdit::Normal, proposed, &ok);
-    return ok ? answer : QString();
+    return InputBox::ask(m_text ? m_text->window() : nullptr, QStringLiteral("Добавление страницы"),
+                         QStringLiteral("Укажите название новой страницы:"), proposed);
 }

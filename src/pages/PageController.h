@@ -48,6 +48,8 @@ public:
 
 signals:
     void currentPageChanged(const QString &path);
+    // A page was chosen from the menu, whether or not the switch could be made.
+    void pageChosen();
 
 private:
     QAction *addEntryAction(int k);

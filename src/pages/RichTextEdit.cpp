@@ -1,17 +1,39 @@
 #include "pages/RichTextEdit.h"
 
+#include "pages/WrapChoice.h"
+#include "text/PastedContent.h"
 #include "text/RtfFile.h"
+#include "text/TextPictures.h"
 
 #include <QApplication>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QScrollBar>
+#include <QTextDocumentFragment>
 
 RichTextEdit::RichTextEdit(QWidget *parent) : QTextEdit(parent)
 {
     setObjectName(QStringLiteral("mText"));
     setAcceptRichText(true);
     setFrameShape(QFrame::NoFrame);
+    // Scroll bars that come and go would hand their place to the text: with scroll bars
+    // off the control reaches under the window's edges, and text there cannot be seen.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setBackColor(m_backColor);
+    connect(document(), &QTextDocument::contentsChange, this, &RichTextEdit::onContentsChange);
+}
+
+// A page loaded or a large piece pasted or removed: the wrap mode is chosen again for the
+// whole text. Typing costs nothing here.
+void RichTextEdit::onContentsChange(int, int removed, int added)
+{
+    if (added < WrapChoice::longWord && removed < WrapChoice::longWord)
+        return;
+    const QTextOption::WrapMode mode = WrapChoice::forText(document()->toRawText());
+    if (mode != wordWrapMode())
+        setWordWrapMode(mode);
 }
 
 bool RichTextEdit::loadFile(const QString &path, QString *error)
@@ -19,12 +41,21 @@ bool RichTextEdit::loadFile(const QString &path, QString *error)
     if (!RtfFile::load(path, document(), error))
         return false;
     document()->setModified(false);
+    showFromStart(this);
     return true;
 }
 
 bool RichTextEdit::saveFile(const QString &path, QString *error) const
 {
     return RtfFile::save(*document(), path, error);
+}
+
+void RichTextEdit::showFromStart(QTextEdit *text)
+{
+    // Loading inserts at the caret, which leaves it after the last character.
+    text->moveCursor(QTextCursor::Start);
+    text->horizontalScrollBar()->setValue(0);
+    text->verticalScrollBar()->setValue(0);
 }
 
 QColor RichTextEdit::colorFromStored(qint32 value)
@@ -55,6 +86,49 @@ void RichTextEdit::setBackColor(qint32 value)
     QPalette pal = palette();
     pal.setColor(QPalette::Base, colorFromStored(value));
     setPalette(pal);
+}
+
+void RichTextEdit::setHiddenStrip(int right, int bottom)
+{
+    m_hiddenStrip = QSize(qMax(0, right), qMax(0, bottom));
+    fitViewportToStrip();
+}
+
+// Where the strip is wider than the scroll bar, the rest of it is kept empty.
+void RichTextEdit::fitViewportToStrip()
+{
+    const int right = qMax(0, m_hiddenStrip.width() - verticalScrollBar()->sizeHint().width());
+    const int bottom = qMax(0, m_hiddenStrip.height() - horizontalScrollBar()->sizeHint().height());
+    if (viewportMargins() != QMargins(0, 0, right, bottom))
+        setViewportMargins(0, 0, right, bottom);
+}
+
+void RichTextEdit::changeEvent(QEvent *event)
+{
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        fitViewportToStrip();
+}
+
+bool RichTextEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source->hasImage() || QTextEdit::canInsertFromMimeData(source);
+}
+
+void RichTextEdit::insertFromMimeData(const QMimeData *source)
+{
+    QTextDocument pasted;
+    if (isReadOnly() || !PastedContent::read(*source, &pasted, document()->defaultFont())) {
+        QTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    TextPictures::copyPictures(pasted, document());
+    cursor.insertFragment(QTextDocumentFragment(&pasted));
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void RichTextEdit::setDragMark(bool on)

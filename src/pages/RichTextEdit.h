@@ -13,12 +13,19 @@ public:
 
     bool loadFile(const QString &path, QString *error = nullptr);
     bool saveFile(const QString &path, QString *error = nullptr) const;
+    // A page opens at its top with the caret before its first character.
+    static void showFromStart(QTextEdit *text);
 
     // The background as the settings file keeps it: red in the low byte; a value with the
     // top bit set names a system colour.
     qint32 backColor() const { return m_backColor; }
     void setBackColor(qint32 value);
     static QColor colorFromStored(qint32 value);
+
+    // The right and bottom strips of the control that the window does not show, in pixels.
+    // The scroll bars always stand there; text never does.
+    void setHiddenStrip(int right, int bottom);
+    QSize hiddenStrip() const { return m_hiddenStrip; }
 
     // Drag mode shows a move cursor over the text while it is armed.
     void setDragMark(bool on);
@@ -33,8 +40,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    // Pasted and dropped content comes in the forms the page keeps.
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    void onContentsChange(int from, int removed, int added);
+    void fitViewportToStrip();
+
+    QSize m_hiddenStrip;
     qint32 m_backColor = qint32(0x80000005);
     bool m_dragMark = false;
     bool m_pressed = false;

@@ -1,6 +1,6 @@
 #include "pages/TextWindow.h"
 
-#include "editing/KeyTable.h"
+#include "editing/EditKeys.h"
 #include "pages/RichTextEdit.h"
 #include "platform/Desktop.h"
 #include "platform/Twips.h"
@@ -11,12 +11,15 @@
 
 TextWindow::TextWindow(Desktop *desktop, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_desktop(desktop),
-      m_text(new RichTextEdit(this))
+      m_text(new RichTextEdit(this)), m_keys(new EditKeys(this))
 {
     setObjectName(QStringLiteral("First"));
     setWindowTitle(QStringLiteral("Plumka"));
     setAttribute(Qt::WA_QuitOnClose, false);
     m_text->move(0, 0);
+    // The key handler sees every key before the control does.
+    m_text->installEventFilter(m_keys);
+    connect(m_keys, &EditKeys::command, this, &TextWindow::keyCommand);
     m_text->installEventFilter(this);
     m_text->viewport()->installEventFilter(this);
     connect(m_text, &RichTextEdit::doubleClicked, this, &TextWindow::onDoubleClick);
@@ -71,16 +74,24 @@ void TextWindow::closeEvent(QCloseEvent *event)
 
 bool TextWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_text && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        emit keyTyped(key);
-        // The control would act on some of the table's keys itself (Ctrl+D deletes a
-        // character here), so a key the table ran stops at the window.
-        return KeyTable::commandFor(*key) != EditCommand::None;
-    }
+    if (watched == m_text && event->type() == QEvent::Resize)
+        updateHiddenStrip();
     if (watched == m_text->viewport() && event->type() == QEvent::MouseButtonPress)
         return onPress(static_cast<QMouseEvent *>(event));
     return QWidget::eventFilter(watched, event);
+}
+
+void TextWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateHiddenStrip();
+}
+
+// The control reaches past the window's right and bottom edges by the scroll-bar margin.
+void TextWindow::updateHiddenStrip()
+{
+    m_text->setHiddenStrip(m_text->x() + m_text->width() - width(),
+                           m_text->y() + m_text->height() - height());
 }
 
 void TextWindow::onDoubleClick()

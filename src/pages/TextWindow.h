@@ -5,7 +5,10 @@
 #include <QWidget>
 #include <functional>
 
+#include "editing/EditCommand.h"
+
 class Desktop;
+class EditKeys;
 class RichTextEdit;
 
 // The text window `First`: a borderless window filled by the text control. Its
@@ -43,9 +46,8 @@ public:
 signals:
     // The window is being closed by the user or the session: the exit path decides.
     void closeRequested();
-    // A key reached the window before its text control; the control gets every key but
-    // those of the Ctrl key table.
-    void keyTyped(QKeyEvent *event);
+    // A key of the Ctrl key table was typed in the text control; the key stops there.
+    void keyCommand(EditCommand command);
     void rightPressed(QPoint globalPos);
     // Drag mode was armed by a double click in text-only mode.
     void dragModeArmed();
@@ -53,13 +55,16 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void onDoubleClick();
     bool onPress(QMouseEvent *event);
+    void updateHiddenStrip();
 
     Desktop *m_desktop;
     RichTextEdit *m_text;
+    EditKeys *m_keys;
     int m_scrollComp = 250;
     bool m_dragArmed = false;
     std::function<bool()> m_isFramed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -14,6 +16,17 @@ public:
     virtual bool translucencyAvailable() const = 0;
     // Full size of the primary screen in pixels; panels are not taken off.
     virtual QSize primaryScreenPixels() const = 0;
+    // Every screen's whole area and its area without panels, in pixels.
+    struct Screen
+    {
+        QRect geometry;
+        QRect available;
+    };
+    virtual QList<Screen> screens() const
+    {
+        const QRect whole(QPoint(0, 0), primaryScreenPixels());
+        return {{whole, whole}};
+    }
     virtual double twipsPerPixelX() const = 0;
     virtual double twipsPerPixelY() const = 0;
     // Opens a document or address with the desktop's default handler. The text is one

@@ -15,9 +15,15 @@ public:
     double tppY = 15.0;
     bool openResult = true;
     QStringList opened;
+    // Empty: the one screen of `screen`'s size.
+    QList<Screen> screenList;
 
     bool translucencyAvailable() const override { return translucent; }
     QSize primaryScreenPixels() const override { return screen; }
+    QList<Screen> screens() const override
+    {
+        return screenList.isEmpty() ? Desktop::screens() : screenList;
+    }
     double twipsPerPixelX() const override { return tppX; }
     double twipsPerPixelY() const override { return tppY; }
     bool openExternally(const QString &target) override

@@ -1,33 +1,61 @@
 #include "platform/MessageBoxes.h"
 
+#include "platform/BoxTitle.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
-void MessageBoxes::show(Icon icon, const QString &title, const QString &text)
+namespace {
+
+// QMessageBox fixes its own size when shown; the title is given room after that.
+class TitledMessageBox : public QMessageBox
 {
-    QMessageBox box;
-    box.setWindowTitle(title);
-    box.setText(text);
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        BoxTitle::widen(this);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<QMessageBox> MessageBoxes::create(Icon icon, const QString &title,
+                                                  const QString &text)
+{
+    std::unique_ptr<QMessageBox> box = std::make_unique<TitledMessageBox>();
+    box->setObjectName(QStringLiteral("MessageBox"));
+    box->setWindowTitle(title);
+    box->setText(text);
     switch (icon) {
     case Warning:
-        box.setIcon(QMessageBox::Warning);
+        box->setIcon(QMessageBox::Warning);
         break;
     case Information:
-        box.setIcon(QMessageBox::Information);
+        box->setIcon(QMessageBox::Information);
         break;
     case Stop:
-        box.setIcon(QMessageBox::Critical);
+        box->setIcon(QMessageBox::Critical);
         break;
     case Question:
-        box.setIcon(QMessageBox::Question);
+        box->setIcon(QMessageBox::Question);
+        break;
+    case NoIcon:
+        box->setIcon(QMessageBox::NoIcon);
         break;
     }
-    box.exec();
+    box->addButton(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    return box;
+}
+
+void MessageBoxes::show(Icon icon, const QString &title, const QString &text)
+{
+    create(icon, title, text)->exec();
 }
 
 bool MessageBoxes::ask(const QString &title, const QString &text)
 {
-    QMessageBox box;
+    TitledMessageBox box;
     box.setWindowTitle(title);
     box.setText(text);
     box.setIcon(QMessageBox::Question);

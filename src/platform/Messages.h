@@ -8,7 +8,7 @@
 class Messages
 {
 public:
-    enum Icon { Warning, Information, Stop, Question };
+    enum Icon { Warning, Information, Stop, Question, NoIcon };
     virtual ~Messages() = default;
     virtual void show(Icon icon, const QString &title, const QString &text) = 0;
     // A question with the buttons "Да" and "Нет"; true for "Да".

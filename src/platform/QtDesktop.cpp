@@ -54,6 +54,14 @@ QSize QtDesktop::primaryScreenPixels() const
     return s ? s->geometry().size() : QSize(1024, 768);
 }
 
+QList<Desktop::Screen> QtDesktop::screens() const
+{
+    QList<Screen> all;
+    for (const QScreen *s : QGuiApplication::screens())
+        all.append({s->geometry(), s->availableGeometry()});
+    return all.isEmpty() ? Desktop::screens() : all;
+}
+
 double QtDesktop::twipsPerPixelX() const
 {
     const QScreen *s = QGuiApplication::primaryScreen();

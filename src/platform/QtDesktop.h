@@ -10,6 +10,7 @@ public:
 
     bool translucencyAvailable() const override { return m_translucency; }
     QSize primaryScreenPixels() const override;
+    QList<Screen> screens() const override;
     double twipsPerPixelX() const override;
     double twipsPerPixelY() const override;
     bool openExternally(const QString &target) override;

@@ -73,6 +73,26 @@ double leadingNumber(const QString &text)
     return scanNumber(t, 0, &v) < 0 ? 0.0 : v;
 }
 
+int opacityValue(const QString &text)
+{
+    const QString t = text.trimmed();
+    double v = 0;
+    if (scanNumber(t, 0, &v) < 0)
+        return 100;
+    return int(qBound(0.0, v, 100.0));
+}
+
+QString storedOpacity(const QString &text)
+{
+    return number(text) ? text : QString::number(opacityValue(text));
+}
+
+QString storedSize(const QString &text)
+{
+    const auto v = number(text);
+    return v && *v <= maxTextSize ? text : QString::number(maxTextSize);
+}
+
 std::optional<double> number(const QString &text)
 {
     const QString t = text.trimmed();

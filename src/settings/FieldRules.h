@@ -27,6 +27,15 @@ QString clampOpacity(const QString &text);
 // text that is no number, becomes "32500".
 QString clampSize(const QString &text);
 
+// The opacity a box stands for: its leading number within 0..100, or fully opaque when
+// it holds no number at all (empty, a lone point), so such a box never hides a window.
+int opacityValue(const QString &text);
+
+// What the settings file gets from a box: its text when that is a number, else the value
+// the program uses, so a stored line always reads back.
+QString storedOpacity(const QString &text);
+QString storedSize(const QString &text);
+
 inline constexpr int maxTextSize = 32500;
 
 } // namespace FieldRules

@@ -2,13 +2,17 @@
 
 #include "settings/FieldRules.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScrollBar>
 
 NumberBox::NumberBox(Rule rule, const QString &name, QScrollBar *spinner, QWidget *parent)
     : QLineEdit(parent), m_rule(rule), m_spinner(spinner)
 {
     setObjectName(name);
+    // Only typed digits and points come in: nothing is dropped or pasted into the box.
+    setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, &NumberBox::onTextChanged);
     connect(m_spinner, &QScrollBar::valueChanged, this, &NumberBox::onSpinnerChanged);
 }
@@ -16,17 +20,42 @@ NumberBox::NumberBox(Rule rule, const QString &name, QScrollBar *spinner, QWidge
 int NumberBox::value() const
 {
     if (m_rule == Opacity)
-        return qBound(0, int(FieldRules::leadingNumber(text())), 100);
+        return FieldRules::opacityValue(text());
     return int(FieldRules::number(text()).value_or(FieldRules::maxTextSize));
+}
+
+QString NumberBox::storedText() const
+{
+    return m_rule == Opacity ? FieldRules::storedOpacity(text()) : FieldRules::storedSize(text());
+}
+
+void NumberBox::settle()
+{
+    const QString stored = storedText();
+    if (m_rule == Opacity && stored != text())
+        setText(stored);
 }
 
 void NumberBox::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Paste))
+        return;
     const QString t = event->text();
     const bool character = !t.isEmpty() && t[0].isPrint();
     if (character && !(t[0].isDigit() && t[0].unicode() < 128) && t[0] != u'.')
         return; // discarded, as the box takes numbers only
     QLineEdit::keyPressEvent(event);
+}
+
+void NumberBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == QStringLiteral("edit-paste"))
+            menu->removeAction(action);
+    }
+    menu->popup(event->globalPos());
 }
 
 void NumberBox::onTextChanged(const QString &text)

@@ -14,9 +14,14 @@ public:
 
     NumberBox(Rule rule, const QString &name, QScrollBar *spinner, QWidget *parent = nullptr);
 
-    // The number the box holds: its leading number for an opacity, its whole text for a
-    // size (which the rule keeps a number).
+    // The number the box stands for: an opacity's leading number (fully opaque when it
+    // holds none), a size's whole text (which the rule keeps a number).
     int value() const;
+    // The text for the settings file: as typed when it is a number, else the value.
+    QString storedText() const;
+    // "Да" leaves an opacity box holding the value it stands for: "100" when emptied or
+    // holding a lone point.
+    void settle();
     QScrollBar *spinner() const { return m_spinner; }
 
 signals:
@@ -25,6 +30,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void onTextChanged(const QString &text);

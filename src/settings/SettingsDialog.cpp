@@ -1,166 +1,109 @@
 #include "settings/SettingsDialog.h"
 
 #include "controls/DsButton.h"
+#include "platform/Twips.h"
 #include "scheduler/SchedulerTab.h"
+#include "settings/FolderTree.h"
 #include "settings/NumberBox.h"
+#include "settings/SettingCheckBox.h"
+#include "settings/SkinChooser.h"
+#include "settings/TextTab.h"
+#include "settings/Volumes.h"
+#include "tray/TrayIcons.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
-#include <QSlider>
-#include <QStyle>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
-namespace {
-
-QScrollBar *spinner(const QString &name, int max, int step, int page, QWidget *parent)
-{
-    auto *bar = new QScrollBar(Qt::Vertical, parent);
-    bar->setObjectName(name);
-    bar->setRange(0, max);
-    bar->setSingleStep(step);
-    bar->setPageStep(page);
-    bar->setInvertedControls(true);
-    bar->setFixedSize(17, 22);
-    return bar;
-}
-
-QCheckBox *checkBox(const QString &name, const QString &caption, QWidget *parent,
-                    bool threeState = false)
-{
-    auto *box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    box->setTristate(threeState);
-    return box;
-}
-
-QWidget *row(QWidget *parent, const QString &caption, QWidget *box, QWidget *bar,
-             const QString &unit = {})
-{
-    auto *w = new QWidget(parent);
-    auto *l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(new QLabel(caption, w));
-    l->addStretch();
-    box->setFixedWidth(60);
-    l->addWidget(box);
-    l->addWidget(bar);
-    if (!unit.isEmpty())
-        l->addWidget(new QLabel(unit, w));
-    return w;
-}
-
-} // namespace
-
-SettingsDialog::SettingsDialog(QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::Tool)
+SettingsDialog::SettingsDialog(QWidget *parent, const QStringList &volumes)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_twips(Twips::perPixel(logicalDpiX())), m_machineVolumes(volumes.isEmpty())
 {
     setObjectName(QStringLiteral("Settings"));
     setWindowTitle(QStringLiteral("Настройки"));
+    // The controls are sized for the dialogs' 8.25-point font.
+    QFont small = font();
+    small.setPointSizeF(8.25);
+    setFont(small);
+    m_twips.setForm(this, 4575, 6270);
+
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("SSTab1"));
+    // All four tabs show side by side, as the dialog grows to fit them.
+    tabs->setUsesScrollButtons(false);
+    m_twips.place(tabs, 60, 60, 4455, 5640);
     tabs->addTab(buildGeneralTab(), QStringLiteral("  Общие   "));
-    auto *skinTab = new QWidget(tabs);
-    skinTab->setObjectName(QStringLiteral("SkinTab"));
+    skinTab = new SkinChooser(
+        m_twips,
+        volumes.isEmpty() ? Volumes::pickable(Volumes::mounted(), QDir::homePath()) : volumes,
+        tabs);
     tabs->addTab(skinTab, QStringLiteral("   Скин    "));
-    auto *textTab = new QWidget(tabs);
-    textTab->setObjectName(QStringLiteral("TextTab"));
+    textTab = new TextTab(m_twips, tabs);
     tabs->addTab(textTab, QStringLiteral("   Текст   "));
+    connect(textTab, &TextTab::operation, this, &SettingsDialog::formatting);
+    connect(textTab, &TextTab::panelRequested, this, &SettingsDialog::panelRequested);
+
+    // The scheduler's tab is its own part of the dialog.
     schedulerTab = new SchedulerTab(tabs);
     cTaskOn = schedulerTab->cTaskOn;
     tabs->addTab(schedulerTab, QStringLiteral("  Планировщик  "));
+
     Command1 = new DsButton(QStringLiteral("Да"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFixedHeight(25);
+    m_twips.place(Command1, 3000, 5790, 1515, 375);
     connect(Command1, &DsButton::clicked, this, &SettingsDialog::confirmed);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(tabs);
-    layout->addWidget(Command1);
+
+    // The tab captions must fit side by side too.
+    QList<QWidget *> captioned{tabs};
+    for (QWidget *w : m_twips.placed()) {
+        if (qobject_cast<QCheckBox *>(w) || qobject_cast<DsButton *>(w) ||
+            (qobject_cast<QLabel *>(w) && !static_cast<QLabel *>(w)->text().isEmpty()))
+            captioned.append(w);
+    }
+    m_twips.fitToCaptions(captioned);
+    textTab->drawPanelPicture();
 
     // The designed state before the settings file is read.
     cTaskOn->setChecked(true);
     fTranspFull->setText(QStringLiteral("100"));
     fTranspFirst->setText(QStringLiteral("100"));
     setIconPreview(0);
+    // Enter in any control of the dialog confirms it, as the form sees keys first.
+    qApp->installEventFilter(this);
 }
 
-QWidget *SettingsDialog::buildGeneralTab()
+bool SettingsDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *tab = new QWidget(tabs);
-    tab->setObjectName(QStringLiteral("GeneralTab"));
-    auto *general = new QGroupBox(QStringLiteral("Общие"), tab);
-    cToTray = checkBox(QStringLiteral("cToTray"), QStringLiteral("Загрузка в трей"), general, true);
-    cToTray->setToolTip(QStringLiteral("При загрузке программа помещается в системный трей"));
-    cAlTop =
-        checkBox(QStringLiteral("cAlTop"), QStringLiteral("Поверх остальных окон"), general, true);
-    cScrols = checkBox(QStringLiteral("cScrols"), QStringLiteral("Полосы прокрутки"), general);
-    cScrols->setToolTip(QStringLiteral("Включает/отключает полосы прокрутки у текстовой области"));
-    cLip =
-        checkBox(QStringLiteral("cLip"), QStringLiteral("\"Прилипать\" к краям экрана"), general);
-    FlatScrollBar1 = spinner(QStringLiteral("FlatScrollBar1"), 100, 1, 1, general);
-    FlatScrollBar2 = spinner(QStringLiteral("FlatScrollBar2"), 32767, 1, 1, general);
-    fTranspFull =
-        new NumberBox(NumberBox::Opacity, QStringLiteral("fTranspFull"), FlatScrollBar1, general);
-    fTranspFirst =
-        new NumberBox(NumberBox::Opacity, QStringLiteral("fTranspFirst"), FlatScrollBar2, general);
-    auto *gl = new QVBoxLayout(general);
-    for (QWidget *w : {static_cast<QWidget *>(cToTray), static_cast<QWidget *>(cAlTop),
-                       static_cast<QWidget *>(cScrols), static_cast<QWidget *>(cLip)})
-        gl->addWidget(w);
-    gl->addWidget(row(general, QStringLiteral("Прозрачность шкуры:"), fTranspFull, FlatScrollBar1,
-                      QStringLiteral("%")));
-    gl->addWidget(row(general, QStringLiteral("Прозрачность текста:"), fTranspFirst, FlatScrollBar2,
-                      QStringLiteral("%")));
-
-    auto *saving = new QGroupBox(QStringLiteral("Сохранение"), tab);
-    cAutoSave =
-        checkBox(QStringLiteral("cAutoSave"), QStringLiteral("Автосохранение"), saving, true);
-    cAutoSave->setToolTip(
-        QStringLiteral("Автоматическое  сохранение текста нексколько раз в минуту"));
-    (new QVBoxLayout(saving))->addWidget(cAutoSave);
-
-    auto *size = new QGroupBox(QStringLiteral("Размер текстовой области"), tab);
-    FlatScrollBar3 = spinner(QStringLiteral("FlatScrollBar3"), 32500, 15, 30, size);
-    FlatScrollBar4 = spinner(QStringLiteral("FlatScrollBar4"), 32500, 15, 30, size);
-    fFullHeight =
-        new NumberBox(NumberBox::Size, QStringLiteral("fFullHeight"), FlatScrollBar3, size);
-    fFullWidth = new NumberBox(NumberBox::Size, QStringLiteral("fFullWidth"), FlatScrollBar4, size);
-    auto *sl = new QVBoxLayout(size);
-    sl->addWidget(row(size, QStringLiteral("Высота:"), fFullHeight, FlatScrollBar3));
-    sl->addWidget(row(size, QStringLiteral("Ширина:"), fFullWidth, FlatScrollBar4));
-
-    auto *icon = new QGroupBox(QStringLiteral("Иконка"), tab);
-    Slider1 = new QSlider(Qt::Horizontal, icon);
-    Slider1->setObjectName(QStringLiteral("Slider1"));
-    Slider1->setRange(0, 3);
-    icoPreview = new QLabel(icon);
-    icoPreview->setObjectName(QStringLiteral("icoPreview"));
-    icoPreview->setFixedSize(32, 32);
-    auto *il = new QHBoxLayout(icon);
-    il->addWidget(Slider1);
-    il->addWidget(icoPreview);
-    connect(Slider1, &QSlider::valueChanged, this, &SettingsDialog::setIconPreview);
-
-    auto *layout = new QVBoxLayout(tab);
-    for (QWidget *w : {static_cast<QWidget *>(general), static_cast<QWidget *>(saving),
-                       static_cast<QWidget *>(size), static_cast<QWidget *>(icon)})
-        layout->addWidget(w);
-    return tab;
-}
-
-void SettingsDialog::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        emit confirmed();
-        return;
+    if (event->type() == QEvent::KeyPress && isVisible()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && widget &&
+            widget->window() == this && isEnabled()) {
+            emit confirmed();
+            return true;
+        }
     }
-    QWidget::keyPressEvent(event);
+    return QWidget::eventFilter(watched, event);
+}
+
+void SettingsDialog::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_machineVolumes)
+        skinTab->setVolumes(Volumes::pickable(Volumes::mounted(), QDir::homePath()));
+    if (m_centred)
+        return;
+    m_centred = true;
+    if (const QScreen *s = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(s->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 void SettingsDialog::setCheckState(QCheckBox *box, int state)
@@ -201,9 +144,30 @@ void SettingsDialog::disableOpacity()
 
 void SettingsDialog::setIconPreview(int index)
 {
-    // The notification-area icons come with the tray; until then the preview shows the
-    // desktop's information icon for every index.
-    Q_UNUSED(index);
-    icoPreview->setPixmap(
-        QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32));
+    icoPreview->setPixmap(TrayIcons::icon(index).pixmap(32));
+}
+
+bool SettingsDialog::startSkinChooser(const QString &skinsRoot)
+{
+    return skinTab->showFolder(skinsRoot);
+}
+
+bool SettingsDialog::showSkinFolder(const QString &folder)
+{
+    return skinTab->showFolder(folder);
+}
+
+bool SettingsDialog::skinChosen() const
+{
+    return skinTab->skinChosen();
+}
+
+QString SettingsDialog::chosenSkinFolder() const
+{
+    return skinTab->folder();
+}
+
+void SettingsDialog::clearSkinChosen()
+{
+    skinTab->clearChosen();
 }

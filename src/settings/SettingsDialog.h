@@ -1,15 +1,22 @@
 #pragma once
 
+#include "controls/TwipsPlacer.h"
+#include "settings/FormatOperation.h"
+
 #include <QWidget>
 
 class DsButton;
+class FolderTree;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QScrollBar;
 class QSlider;
 class QTabWidget;
 class NumberBox;
 class SchedulerTab;
+class SkinChooser;
+class TextTab;
 
 // The settings dialog `Settings`. It is created hidden at start-up and lives until the
 // end; its boxes are where the settings live while the program runs.
@@ -17,7 +24,8 @@ class SettingsDialog : public QWidget
 {
     Q_OBJECT
 public:
-    explicit SettingsDialog(QWidget *parent = nullptr);
+    // `volumes` fills the skin chooser's volume list (the machine's when not given).
+    explicit SettingsDialog(QWidget *parent = nullptr, const QStringList &volumes = {});
 
     QCheckBox *cToTray;
     QCheckBox *cAlTop;
@@ -34,11 +42,14 @@ public:
     QCheckBox *cAutoSave;
     QSlider *Slider1;
     QLabel *icoPreview;
+    DsButton *bSetDefault;
     // The scheduler tab holds the task and its switch.
     SchedulerTab *schedulerTab;
     QCheckBox *cTaskOn;
     QTabWidget *tabs;
     DsButton *Command1;
+    SkinChooser *skinTab;
+    TextTab *textTab;
 
     // Shows the check box state 0, 1 or 2 (dimmed).
     static void setCheckState(QCheckBox *box, int state);
@@ -51,13 +62,37 @@ public:
 
     void setIconPreview(int index);
 
+    // The skin chooser starts at the skins root; false when that folder is missing.
+    bool startSkinChooser(const QString &skinsRoot);
+    // The chooser shows the folder; false when it is none.
+    bool showSkinFolder(const QString &folder);
+    // Whether the folder list was entered since the dialog was made or last confirmed.
+    bool skinChosen() const;
+    QString chosenSkinFolder() const;
+    void clearSkinChosen();
+
+    // Twips per pixel of the dialog's drawing, after scaling for the captions.
+    double twipsPerPixel() const { return m_twips.twipsPerPixel(); }
+
 signals:
     // "Да", or Enter anywhere in the dialog: apply the changed settings and hide.
     void confirmed();
+    // "Установить настройки по умлочанию     ".
+    void defaultsRequested();
+    // A formatting button of the text tab, or its panel picture.
+    void formatting(FormatOperation operation);
+    void panelRequested();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *buildGeneralTab();
+
+    TwipsPlacer m_twips;
+    bool m_centred = false;
+    // The machine's volumes are listed anew at each showing, so media plugged in since
+    // appear.
+    bool m_machineVolumes;
 };

@@ -18,6 +18,8 @@ public:
 
     // An invalid colour for the automatic colour or an unknown index.
     QColor color(int index) const;
+    // Changes with every entry, so formats built from the table can be kept.
+    int revision() const { return int(m_colors.size()); }
 
 private:
     void setComponent(int *component, int value);

@@ -1,6 +1,9 @@
 #include "text/RtfControlWord.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace {
@@ -11,7 +14,7 @@ struct Entry
     RtfWord word;
 };
 
-// Sorted by name for the binary search below.
+// Sorted by name, so a missing or doubled word is easy to see.
 constexpr Entry entries[] = {
     {"aftncn", RtfWord::SkipDestination},
     {"aftnsep", RtfWord::SkipDestination},
@@ -35,17 +38,21 @@ constexpr Entry entries[] = {
     {"cpg", RtfWord::FontCodePage},
     {"creatim", RtfWord::SkipDestination},
     {"deff", RtfWord::DefaultFont},
+    {"dibitmap", RtfWord::PictureOtherKind},
     {"dn", RtfWord::Sub},
     {"do", RtfWord::SkipDestination},
     {"doccomm", RtfWord::SkipDestination},
     {"emdash", RtfWord::EmDash},
+    {"emfblip", RtfWord::PictureOtherKind},
     {"emspace", RtfWord::EmSpace},
     {"endash", RtfWord::EnDash},
     {"enspace", RtfWord::EnSpace},
     {"f", RtfWord::Font},
     {"fcharset", RtfWord::FontCharset},
     {"fi", RtfWord::FirstIndent},
-    {"fldinst", RtfWord::SkipDestination},
+    {"field", RtfWord::Field},
+    {"fldinst", RtfWord::FieldInstruction},
+    {"fldrslt", RtfWord::FieldResult},
     {"fonttbl", RtfWord::FontTable},
     {"footer", RtfWord::SkipDestination},
     {"footerf", RtfWord::SkipDestination},
@@ -64,6 +71,7 @@ constexpr Entry entries[] = {
     {"highlight", RtfWord::Background},
     {"i", RtfWord::Italic},
     {"info", RtfWord::SkipDestination},
+    {"jpegblip", RtfWord::PictureJpeg},
     {"keywords", RtfWord::SkipDestination},
     {"ldblquote", RtfWord::LeftDoubleQuote},
     {"li", RtfWord::LeftIndent},
@@ -72,6 +80,7 @@ constexpr Entry entries[] = {
     {"lquote", RtfWord::LeftQuote},
     {"ltrmark", RtfWord::LtrMark},
     {"mac", RtfWord::Mac},
+    {"macpict", RtfWord::PictureOtherKind},
     {"nestcell", RtfWord::Cell},
     {"nestrow", RtfWord::Row},
     {"nonshppict", RtfWord::SkipDestination},
@@ -83,9 +92,17 @@ constexpr Entry entries[] = {
     {"pard", RtfWord::Pard},
     {"pc", RtfWord::Pc},
     {"pca", RtfWord::Pca},
-    {"pict", RtfWord::SkipDestination},
+    {"pich", RtfWord::PictureHeight},
+    {"pichgoal", RtfWord::PictureGoalHeight},
+    {"picscalex", RtfWord::PictureScaleX},
+    {"picscaley", RtfWord::PictureScaleY},
+    {"pict", RtfWord::Picture},
+    {"picw", RtfWord::PictureWidth},
+    {"picwgoal", RtfWord::PictureGoalWidth},
     {"plain", RtfWord::Plain},
+    {"pmmetafile", RtfWord::PictureOtherKind},
     {"pn", RtfWord::SkipDestination},
+    {"pngblip", RtfWord::PicturePng},
     {"pntxta", RtfWord::SkipDestination},
     {"pntxtb", RtfWord::SkipDestination},
     {"printim", RtfWord::SkipDestination},
@@ -109,6 +126,7 @@ constexpr Entry entries[] = {
     {"sb", RtfWord::SpaceBefore},
     {"sect", RtfWord::Sect},
     {"shp", RtfWord::SkipDestination},
+    {"shppict", RtfWord::ShapePicture},
     {"shprslt", RtfWord::SkipDestination},
     {"strike", RtfWord::Strike},
     {"striked", RtfWord::Strike},
@@ -146,6 +164,8 @@ constexpr Entry entries[] = {
     {"up", RtfWord::Super},
     {"upr", RtfWord::Upr},
     {"v", RtfWord::Hidden},
+    {"wbitmap", RtfWord::PictureOtherKind},
+    {"wmetafile", RtfWord::PictureOtherKind},
     {"xe", RtfWord::SkipDestination},
     {"zwj", RtfWord::Zwj},
     {"zwnj", RtfWord::Zwnj},
@@ -154,12 +174,51 @@ constexpr Entry entries[] = {
 static_assert(std::is_sorted(std::begin(entries), std::end(entries),
                              [](const Entry &a, const Entry &b) { return a.name < b.name; }));
 
+// Open addressing over a power-of-two table, built once: a control word comes for nearly
+// every character of an office suite's page (\uN), so the lookup is one hash and mostly
+// one comparison.
+class WordIndex
+{
+public:
+    WordIndex()
+    {
+        for (const Entry &e : entries) {
+            std::size_t i = hash(e.name) & mask;
+            while (m_slots[i])
+                i = (i + 1) & mask;
+            m_slots[i] = &e;
+        }
+    }
+
+    RtfWord find(std::string_view name) const
+    {
+        for (std::size_t i = hash(name) & mask; m_slots[i]; i = (i + 1) & mask) {
+            if (m_slots[i]->name == name)
+                return m_slots[i]->word;
+        }
+        return RtfWord::Unknown;
+    }
+
+private:
+    static constexpr std::size_t size = 512;
+    static constexpr std::size_t mask = size - 1;
+    static_assert(std::size(entries) < size / 2);
+
+    static std::size_t hash(std::string_view name)
+    {
+        std::size_t h = 2166136261u;
+        for (const char c : name)
+            h = (h ^ uchar(c)) * 16777619u;
+        return h ^ (h >> 9);
+    }
+
+    std::array<const Entry *, size> m_slots{};
+};
+
 } // namespace
 
 RtfWord RtfControlWord::lookup(QByteArrayView word)
 {
-    const std::string_view name(word.data(), size_t(word.size()));
-    const auto it = std::lower_bound(std::begin(entries), std::end(entries), name,
-                                     [](const Entry &e, std::string_view n) { return e.name < n; });
-    return it != std::end(entries) && it->name == name ? it->word : RtfWord::Unknown;
+    static const WordIndex index;
+    return index.find(std::string_view(word.data(), size_t(word.size())));
 }

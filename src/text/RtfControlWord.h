@@ -19,6 +19,10 @@ enum class RtfWord {
     // paragraph formatting
     Pard, AlignLeft, AlignCenter, AlignRight, AlignJustify, LeftIndent, RightIndent,
     FirstIndent, SpaceBefore, SpaceAfter,
+    // pictures and fields
+    Picture, PicturePng, PictureJpeg, PictureOtherKind, PictureWidth, PictureHeight,
+    PictureGoalWidth, PictureGoalHeight, PictureScaleX, PictureScaleY, ShapePicture, Field,
+    FieldInstruction, FieldResult,
 };
 
 class RtfControlWord

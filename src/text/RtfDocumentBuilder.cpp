@@ -3,6 +3,7 @@
 #include "platform/Twips.h"
 #include "text/RtfColorTable.h"
 #include "text/RtfFontTable.h"
+#include "text/TextPictures.h"
 
 #include <QTextDocument>
 
@@ -11,6 +12,10 @@ namespace {
 // Margins beyond this many twips (22 inches, the largest a word processor offers) make
 // no sense on a page and are held there.
 constexpr int maxTwips = 31680;
+
+// A file can name many formats (every size, colour and font); beyond this many the cache
+// starts again rather than grow.
+constexpr qsizetype maxCachedFormats = 1024;
 
 constexpr char16_t frameStart = 0xfdd0;
 constexpr char16_t frameEnd = 0xfdd1;
@@ -23,12 +28,18 @@ double toPixels(int twips)
 } // namespace
 
 RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument *document, const RtfFontTable &fonts,
-                                       const RtfColorTable &colors)
-    : m_document(document), m_fonts(fonts), m_colors(colors),
+                                       const RtfColorTable &colors, const QStringList &links)
+    : m_document(document), m_fonts(fonts), m_colors(colors), m_links(links),
       m_undoWasEnabled(document->isUndoRedoEnabled())
 {
     // A loaded page starts a fresh history, and the load itself is not an undo step.
     m_document->setUndoRedoEnabled(false);
+    // With an empty page size the document's layout lays out nothing while the page is
+    // built; given back at the end, it lays out the whole page lazily, the visible part
+    // first, instead of all of it at once when the building ends.
+    m_pageSize = m_document->pageSize();
+    if (!m_pageSize.isNull())
+        m_document->setPageSize(QSizeF(0, 0));
     m_document->clear();
     m_cursor = QTextCursor(m_document);
     m_cursor.beginEditBlock();
@@ -68,6 +79,21 @@ void RtfDocumentBuilder::endParagraph(const RtfCharState &chars, const RtfParaSt
     m_paragraphPending = true;
 }
 
+bool RtfDocumentBuilder::appendPicture(const QByteArray &data, QSizeF twips,
+                                       const RtfCharState &chars, const RtfParaState &para)
+{
+    if (chars.hidden)
+        return false;
+    openPendingParagraph();
+    flushRun();
+    m_cursor.setCharFormat(charFormat(chars));
+    if (!TextPictures::insert(m_cursor, data, twips))
+        return false;
+    m_lastPara = para;
+    m_hasText = true;
+    return true;
+}
+
 void RtfDocumentBuilder::finish()
 {
     if (m_finished)
@@ -77,6 +103,8 @@ void RtfDocumentBuilder::finish()
     if (!m_paragraphPending && m_hasText)
         setBlockFormats(m_lastPara, nullptr);
     m_cursor.endEditBlock();
+    if (!m_pageSize.isNull())
+        m_document->setPageSize(m_pageSize);
     m_document->setUndoRedoEnabled(m_undoWasEnabled);
     m_document->setModified(false);
 }
@@ -88,14 +116,15 @@ void RtfDocumentBuilder::openPendingParagraph()
     m_paragraphPending = false;
     m_hasText = false;
     // The new block starts with the formats of the one before, as RTF carries them on.
-    m_cursor.insertBlock(blockFormat(m_blockPara),
+    m_cursor.insertBlock(m_blockFormat,
                          m_blockCharsSet ? charFormat(m_blockChars) : QTextCharFormat());
 }
 
 void RtfDocumentBuilder::setBlockFormats(const RtfParaState &para, const RtfCharState *chars)
 {
     if (!(para == m_blockPara)) {
-        m_cursor.setBlockFormat(blockFormat(para));
+        m_blockFormat = blockFormat(para);
+        m_cursor.setBlockFormat(m_blockFormat);
         m_blockPara = para;
     }
     if (chars && !(m_blockCharsSet && *chars == m_blockChars)) {
@@ -115,8 +144,15 @@ void RtfDocumentBuilder::flushRun()
 
 QTextCharFormat RtfDocumentBuilder::charFormat(const RtfCharState &chars)
 {
-    if (m_cacheValid && chars == m_cachedState)
-        return m_cachedFormat;
+    if (m_fontRevision != m_fonts.revision() || m_colorRevision != m_colors.revision() ||
+        m_formats.size() >= maxCachedFormats) {
+        m_formats.clear();
+        m_fontRevision = m_fonts.revision();
+        m_colorRevision = m_colors.revision();
+    }
+    const auto cached = m_formats.constFind(chars);
+    if (cached != m_formats.constEnd())
+        return cached.value();
     QTextCharFormat format;
     const QString family = m_fonts.family(chars.font);
     if (!family.isEmpty())
@@ -135,9 +171,11 @@ QTextCharFormat RtfDocumentBuilder::charFormat(const RtfCharState &chars)
     const QColor background = m_colors.color(chars.background);
     if (background.isValid())
         format.setBackground(background);
-    m_cachedState = chars;
-    m_cachedFormat = format;
-    m_cacheValid = true;
+    if (chars.link > 0 && chars.link <= m_links.size()) {
+        format.setAnchor(true);
+        format.setAnchorHref(m_links.at(chars.link - 1));
+    }
+    m_formats.insert(chars, format);
     return format;
 }
 

@@ -3,6 +3,7 @@
 #include "text/RtfState.h"
 
 #include <QHash>
+#include <QSizeF>
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -19,11 +20,15 @@ class RtfDocumentBuilder
 {
 public:
     RtfDocumentBuilder(QTextDocument *document, const RtfFontTable &fonts,
-                       const RtfColorTable &colors);
+                       const RtfColorTable &colors, const QStringList &links);
     ~RtfDocumentBuilder();
 
     void appendText(const QString &text, const RtfCharState &chars, const RtfParaState &para);
     void endParagraph(const RtfCharState &chars, const RtfParaState &para);
+    // A PNG or JPEG picture shown `twips` wide and high (empty: its own size). False when
+    // it cannot be shown, and then nothing is added.
+    bool appendPicture(const QByteArray &data, QSizeF twips, const RtfCharState &chars,
+                       const RtfParaState &para);
     // True when the current paragraph holds text.
     bool paragraphHasText() const { return m_hasText && !m_paragraphPending; }
     void finish();
@@ -38,8 +43,10 @@ private:
     QTextDocument *m_document;
     const RtfFontTable &m_fonts;
     const RtfColorTable &m_colors;
+    const QStringList &m_links;
     QTextCursor m_cursor;
     bool m_undoWasEnabled;
+    QSizeF m_pageSize;
     bool m_finished = false;
 
     QString m_run;
@@ -53,7 +60,12 @@ private:
     RtfCharState m_blockChars;
     bool m_blockCharsSet = false;
 
-    RtfCharState m_cachedState;
-    QTextCharFormat m_cachedFormat;
-    bool m_cacheValid = false;
+    QTextBlockFormat m_blockFormat; // the format of m_blockPara
+
+    // A page has few distinct formats, used over and over: building each once and handing
+    // the same shared format to the document spares it hashing a fresh copy per run. The
+    // cache is dropped when a table the formats come from changes.
+    QHash<RtfCharState, QTextCharFormat> m_formats;
+    int m_fontRevision = -1;
+    int m_colorRevision = -1;
 };

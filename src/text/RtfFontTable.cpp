@@ -48,6 +48,7 @@ void RtfFontTable::commit()
     if (!m_open)
         return;
     m_open = false;
+    ++m_revision;
     if (m_fonts.size() >= maxFonts && !m_fonts.contains(m_number))
         return;
     Font &font = m_fonts[m_number];

@@ -15,7 +15,11 @@ public:
     // The document's code page: \ansicpg, or the one \ansi, \mac, \pc or \pca imply.
     void setDefaultCodePage(int codePage) { m_defaultCodePage = codePage; }
     int defaultCodePage() const { return m_defaultCodePage; }
-    void setDefaultFont(int number) { m_defaultFont = number; }
+    void setDefaultFont(int number)
+    {
+        m_defaultFont = number;
+        ++m_revision;
+    }
 
     // Starting a font entry (\fN in the font table).
     void begin(int number);
@@ -30,6 +34,8 @@ public:
     // The family for the \f number of a run (-1: the default font); empty when unknown.
     QString family(int number) const;
     int codePage(int number) const;
+    // Changes whenever a family may have changed, so formats built from it can be kept.
+    int revision() const { return m_revision; }
 
 private:
     struct Font
@@ -42,6 +48,7 @@ private:
     QHash<int, Font> m_fonts;
     int m_defaultCodePage = 1252;
     int m_defaultFont = 0;
+    int m_revision = 0;
     bool m_open = false;
     int m_number = 0;
     int m_charsetCodePage = -1;

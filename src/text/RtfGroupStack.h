@@ -13,6 +13,8 @@ public:
     static constexpr int maxDepth = 1024;
 
     bool isEmpty() const { return m_states.isEmpty(); }
+    // Open groups, the uncounted ones included.
+    qsizetype depth() const { return m_states.size() + m_uncounted; }
     RtfGroupState &top() { return m_states.last(); }
     const RtfGroupState &top() const { return m_states.last(); }
 

@@ -2,8 +2,17 @@
 
 #include "text/RtfCodePage.h"
 
+#include <QRegularExpression>
+
+namespace {
+// Bounds against hostile files: the text of one field instruction, and the number of
+// different link addresses in one file.
+constexpr qsizetype maxInstruction = 4096;
+constexpr qsizetype maxLinks = 10000;
+} // namespace
+
 RtfParser::RtfParser(QByteArrayView data, QTextDocument *document, RtfReadNotes *notes)
-    : m_tokenizer(data), m_builder(document, m_fonts, m_colors), m_notes(notes)
+    : m_tokenizer(data), m_builder(document, m_fonts, m_colors, m_links), m_notes(notes)
 {
 }
 
@@ -29,6 +38,12 @@ void RtfParser::run()
 void RtfParser::noteSkipped(QByteArrayView word)
 {
     if (m_notes && !m_notes->droppedContent && RtfDropped::losesContent(word))
+        m_notes->droppedContent = true;
+}
+
+void RtfParser::noteDropped()
+{
+    if (m_notes)
         m_notes->droppedContent = true;
 }
 
@@ -91,6 +106,13 @@ bool RtfParser::handleToken(const RtfToken &token)
         if (state().destination == RtfDestination::FontTable)
             m_fonts.commit();
         m_ignorable = false;
+        if (m_pictureDepth > 0 && m_groups.depth() == m_pictureDepth) {
+            m_pictureDepth = 0;
+            if (!m_groups.pop())
+                return false;
+            finishPicture();
+            return true;
+        }
         return m_groups.pop();
     default:
         break;
@@ -117,8 +139,10 @@ bool RtfParser::handleToken(const RtfToken &token)
     case RtfToken::Text:
         handleText(token.data);
         break;
-    default: // binary data is never text
+    default: // binary data is never text, but may be a picture's data
         flushText();
+        if (state().destination == RtfDestination::Picture)
+            m_picture.addBinary(token.data);
         break;
     }
     m_ignorable = false;
@@ -127,8 +151,11 @@ bool RtfParser::handleToken(const RtfToken &token)
 
 void RtfParser::handleWord(const RtfToken &token)
 {
-    flushText();
     const RtfWord word = RtfControlWord::lookup(token.word);
+    // \uN adds a character and changes no state, so the text before it need not go out
+    // first: a word written as \uN stays one piece of text.
+    if (word != RtfWord::Unicode || m_ignorable)
+        flushText();
     RtfGroupState &s = state();
     const int param = token.param;
 
@@ -159,6 +186,30 @@ void RtfParser::handleWord(const RtfToken &token)
         return;
     case RtfWord::Ud:
         s.destination = s.destination == RtfDestination::Upr ? s.resume : RtfDestination::Skip;
+        return;
+    case RtfWord::Picture:
+        // Pictures of the body are read; one in any other place is passed over.
+        if (s.destination == RtfDestination::Body && m_pictureDepth == 0) {
+            s.destination = RtfDestination::Picture;
+            m_picture.begin();
+            m_pictureDepth = m_groups.depth();
+        } else {
+            s.destination = RtfDestination::Skip;
+        }
+        return;
+    case RtfWord::ShapePicture:
+        return; // {\*\shppict {\pict ...}}: the picture inside is read
+    case RtfWord::Field:
+        if (s.destination == RtfDestination::Body)
+            m_fieldInstruction.clear();
+        return;
+    case RtfWord::FieldInstruction:
+        s.destination = s.destination == RtfDestination::Body ? RtfDestination::FieldInstruction
+                                                               : RtfDestination::Skip;
+        return;
+    case RtfWord::FieldResult:
+        if (s.destination == RtfDestination::Body)
+            beginFieldResult();
         return;
     default:
         break;
@@ -198,9 +249,79 @@ void RtfParser::handleWord(const RtfToken &token)
         else if (word == RtfWord::Blue)
             m_colors.setBlue(param);
         return;
+    case RtfDestination::Picture:
+        pictureWord(word, token);
+        return;
     default:
         return;
     }
+}
+
+void RtfParser::pictureWord(RtfWord word, const RtfToken &token)
+{
+    using W = RtfPicture::Word;
+    switch (word) {
+    case RtfWord::PicturePng: m_picture.setWord(W::Png, token.param, token.hasParam); break;
+    case RtfWord::PictureJpeg: m_picture.setWord(W::Jpeg, token.param, token.hasParam); break;
+    case RtfWord::PictureOtherKind:
+        m_picture.setWord(W::OtherKind, token.param, token.hasParam);
+        break;
+    case RtfWord::PictureWidth: m_picture.setWord(W::PicW, token.param, token.hasParam); break;
+    case RtfWord::PictureHeight: m_picture.setWord(W::PicH, token.param, token.hasParam); break;
+    case RtfWord::PictureGoalWidth:
+        m_picture.setWord(W::GoalW, token.param, token.hasParam);
+        break;
+    case RtfWord::PictureGoalHeight:
+        m_picture.setWord(W::GoalH, token.param, token.hasParam);
+        break;
+    case RtfWord::PictureScaleX: m_picture.setWord(W::ScaleX, token.param, token.hasParam); break;
+    case RtfWord::PictureScaleY: m_picture.setWord(W::ScaleY, token.param, token.hasParam); break;
+    default: break;
+    }
+}
+
+// The \pict group has closed; the group around it gives the picture its place.
+void RtfParser::finishPicture()
+{
+    if (!m_picture.kept()) {
+        noteDropped(); // a kind the page does not keep, or data that is no picture
+        return;
+    }
+    if (m_cellPending) {
+        m_cellPending = false;
+        m_builder.appendText(QStringLiteral("\t"), state().chars, state().para);
+    }
+    if (!m_builder.appendPicture(m_picture.data(), m_picture.shownTwips(), state().chars,
+                                 state().para))
+        noteDropped();
+    m_picture.begin();
+}
+
+// A field's result follows its instruction: the result of HYPERLINK "address" is a link
+// to that address. An address within the document (\l) stays plain text.
+void RtfParser::beginFieldResult()
+{
+    static const QRegularExpression hyperlink(
+        QStringLiteral("^\\s*HYPERLINK\\s+(?:\"([^\"]*)\"|([^\\s\"\\\\]+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = hyperlink.match(m_fieldInstruction);
+    m_fieldInstruction.clear();
+    if (!match.hasMatch()) {
+        noteDropped(); // the field's result stays as text; what it did is lost
+        return;
+    }
+    const QString address =
+        match.capturedView(1).isNull() ? match.captured(2) : match.captured(1);
+    if (address.trimmed().isEmpty())
+        return;
+    auto it = m_linkIndex.constFind(address);
+    if (it == m_linkIndex.constEnd()) {
+        if (m_links.size() >= maxLinks)
+            return;
+        m_links.append(address);
+        it = m_linkIndex.insert(address, int(m_links.size()));
+    }
+    state().chars.link = it.value();
 }
 
 void RtfParser::handleBodyWord(RtfWord word, const RtfToken &token)
@@ -341,6 +462,12 @@ void RtfParser::handleText(QByteArrayView bytes)
                 m_colors.commit();
         }
         return;
+    case RtfDestination::Picture:
+        m_picture.addHex(bytes);
+        return;
+    case RtfDestination::FieldInstruction:
+        appendBytes(bytes);
+        return;
     default:
         return;
     }
@@ -355,6 +482,9 @@ void RtfParser::appendBytes(QByteArrayView bytes)
         m_text.addBytes(bytes, m_fonts.codePage(s.chars.font));
     else if (s.destination == RtfDestination::FontTable)
         m_text.addBytes(bytes, m_fonts.entryCodePage());
+    else if (s.destination == RtfDestination::FieldInstruction &&
+             m_fieldInstruction.size() < maxInstruction)
+        m_text.addBytes(bytes, m_fonts.codePage(s.chars.font));
 }
 
 // Hands the text gathered so far to where the group's text goes; called before anything
@@ -366,6 +496,8 @@ void RtfParser::flushText()
         RtfGroupState &s = state();
         if (s.destination == RtfDestination::FontTable) {
             m_fonts.appendName(text);
+        } else if (s.destination == RtfDestination::FieldInstruction) {
+            m_fieldInstruction.append(text.left(maxInstruction - m_fieldInstruction.size()));
         } else if (s.destination == RtfDestination::Body) {
             if (m_cellPending) {
                 m_cellPending = false;

@@ -6,8 +6,12 @@
 #include "text/RtfDropped.h"
 #include "text/RtfFontTable.h"
 #include "text/RtfGroupStack.h"
+#include "text/RtfPicture.h"
 #include "text/RtfTextCollector.h"
 #include "text/RtfTokenizer.h"
+
+#include <QHash>
+#include <QStringList>
 
 class QTextDocument;
 
@@ -27,12 +31,16 @@ private:
     void handleText(QByteArrayView bytes);
     void consumeSkipped(RtfToken &token);
     void noteSkipped(QByteArrayView word);
+    void noteDropped();
     void noteTrailing();
 
     void appendBytes(QByteArrayView bytes);
     void flushText();
     void endParagraph();
     void openCell();
+    void pictureWord(RtfWord word, const RtfToken &token);
+    void finishPicture();
+    void beginFieldResult();
 
     RtfGroupState &state() { return m_groups.top(); }
 
@@ -40,10 +48,15 @@ private:
     RtfGroupStack m_groups;
     RtfFontTable m_fonts;
     RtfColorTable m_colors;
+    QStringList m_links; // the addresses of the file's links, each once
+    QHash<QString, int> m_linkIndex;
     RtfDocumentBuilder m_builder;
     RtfReadNotes *m_notes;
 
     RtfTextCollector m_text;
+    RtfPicture m_picture;
+    qsizetype m_pictureDepth = 0; // the depth of the open \pict group; 0 when none
+    QString m_fieldInstruction;
     int m_skip = 0;          // fallback units still to skip after \u
     bool m_groupJustOpened = false;
     bool m_ignorable = false; // \* seen at the start of this group

@@ -64,6 +64,8 @@ RtfRunFormat RtfRunFormat::from(const QTextCharFormat &format, const QFont &defa
         run.vertical = -1;
     run.foreground = solidColor(format, QTextFormat::ForegroundBrush);
     run.background = solidColor(format, QTextFormat::BackgroundBrush);
+    if (format.isAnchor())
+        run.href = format.anchorHref();
     return run;
 }
 

@@ -20,6 +20,7 @@ struct RtfRunFormat
     int vertical = 0; // 1 superscript, -1 subscript
     QColor foreground; // invalid: the automatic colour
     QColor background; // invalid: none
+    QString href;      // the address of a link; empty outside links
 
     static RtfRunFormat from(const QTextCharFormat &format, const QFont &defaultFont);
     bool operator==(const RtfRunFormat &) const = default;

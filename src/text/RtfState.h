@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHashFunctions>
+
 // Character formatting as an RTF group holds it; indexes refer to the file's tables.
 struct RtfCharState
 {
@@ -13,9 +15,17 @@ struct RtfCharState
     int halfPoints = 24;   // \fs
     int foreground = 0;    // \cf colour index; 0 is the automatic colour
     int background = 0;    // \highlight, \cb or \chcbpat colour index; 0 is none
+    int link = 0;          // 1 + the index of the link's address; 0 outside links
 
     bool operator==(const RtfCharState &) const = default;
 };
+
+inline size_t qHash(const RtfCharState &c, size_t seed = 0)
+{
+    const int flags = int(c.bold) | int(c.italic) << 1 | int(c.underline) << 2 |
+                      int(c.strike) << 3 | int(c.hidden) << 4 | (c.vertical + 1) << 5;
+    return qHashMulti(seed, flags, c.font, c.halfPoints, c.foreground, c.background, c.link);
+}
 
 enum class RtfAlignment { Left, Center, Right, Justify };
 
@@ -40,6 +50,8 @@ enum class RtfDestination {
     ColorTable,
     Object, // skipped except its \result
     Upr,    // skipped except its \ud, which holds the same text in Unicode
+    Picture,          // the data and sizes of a \pict
+    FieldInstruction, // what a field does; a HYPERLINK makes its result a link
 };
 
 struct RtfGroupState

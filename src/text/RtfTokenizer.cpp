@@ -1,5 +1,8 @@
 #include "text/RtfTokenizer.h"
 
+#include <QtGlobal>
+
+#include <array>
 #include <climits>
 
 namespace {
@@ -25,9 +28,17 @@ int hexValue(char c)
     return -1;
 }
 
+// The bytes that end a run of text, as a table: text runs are most of a page's bytes.
+constexpr std::array<bool, 256> textEnds = [] {
+    std::array<bool, 256> t{};
+    for (const char c : {'\\', '{', '}', '\r', '\n', '\0'})
+        t[uchar(c)] = true;
+    return t;
+}();
+
 bool endsText(char c)
 {
-    return c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n' || c == '\0';
+    return textEnds[uchar(c)];
 }
 
 RtfToken token(RtfToken::Type type)
@@ -64,7 +75,8 @@ RtfToken RtfTokenizer::next()
             continue;
         }
         const qsizetype start = m_pos;
-        while (m_pos < size && !endsText(m_data[m_pos]))
+        const char *data = m_data.data();
+        while (m_pos < size && !endsText(data[m_pos]))
             ++m_pos;
         RtfToken t = token(RtfToken::Text);
         t.data = m_data.sliced(start, m_pos - start);

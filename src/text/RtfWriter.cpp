@@ -2,6 +2,7 @@
 
 #include "text/RtfRunFormat.h"
 #include "text/RtfTextEncoder.h"
+#include "text/TextPictures.h"
 
 #include <QHash>
 #include <QTextBlock>
@@ -135,8 +136,50 @@ public:
         RtfTextEncoder::append(m_out, text);
     }
 
+    // A link is a HYPERLINK field whose result is the link's text; the formatting inside
+    // the field's groups ends with them.
+    void link(const QString &href)
+    {
+        if (href == m_href)
+            return;
+        if (!m_href.isEmpty()) {
+            m_out.append("}}}");
+            m_state = m_outside;
+            m_needSpace = false;
+        }
+        m_href = href;
+        if (href.isEmpty())
+            return;
+        m_outside = m_state;
+        QString target = href;
+        // The address stands in quotes in the field's instruction.
+        target.replace(u'"', QStringLiteral("%22"));
+        m_out.append("{\\field{\\*\\fldinst{HYPERLINK \"");
+        RtfTextEncoder::append(m_out, target);
+        m_out.append("\"}}{\\fldrslt{");
+        m_needSpace = false;
+    }
+
+    void picture(const TextPictures::Stored &picture)
+    {
+        m_out.append(picture.kind == TextPictures::Kind::Png ? "{\\pict\\pngblip"
+                                                             : "{\\pict\\jpegblip");
+        m_out.append("\\picw" + QByteArray::number(picture.pixels.width()) + "\\pich" +
+                     QByteArray::number(picture.pixels.height()) + "\\picwgoal" +
+                     QByteArray::number(picture.twips.width()) + "\\pichgoal" +
+                     QByteArray::number(picture.twips.height()) + "\r\n");
+        const QByteArray hex = picture.data.toHex();
+        for (qsizetype at = 0; at < hex.size(); at += 128) {
+            m_out.append(hex.mid(at, 128));
+            m_out.append("\r\n");
+        }
+        m_out.append('}');
+        m_needSpace = false;
+    }
+
     void endParagraph()
     {
+        link(QString());
         m_out.append("\\par\r\n");
         m_needSpace = false;
     }
@@ -161,6 +204,8 @@ private:
     QByteArray &m_out;
     Tables &m_tables;
     Written m_state;
+    Written m_outside; // the formatting outside the open link
+    QString m_href;
     RtfParagraphFormat m_para;
     bool m_hasPara = false;
     bool m_needSpace = false;
@@ -206,8 +251,23 @@ QByteArray RtfWriter::write(const QTextDocument &document)
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid())
                 continue;
-            writer.run(runFormat(fragment.charFormatIndex(), fragment.charFormat()));
-            writer.text(fragment.text());
+            const QTextCharFormat format = fragment.charFormat();
+            const RtfRunFormat &run = runFormat(fragment.charFormatIndex(), format);
+            writer.link(run.href);
+            writer.run(run);
+            if (format.isImageFormat()) {
+                // One object character per picture; an object that is no picture of
+                // ours (a picture without data) is left out.
+                const TextPictures::Stored picture = TextPictures::stored(document, format);
+                if (!picture.data.isEmpty()) {
+                    for (qsizetype i = 0; i < fragment.length(); ++i)
+                        writer.picture(picture);
+                }
+                continue;
+            }
+            QString text = fragment.text();
+            text.remove(QChar::ObjectReplacementCharacter);
+            writer.text(text);
         }
         writer.endParagraph();
     }

@@ -1,16 +1,23 @@
 #include "app/Program.h"
 #include "app/SettingsWriter.h"
 #include "pages/AutoSave.h"
+#include "controls/DsButton.h"
 #include "pages/PageController.h"
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
 #include "platform/FakeDesktop.h"
 #include "platform/InstanceLock.h"
 #include "platform/Messages.h"
+#include "settings/FolderTree.h"
+#include "settings/NumberBox.h"
+#include "settings/SettingsDialog.h"
+#include "settings/SkinChooser.h"
 #include "skin/SkinWindow.h"
 #include "text/RtfFile.h"
 
 #include <QDateTime>
+#include <QFocusEvent>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -472,6 +479,68 @@ private slots:
         QCOMPARE(p->start(), Startup::Fatal);
         QCOMPARE(shownTexts(), QStringList{skinMissing});
         QCOMPARE(readAll(path("plumka.ini")), ini);
+    }
+
+    // Without the skins root the chooser has nothing to start from: the user is told, and
+    // a stored skin elsewhere still runs.
+    void skinsRootMissing()
+    {
+        QVERIFY(QDir(m_dir->path()).rename("Skins", "Elsewhere"));
+        SettingsValues v;
+        v.skin = path("Elsewhere/Default");
+        writeSettings(v);
+        auto p = program();
+        QCOMPARE(p->start(), Startup::Running);
+        QCOMPARE(shownTexts(), QStringList{QStringLiteral("Папка со скинами отсутствует")});
+        QCOMPARE(p->session().skinFolder, path("Elsewhere/Default"));
+    }
+
+    // A skin picked in the chooser is announced on "Да" and used from the next start on.
+    void chosenSkinUsedAtNextStart()
+    {
+        QDir(m_dir->path()).mkpath("Skins/Copy");
+        for (const QString &name : QDir(path("Skins/Default")).entryList(QDir::Files))
+            QVERIFY(QFile::copy(path("Skins/Default/" + name), path("Skins/Copy/" + name)));
+        auto p = program();
+        QCOMPARE(p->start(), Startup::Running);
+        SettingsDialog *s = p->settingsDialog();
+        QCOMPARE(s->chosenSkinFolder(), path("Skins/Default"));
+        QVERIFY(s->showSkinFolder(path("Skins/Copy")));
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(s->skinTab->Dir1, &in);
+        s->show();
+        QTest::keyClick(s->fFullWidth, Qt::Key_Return);
+        QVERIFY(!s->isVisible());
+        QCOMPARE(m_messages.shown.size(), 1);
+        QCOMPARE(m_messages.shown.at(0).icon, Messages::Information);
+        QCOMPARE(m_messages.shown.at(0).title, QStringLiteral("Plumka - Смена скина"));
+        QCOMPARE(m_messages.shown.at(0).text,
+                 QStringLiteral("Для применения скина необходим перезапуск программы"));
+        // A second "Да" without entering the list asks nothing.
+        s->show();
+        QTest::keyClick(s->fFullWidth, Qt::Key_Return);
+        QCOMPARE(m_messages.shown.size(), 1);
+        QVERIFY(p->exitRoutine().exitProgram());
+        p.reset();
+        auto again = program();
+        QCOMPARE(again->start(), Startup::Running);
+        QCOMPARE(again->session().skinFolder, path("Skins/Copy"));
+        QCOMPARE(again->settingsDialog()->chosenSkinFolder(), path("Skins/Copy"));
+    }
+
+    // A folder that holds no skin is not taken: the next start would have no skin window.
+    void folderWithoutSkinIsNotTaken()
+    {
+        auto p = program();
+        QCOMPARE(p->start(), Startup::Running);
+        SettingsDialog *s = p->settingsDialog();
+        QVERIFY(s->showSkinFolder(path("Skins")));
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(s->skinTab->Dir1, &in);
+        s->show();
+        QTest::keyClick(s->Command1, Qt::Key_Return);
+        QCOMPARE(shownTexts(), QStringList{QStringLiteral("В выбранной папке нет скина")});
+        QCOMPARE(p->session().skinFolder, path("Skins/Default"));
     }
 };
 

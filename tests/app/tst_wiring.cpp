@@ -1,5 +1,7 @@
 #include "app/Program.h"
+#include "controls/DsButton.h"
 #include "editing/PopupMenu.h"
+#include "help/AboutBox.h"
 #include "pages/LinkQuestion.h"
 #include "pages/PageController.h"
 #include "pages/RichTextEdit.h"
@@ -7,17 +9,23 @@
 #include "platform/FakeDesktop.h"
 #include "platform/InstanceLock.h"
 #include "platform/Messages.h"
+#include "settings/FormattingPanel.h"
 #include "settings/NumberBox.h"
 #include "settings/SettingsDialog.h"
+#include "skin/SkinButton.h"
 #include "skin/SkinWindow.h"
 
 #include <QCheckBox>
+#include <QScrollBar>
+#include <QSlider>
 
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 class FreeLock : public InstanceLock
@@ -104,6 +112,18 @@ private slots:
         QVERIFY(topLevel(QStringLiteral("fFind")));
     }
 
+    void skinHelpButtonShowsTheOneAboutBox()
+    {
+        QVERIFY(!m_program->aboutBox());
+        m_program->skinWindow()->runReleaseAction(SkinButtonId::Help);
+        QPointer<AboutBox> about = m_program->aboutBox();
+        QVERIFY(about && about->isVisible());
+        about->hide();
+        m_program->skinWindow()->runReleaseAction(SkinButtonId::Help);
+        QCOMPARE(m_program->aboutBox(), about.data());
+        QVERIFY(about->isVisible());
+    }
+
     void rightPressOpensContextMenu()
     {
         QTest::mousePress(text()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
@@ -148,6 +168,171 @@ private slots:
         // Text-only mode takes the boxes' size, and scroll bars on leave no margin.
         QCOMPARE(m_program->textWindow()->size(), QSize(267, 200));
         QCOMPARE(m_program->textWindow()->text()->size(), QSize(267, 200));
+    }
+
+    static bool onTop(QWidget *w)
+    {
+        return w->windowHandle() && (w->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    }
+
+    // With always-on-top applied, whatever box or dialog the program opens later joins
+    // the top layer and is owned by a shown program window.
+    void dialogsJoinTheTopLayer()
+    {
+        SettingsDialog *s = m_program->settingsDialog();
+        s->show();
+        s->cAlTop->setChecked(true);
+        QTest::keyClick(s, Qt::Key_Return);
+        QVERIFY(onTop(m_program->textWindow()));
+
+        QMessageBox box;
+        box.setText(QStringLiteral("Главную страницу удалить нельзя"));
+        box.show();
+        QVERIFY(onTop(&box));
+        QCOMPARE(box.windowHandle()->transientParent(), m_program->textWindow()->windowHandle());
+
+        QTest::keyClick(text(), Qt::Key_F, Qt::ControlModifier);
+        QWidget *find = topLevel(QStringLiteral("fFind"));
+        QVERIFY(find);
+        QVERIFY(onTop(find));
+        // Taking the program off the layer takes the open find dialog along.
+        s->show();
+        s->cAlTop->setChecked(false);
+        QTest::keyClick(s, Qt::Key_Return);
+        QVERIFY(!onTop(find));
+        QVERIFY(!onTop(m_program->textWindow()));
+    }
+
+    // The link question goes on top when the box is ticked, before it is applied.
+    void linkQuestionFollowsTheBox()
+    {
+        m_program->settingsDialog()->cAlTop->setChecked(true);
+        text()->setPlainText(QStringLiteral("http://example.org"));
+        QTest::mousePress(text()->viewport(), Qt::LeftButton, {}, QPoint(2, 5));
+        text()->selectAll();
+        QTest::mouseRelease(text()->viewport(), Qt::LeftButton, {}, QPoint(60, 5));
+        QVERIFY(m_program->linkQuestion()->isVisible());
+        QVERIFY(onTop(m_program->linkQuestion()));
+        m_program->linkQuestion()->hide();
+    }
+
+    // Choosing a page from the page button's menu ends the button's press.
+    void pageButtonComesBackAfterChoice()
+    {
+        SkinButton *list = m_program->skinWindow()->button(SkinButtonId::List);
+        list->setLook(SkinButton::Look::Pressed);
+        QVERIFY(m_program->pages()->store().pageCount() >= 1);
+        m_program->pages()->switchPage(1);
+        QCOMPARE(list->look(), SkinButton::Look::Normal);
+    }
+
+    // A window off every screen comes back at each mode switch; one on screen stays put.
+    void offScreenWindowsComeBack()
+    {
+        const QRect screen(QPoint(0, 0), m_desktop.screen);
+        TextWindow *first = m_program->textWindow();
+        SkinWindow *full = m_program->skinWindow();
+        QVERIFY(!full->isVisible());
+        QTest::keyClick(text(), Qt::Key_S, Qt::ControlModifier);
+        const QPoint offset = first->pos() - full->pos();
+        QTest::keyClick(text(), Qt::Key_S, Qt::ControlModifier);
+        first->move(-20000, 50000);
+        QTest::keyClick(text(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(full->isVisible());
+        QVERIFY(screen.contains(full->dragArea()->geometry().translated(full->pos())));
+        QCOMPARE(first->pos() - full->pos(), offset);
+        first->move(90000, -300);
+        QTest::keyClick(text(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!full->isVisible());
+        QVERIFY(screen.contains(first->geometry()));
+
+        first->move(123, 77);
+        QTest::keyClick(text(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(text(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(first->pos(), QPoint(123, 77));
+    }
+
+    // Typing into a size box resizes the text window at once (text-only mode).
+    void sizeBoxesResizeWhileTyping()
+    {
+        SettingsDialog *s = m_program->settingsDialog();
+        s->fFullWidth->setText(QStringLiteral("4000"));
+        QTest::sendKeyEvent(QTest::Click, s->fFullWidth, Qt::Key_unknown, QStringLiteral("0"), {});
+        QCOMPARE(s->fFullWidth->text(), QStringLiteral("32500"));
+        // At 15 twips per pixel; the text control is 280 twips wider, 270 higher.
+        QCOMPARE(m_program->textWindow()->width(), qRound(32500 / 15.0));
+        QCOMPARE(m_program->textWindow()->text()->width(), qRound(32780 / 15.0));
+        s->fFullHeight->setText(QStringLiteral("3000"));
+        QCOMPARE(m_program->textWindow()->height(), 200);
+        QCOMPARE(m_program->textWindow()->text()->height(), 218);
+    }
+
+    // The defaults button fills the boxes; the size boxes and the scheduler act at once,
+    // the rest waits for "Да".
+    void defaultsButton()
+    {
+        SettingsDialog *s = m_program->settingsDialog();
+        s->fFullWidth->setText(QStringLiteral("5000"));
+        s->fTranspFull->setText(QStringLiteral("40"));
+        s->cTaskOn->setChecked(false);
+        s->Slider1->setValue(2);
+        SettingsDialog::setCheckState(s->cAlTop, 1);
+        s->cLip->setChecked(true);
+        QTest::mouseClick(s->bSetDefault, Qt::LeftButton, {}, s->bSetDefault->rect().center());
+        const QSize area(m_program->skinWindow()->layout().textWidth,
+                         m_program->skinWindow()->layout().textHeight);
+        QCOMPARE(s->fFullWidth->text(), QString::number(area.width()));
+        QCOMPARE(s->fFullHeight->text(), QString::number(area.height()));
+        QCOMPARE(m_program->textWindow()->size(), area / 15);
+        QCOMPARE(s->fTranspFull->text(), QStringLiteral("100"));
+        QCOMPARE(s->FlatScrollBar1->value(), 100);
+        QVERIFY(s->cTaskOn->isChecked());
+        QCOMPARE(s->Slider1->value(), 0);
+        QCOMPARE(SettingsDialog::checkState(s->cAlTop), 0);
+        QVERIFY(!s->cLip->isChecked());
+    }
+
+    // A box holding a lone point or nothing reaches neither the windows nor the file as
+    // a damaged value.
+    void lonePointAndEmptyBoxes()
+    {
+        SettingsDialog *s = m_program->settingsDialog();
+        s->show();
+        s->fTranspFull->setText(QStringLiteral("."));
+        s->fTranspFirst->clear();
+        s->fFullHeight->setText(QStringLiteral("."));
+        QTest::keyClick(s->fTranspFull, Qt::Key_Return);
+        QCOMPARE(s->fTranspFull->text(), QStringLiteral("100"));
+        QCOMPARE(s->fTranspFirst->text(), QStringLiteral("100"));
+        QCOMPARE(m_program->textWindow()->windowOpacity(), 1.0);
+        s->fTranspFull->setText(QStringLiteral("1..2"));
+        QVERIFY(m_program->exitRoutine().writeSettings());
+        QFile ini(m_dir.filePath("plumka.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = ini.readAll().split('\n');
+        QCOMPARE(lines.value(6).trimmed(), QByteArray("SkinTransp=1"));
+        QCOMPARE(lines.value(7).trimmed(), QByteArray("TextTransp=100"));
+        QCOMPARE(lines.value(10).trimmed(), QByteArray("TextHeight=32500"));
+    }
+
+    // Ctrl+P and the context-menu item show the formatting panel; a closed panel comes
+    // back anew.
+    void formattingPanelEntryPoints()
+    {
+        QTest::keyClick(text(), Qt::Key_P, Qt::ControlModifier);
+        QPointer<FormattingPanel> panel = m_program->formattingPanel();
+        QVERIFY(panel && panel->isVisible());
+        QCOMPARE(panel->windowTitle(), QStringLiteral("Панель инструментов"));
+        panel->close();
+        QTRY_VERIFY(!panel);
+        m_program->commands()->run(EditCommand::FormattingPanel);
+        QVERIFY(m_program->formattingPanel() && m_program->formattingPanel()->isVisible());
+        // Its buttons act on the text.
+        text()->selectAll();
+        m_program->formattingPanel()->buttonClicked(3);
+        QCOMPARE(text()->textCursor().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+                 Qt::AlignRight);
+        m_program->formattingPanel()->close();
     }
 
     void pageButtonTipFollowsCurrentPage()

@@ -46,3 +46,26 @@ new_home() {
     if [ -d "$(dirname "$bin")/Skins" ]; then cp -r "$(dirname "$bin")/Skins" "$home/"; else mkdir -p "$home/Skins/Default"; fi
     echo "$home"
 }
+
+# Ink (dark pixels) of a window's picture: prints "width height right bottom bands
+# bottomBandWidth": the rightmost inked column, the lowest inked row, the number of bands
+# of inked rows, and how wide the lowest band's ink runs (-1 where there is no ink).
+window_ink() {
+    import -window "$1" /tmp/e2e-ink-$$.png 2>/dev/null || return 1
+    convert /tmp/e2e-ink-$$.png -colorspace Gray -threshold 50% -compress none pbm:- | awk '
+        NR == 1 { next }
+        !w { w = $1; h = $2; next }
+        { for (i = 1; i <= NF; i++) { if ($i == 1) { x = n % w; y = int(n / w); ink[y] = 1
+              if (x > right) right = x; if (!(y in lo) || x < lo[y]) lo[y] = x; if (x > hi[y]) hi[y] = x }
+            n++ } }
+        END {
+            if (!w) exit 1
+            right = (length(ink) ? right : -1); bottom = -1; bands = 0; prev = 0
+            for (y = 0; y < h; y++) { if ((y in ink) && !prev) bands++; prev = (y in ink); if (y in ink) bottom = y }
+            bw = -1
+            if (bottom >= 0) { l = w; r = -1
+                for (y = bottom; y >= 0 && (y in ink); y--) { if (lo[y] < l) l = lo[y]; if (hi[y] > r) r = hi[y] }
+                bw = r - l + 1 }
+            print w, h, right, bottom, bands, bw
+        }'
+}

@@ -16,7 +16,9 @@ win=$(wait_window) || fail "text window did not appear"
 [ "$(window_xy "$win")" = "200,100" ] || fail "text window at $(window_xy "$win"), expected 200,100"
 
 xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
-xdotool type --delay 80 'Привет, Plumka 42'
+# The page opens at its top; the new text goes after the bold word.
+xdotool key --delay 50 ctrl+End
+xdotool type --delay 150 'Привет, Plumka 42'
 xdotool key --delay 50 ctrl+q
 wait_exit $pid || fail "Ctrl+Q did not end the program"
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"

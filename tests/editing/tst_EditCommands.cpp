@@ -196,7 +196,11 @@ void TestEditCommands::pasteTakesPlainTextOnly()
     clipboard->setImage(picture);
     select(edit, 0, 3);
     commands.Paste();
-    QCOMPARE(edit.toPlainText(), QStringLiteral("one BOitLD three"));
+    // A picture on the clipboard takes the selection's place as a picture of the page.
+    QCOMPARE(edit.toPlainText(), QStringLiteral("\uFFFC BOitLD three"));
+    QTextCursor pasted(edit.document());
+    pasted.setPosition(1);
+    QVERIFY(pasted.charFormat().isImageFormat());
 }
 
 QTEST_MAIN(TestEditCommands)

@@ -1,5 +1,8 @@
 #include "editing/EditKeys.h"
 #include "editing/KeyTable.h"
+#include "pages/RichTextEdit.h"
+#include "pages/TextWindow.h"
+#include "platform/FakeDesktop.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -15,6 +18,7 @@ private slots:
     void characterCode_data();
     void characterCode();
     void tableKeysStopBeforeTheControl();
+    void textWindowKeysGoThroughTheTable();
 };
 
 void TestEditKeys::table()
@@ -87,6 +91,29 @@ void TestEditKeys::tableKeysStopBeforeTheControl()
     QCOMPARE(spy.at(1).at(0).value<EditCommand>(), EditCommand::InsertSeparator);
     QCOMPARE(edit.seen, (QList<int>{Qt::Key_C, Qt::Key_X, Qt::Key_Return}));
     QCOMPARE(edit.toPlainText(), QStringLiteral("x\n"));
+}
+
+// The text window's key handler is this table: its commands come out of the window and
+// its keys stop there, while other keys reach the text.
+void TestEditKeys::textWindowKeysGoThroughTheTable()
+{
+    FakeDesktop desktop;
+    TextWindow first(&desktop);
+    QVERIFY(first.findChild<EditKeys *>());
+    QSignalSpy spy(&first, &TextWindow::keyCommand);
+    RichTextEdit *text = first.text();
+
+    QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_X);
+    QTest::keyClick(text, Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(text, Qt::Key_Return);
+
+    QCOMPARE(spy.count(), 3);
+    QCOMPARE(spy.at(0).at(0).value<EditCommand>(), EditCommand::Find);
+    QCOMPARE(spy.at(1).at(0).value<EditCommand>(), EditCommand::Calculate);
+    QCOMPARE(spy.at(2).at(0).value<EditCommand>(), EditCommand::Exit);
+    QCOMPARE(text->toPlainText(), QStringLiteral("x\n"));
 }
 
 QTEST_MAIN(TestEditKeys)

@@ -4,12 +4,18 @@
 #include "pages/LinkRule.h"
 #include "pages/ListPropDialog.h"
 #include "pages/PageController.h"
+#include "pages/RichTextEdit.h"
 #include "platform/FakeDesktop.h"
+#include "platform/InputBox.h"
+#include "platform/MessageBoxes.h"
 #include "platform/Messages.h"
 
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -58,6 +64,10 @@ private slots:
     void linkRule_data();
     void linkRule();
     void linkQuestionKeys();
+    void pagesOpenAtTheirTop_data();
+    void pagesOpenAtTheirTop();
+    void newPageInputBox();
+    void messageBoxShowsItsWholeTitle();
 };
 
 void TestPageWindows::menuFollowsThePages()
@@ -202,6 +212,85 @@ void TestPageWindows::linkQuestionKeys()
     QTest::keyClick(question.findChild<DsButton *>(QStringLiteral("bYes")), Qt::Key_Return);
     QVERIFY(!question.isVisible());
     QCOMPARE(desktop.opened, QStringList{QStringLiteral("http://example.org/a b; rm -rf ~")});
+}
+
+// However a page comes into the window, it shows from its top with the caret first.
+void TestPageWindows::pagesOpenAtTheirTop_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("start-up") << "start-up";
+    QTest::newRow("chosen from the menu") << "switch";
+    QTest::newRow("main page after a delete") << "delete";
+}
+
+void TestPageWindows::pagesOpenAtTheirTop()
+{
+    QFETCH(QString, how);
+    PageFolder folder;
+    QString lines;
+    for (int i = 0; i < 300; ++i)
+        lines += QStringLiteral("строка %1\n").arg(i);
+    folder.write(mainFile, lines);
+    folder.write(QStringLiteral("Альфа.rtf"), lines);
+    RichTextEdit text;
+    text.resize(200, 150);
+    text.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&text));
+    RecordedMessages messages;
+    PageController pages(&text, folder.dir.path(), &messages);
+    pages.setCurrentPagePath(folder.path(mainFile));
+    QVERIFY(text.loadFile(folder.path(mainFile)));
+    pages.fillPageMenu();
+    if (how != QLatin1String("start-up")) {
+        QVERIFY(pages.switchPage(1));
+        QCOMPARE(pages.currentPagePath(), folder.path(QStringLiteral("Альфа.rtf")));
+    }
+    if (how == QLatin1String("delete")) {
+        text.moveCursor(QTextCursor::End);
+        QVERIFY(pages.deletePage());
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(text.textCursor().position(), 0);
+    QCOMPARE(text.verticalScrollBar()->value(), 0);
+    QVERIFY(text.verticalScrollBar()->maximum() > 0);
+}
+
+// The new-page box: Russian buttons, no minimise or maximise, its title whole.
+void TestPageWindows::newPageInputBox()
+{
+    QWidget owner;
+    const QString title = QStringLiteral("Добавление страницы");
+    const std::unique_ptr<QInputDialog> box = InputBox::create(
+        &owner, title, QStringLiteral("Укажите название новой страницы:"), QStringLiteral("x"));
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QStringList captions;
+    for (const QPushButton *b : box->findChildren<QPushButton *>())
+        captions << b->text();
+    captions.sort();
+    QCOMPARE(captions, (QStringList{QStringLiteral("OK"), QStringLiteral("Отмена")}));
+    const Qt::WindowFlags flags = box->windowFlags();
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QFont bold = box->font();
+    bold.setBold(true);
+    QVERIFY(box->width() > QFontMetrics(bold).horizontalAdvance(title) + 60);
+    QCOMPARE(box->textValue(), QStringLiteral("x"));
+}
+
+// A short message under a long title: the box is made wide enough for the title.
+void TestPageWindows::messageBoxShowsItsWholeTitle()
+{
+    const QString title = QStringLiteral("Plumka - Удаление страницы, длинный заголовок");
+    const auto box = MessageBoxes::create(Messages::Information, title, QStringLiteral("Нет"));
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QFont bold = box->font();
+    bold.setBold(true);
+    QVERIFY(box->width() > QFontMetrics(bold).horizontalAdvance(title) + 60);
+    const auto buttons = box->findChildren<QPushButton *>();
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(buttons.first()->text(), QStringLiteral("OK"));
 }
 
 QTEST_MAIN(TestPageWindows)

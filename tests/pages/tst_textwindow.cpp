@@ -1,7 +1,12 @@
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
 #include "platform/FakeDesktop.h"
+#include "text/RtfReader.h"
 
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -17,6 +22,14 @@ private:
     QWidget *viewport() const { return m_window->text()->viewport(); }
     void press(Qt::MouseButton b, QPoint at) { QTest::mousePress(viewport(), b, {}, at); }
     void release(Qt::MouseButton b, QPoint at) { QTest::mouseRelease(viewport(), b, {}, at); }
+    static QByteArray rtfUnicode(const QString &text)
+    {
+        QByteArray out;
+        for (const QChar c : text)
+            out += c.unicode() < 0x80 ? QByteArray(1, char(c.unicode()))
+                                      : "\\u" + QByteArray::number(c.unicode()) + ' ';
+        return out;
+    }
     void move(QPoint at)
     {
         QMouseEvent e(QEvent::MouseMove, at, viewport()->mapToGlobal(at), Qt::NoButton,
@@ -82,6 +95,116 @@ private slots:
         QCOMPARE(right.count(), 1);
         QVERIFY(!m_window->dragArmed());
         QVERIFY(!m_window->text()->dragMark());
+    }
+
+    // Word-boundary wrapping of a word longer than every line froze the layout for minutes,
+    // so a page holding one wraps anywhere; the page's text stays as it was read.
+    void wrapModeFollowsLongWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("mode");
+        const int word = int(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        const int anywhere = int(QTextOption::WrapAnywhere);
+        const QString words = QStringLiteral("слово ").repeated(1000);
+        QTest::newRow("ordinary words") << words << word;
+        QTest::newRow("a word just short of the limit") << QString(1999, u'ж') + u' ' + words
+                                                        << word;
+        QTest::newRow("a word at the limit") << words + QString(2000, u'ж') << anywhere;
+        QTest::newRow("a long word among words") << words + QString(20000, u'x') + words
+                                                 << anywhere;
+    }
+
+    void wrapModeFollowsLongWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, mode);
+        RichTextEdit *edit = m_window->text();
+        // A page with a long word first, so that every row also shows the way back.
+        RtfReader::read(QString(3000, u'q').toUtf8(), edit->document());
+        QCOMPARE(edit->wordWrapMode(), QTextOption::WrapAnywhere);
+        RtfReader::read(QByteArray("{\\rtf1\\ansi\\uc0 ") + rtfUnicode(text) + '}',
+                        edit->document());
+        QCOMPARE(edit->toPlainText(), text);
+        QCOMPARE(int(edit->wordWrapMode()), mode);
+        QCOMPARE(int(edit->document()->defaultTextOption().wrapMode()), mode);
+        // Typing never decides again.
+        QTest::keyClick(edit, Qt::Key_Space);
+        QCOMPARE(int(edit->wordWrapMode()), mode);
+    }
+
+    // The control is larger than the window by the scroll-bar margin; what the user types
+    // must still be inside the window: the last line, the end of a long line, the end of
+    // right-aligned text.
+    void typedTextStaysInsideTheWindow_data()
+    {
+        QTest::addColumn<int>("scrollComp");
+        QTest::addColumn<bool>("rightAligned");
+        QTest::newRow("scroll bars off") << 250 << false;
+        QTest::newRow("scroll bars off, right-aligned") << 250 << true;
+        QTest::newRow("scroll bars on") << 0 << false;
+    }
+
+    void typedTextStaysInsideTheWindow()
+    {
+        QFETCH(int, scrollComp);
+        QFETCH(bool, rightAligned);
+        m_window->setScrollComp(scrollComp);
+        m_window->setSizeTwips(3000, 1500);
+        m_window->setTextSizeTwips(3000 + scrollComp, 1500 + scrollComp);
+        RichTextEdit *text = m_window->text();
+        text->clear();
+        if (rightAligned)
+            text->setAlignment(Qt::AlignRight);
+        for (int line = 0; line < 30; ++line) {
+            QTest::keyClicks(text, QStringLiteral("line %1").arg(line));
+            QTest::keyClick(text, Qt::Key_Return);
+        }
+        QTest::keyClicks(text, QString(80, u'W'));
+        QCoreApplication::processEvents();
+
+        const QRect inside = m_window->rect();
+        const QRect viewport(text->viewport()->mapTo(m_window.get(), QPoint(0, 0)),
+                             text->viewport()->size());
+        QVERIFY2(inside.contains(viewport), qPrintable(QStringLiteral("viewport %1,%2 %3x%4")
+                                                           .arg(viewport.x())
+                                                           .arg(viewport.y())
+                                                           .arg(viewport.width())
+                                                           .arg(viewport.height())));
+        const QRect caret = text->cursorRect().translated(viewport.topLeft());
+        QVERIFY(inside.contains(caret));
+        // The scroll bars sit in the margin when it is there, inside the window otherwise.
+        QScrollBar *bar = text->verticalScrollBar();
+        QVERIFY(bar->isVisible());
+        const int barLeft = bar->mapTo(m_window.get(), QPoint(0, 0)).x();
+        if (scrollComp > 0)
+            QVERIFY(barLeft >= inside.width() - 1);
+        else
+            QVERIFY(barLeft + bar->width() <= inside.width());
+    }
+
+    // Ctrl+V of rich content shows only what the page keeps; a picture on the clipboard
+    // comes in as a picture.
+    void pasteKeepsThePagesForms()
+    {
+        RichTextEdit *text = m_window->text();
+        text->clear();
+        auto *mime = new QMimeData;
+        mime->setHtml(QStringLiteral("<ul><li>один</li></ul><table><tr><td>a</td><td>b</td></tr>"
+                                     "</table>"));
+        QGuiApplication::clipboard()->setMimeData(mime);
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text->toPlainText(), QStringLiteral("\u2022 один\na\tb"));
+        QVERIFY(!text->textCursor().currentList());
+
+        text->clear();
+        QImage image(6, 6, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QGuiApplication::clipboard()->setImage(image);
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text->toPlainText(), QString(QChar::ObjectReplacementCharacter));
+        QTextCursor c(text->document());
+        c.setPosition(1);
+        QVERIFY(c.charFormat().isImageFormat());
     }
 
     void closingAsksTheExitPath()

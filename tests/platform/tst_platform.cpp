@@ -1,5 +1,6 @@
 #include "platform/FileAccess.h"
 #include "platform/LockFileInstance.h"
+#include "platform/QtRussian.h"
 #include "platform/SafeSave.h"
 
 #include <QDir>
@@ -41,6 +42,13 @@ class TestPlatform : public QObject
 {
     Q_OBJECT
 private slots:
+    // Qt's own dialog texts come in Russian where Qt's translations are installed.
+    void qtTextsInRussian()
+    {
+        QVERIFY(QtRussian::install(QCoreApplication::instance()));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+    }
+
     void oneInstancePerFolder()
     {
         QTemporaryDir a, b;

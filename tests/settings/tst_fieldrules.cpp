@@ -62,6 +62,56 @@ private slots:
         QFETCH(QString, expected);
         QCOMPARE(size ? FieldRules::clampSize(text) : FieldRules::clampOpacity(text), expected);
     }
+
+    // What a box gives the settings file always reads back as a number.
+    void stored_data()
+    {
+        QTest::addColumn<bool>("size");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("opacity as typed") << false << "55"
+                                          << "55";
+        QTest::newRow("opacity trailing point") << false << "5."
+                                                << "5.";
+        QTest::newRow("opacity empty") << false << ""
+                                       << "100";
+        QTest::newRow("opacity lone point") << false << "."
+                                            << "100";
+        QTest::newRow("opacity two points") << false << "1..2"
+                                            << "1";
+        QTest::newRow("size as typed") << true << "4000"
+                                       << "4000";
+        QTest::newRow("size lone point") << true << "."
+                                         << "32500";
+        QTest::newRow("size empty") << true << ""
+                                    << "32500";
+    }
+    void stored()
+    {
+        QFETCH(bool, size);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const QString s = size ? FieldRules::storedSize(text) : FieldRules::storedOpacity(text);
+        QCOMPARE(s, expected);
+        QVERIFY(FieldRules::int16(s.left(3)).has_value());
+    }
+
+    // A box with no number in it stands for an opaque window, never an invisible one.
+    void opacityValue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("empty") << "" << 100;
+        QTest::newRow("lone point") << "." << 100;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("leading number") << "40.." << 40;
+    }
+    void opacityValue()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QCOMPARE(FieldRules::opacityValue(text), value);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFieldRules)

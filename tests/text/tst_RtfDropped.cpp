@@ -30,9 +30,17 @@ private slots:
         QTest::newRow("footnote") << head + "x{\\footnote note}}" << true;
         QTest::newRow("header") << head + "{\\header top\\par}x}" << true;
         QTest::newRow("footer") << head + "{\\footerr bottom\\par}x}" << true;
-        QTest::newRow("field") << head + "{\\field{\\*\\fldinst HYPERLINK \"http://a.b/\"}"
-                                         "{\\fldrslt a}}}"
-                               << true;
+        // Links and PNG or JPEG pictures are kept; other fields and pictures are not.
+        QTest::newRow("link field") << head + "{\\field{\\*\\fldinst HYPERLINK \"http://a.b/\"}"
+                                              "{\\fldrslt a}}}"
+                                    << false;
+        QTest::newRow("other field") << head + "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}}" << true;
+        QTest::newRow("kept picture")
+            << head + "{\\pict\\pngblip 89504e470d0a1a0a0000000d4948445200000001000000010802"
+                      "000000907753de0000000c49444154789c63f8cfc0000003010100c9fe92ef000000004945"
+                      "4e44ae426082}x}"
+            << false;
+        QTest::newRow("metafile picture") << head + "{\\pict\\wmetafile8 0100}x}" << true;
         QTest::newRow("second document") << head + "x}{\\rtf1 y}" << true;
         QTest::newRow("text after the document") << head + "x} more" << true;
     }

@@ -18,6 +18,8 @@ private slots:
     void destinations();
     void characterFormat_data();
     void characterFormat();
+    void runFormats_data();
+    void runFormats();
     void paragraphFormat_data();
     void paragraphFormat();
     void plainTextCountsLineBreaks();
@@ -289,6 +291,50 @@ void tst_RtfReader::characterFormat()
     const QString text = contents(document);
     QVERIFY(text.endsWith(u'x'));
     QCOMPARE(describe(formatAt(document, int(text.size()) - 1)), expected);
+}
+
+// Formats are built once per distinct state and shared between runs: each run still gets
+// its own, equal neighbours become one fragment, and a table read after some text changes
+// the formats of the text after it.
+void tst_RtfReader::runFormats_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("fragments"); // "text: format" per fragment
+
+    QTest::newRow("alternating per character")
+        << QByteArray(R"(\b a\b0\i b\i0\b c\b0 d)")
+        << QStringList{"a: Arial 12 b", "b: Arial 12 i", "c: Arial 12 b", "d: Arial 12"};
+    QTest::newRow("equal neighbours merge")
+        << QByteArray(R"({\b a}{\b b}\b c\b0 d)")
+        << QStringList{"abc: Arial 12 b", "d: Arial 12"};
+    QTest::newRow("a format back after others")
+        << QByteArray(R"(\cf1 a\cf2 b\cf0\fs40 c\fs24\cf1 d)")
+        << QStringList{"a: Arial 12 fg#ff0000", "b: Arial 12 fg#0000ff", "c: Arial 20",
+                       "d: Arial 12 fg#ff0000"};
+    QTest::newRow("font table after text")
+        << QByteArray(R"(a\par{\fonttbl{\f0\fnil Times;}}b)")
+        << QStringList{"a: Arial 12", "b: Times 12"};
+    QTest::newRow("colour table after text")
+        << QByteArray(R"(\cf3 a\par{\colortbl\red0\green128\blue0;}b)")
+        << QStringList{"a: Arial 12", "b: Arial 12 fg#008000"};
+}
+
+void tst_RtfReader::runFormats()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, fragments);
+    QTextDocument document;
+    RtfReader::read(R"({\rtf1\ansi\deff0{\fonttbl{\f0\fnil Arial;}})"
+                    R"({\colortbl;\red255\green0\blue0;\red0\green0\blue255;})" +
+                        body + '}',
+                    &document);
+    QStringList seen;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            seen << it.fragment().text() + QStringLiteral(": ") +
+                        describe(it.fragment().charFormat());
+    }
+    QCOMPARE(seen, fragments);
 }
 
 void tst_RtfReader::paragraphFormat_data()

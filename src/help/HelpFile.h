@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Where the help file "plumka.chm" is looked for.
+namespace HelpFile {
+
+inline constexpr char name[] = "plumka.chm";
+
+// The program folder's copy when it has one. A folder that was seeded in the user's data
+// has none: the copy installed beside the default skin is then used. When neither
+// exists, the program folder's path, so that the user is told where it was expected.
+QString locate(const QString &programFolder, const QString &executableDir);
+
+// The help file installed with the program (prefix/share/plumka/plumka.chm).
+QString installed(const QString &executableDir);
+
+} // namespace HelpFile

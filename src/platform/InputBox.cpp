@@ -1,0 +1,28 @@
+#include "platform/InputBox.h"
+
+#include "platform/BoxTitle.h"
+
+#include <QInputDialog>
+
+std::unique_ptr<QInputDialog> InputBox::create(QWidget *owner, const QString &title,
+                                               const QString &prompt, const QString &text)
+{
+    auto box =
+        std::make_unique<QInputDialog>(owner, Qt::Dialog | Qt::CustomizeWindowHint |
+                                                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    box->setObjectName(QStringLiteral("InputBox"));
+    box->setWindowTitle(title);
+    box->setLabelText(prompt);
+    box->setTextValue(text);
+    box->setOkButtonText(QStringLiteral("OK"));
+    box->setCancelButtonText(QStringLiteral("Отмена"));
+    box->setMinimumWidth(BoxTitle::widthFor(box.get(), title));
+    return box;
+}
+
+QString InputBox::ask(QWidget *owner, const QString &title, const QString &prompt,
+                      const QString &text)
+{
+    const std::unique_ptr<QInputDialog> box = create(owner, title, prompt, text);
+    return box->exec() == QDialog::Accepted ? box->textValue() : QString();
+}

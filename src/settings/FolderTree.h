@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QTreeView>
+
+class QFileSystemModel;
+
+// The folder list `Dir1` of the skin chooser: the folders of one volume as a tree, with
+// the chosen folder selected and opened.
+class FolderTree : public QTreeView
+{
+    Q_OBJECT
+public:
+    explicit FolderTree(QWidget *parent = nullptr);
+
+    QString path() const { return m_path; }
+    // Shows the volume's folders from `root` down.
+    void setVolume(const QString &root);
+    // Selects the folder and opens the way to it; false when it is no folder.
+    bool setPath(const QString &path);
+
+signals:
+    void pathChanged(const QString &path);
+    // The list received the focus: the user is choosing a skin.
+    void focused();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    void takePath(const QString &path);
+
+    QFileSystemModel *m_model;
+    QString m_root;
+    QString m_path;
+};

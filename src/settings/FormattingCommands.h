@@ -1,0 +1,62 @@
+#pragma once
+
+#include "settings/FormatOperation.h"
+#include "settings/TextFormatting.h"
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <functional>
+#include <optional>
+
+class Messages;
+class QPrinter;
+class RichTextEdit;
+
+// The formatting commands on the text window's control. The font and colour dialogs
+// remember what was chosen last and open with it, not with the selection's format.
+class FormattingCommands : public QObject
+{
+    Q_OBJECT
+public:
+    // The common dialogs; tests answer them themselves. An empty answer is a cancel.
+    struct Dialogs
+    {
+        std::function<std::optional<QFont>(const QFont &last, QWidget *owner)> font;
+        std::function<std::optional<QColor>(const QColor &last, QWidget *owner)> color;
+        // Shows the print dialog for `printer`, offering the selection when there is one;
+        // false when cancelled.
+        std::function<bool(QPrinter &printer, bool selection, QWidget *owner)> print;
+    };
+
+    FormattingCommands(RichTextEdit *text, Messages *messages, std::function<bool()> savePage,
+                       QObject *parent = nullptr);
+
+    void setDialogs(Dialogs dialogs) { m_dialogs = std::move(dialogs); }
+    // Where printing goes on a machine without printers: a PDF file of this name.
+    void setPdfPath(std::function<QString()> path) { m_pdfPath = std::move(path); }
+
+    // Runs an operation; `owner` is the window that asked, above which dialogs show.
+    void run(FormatOperation operation, QWidget *owner);
+
+    void align(TextFormatting::AlignmentCode code);
+    void chooseTextFont(QWidget *owner);
+    void chooseTextColor(QWidget *owner);
+    void chooseBackColor(QWidget *owner);
+    void savePage();
+    void printPage(QWidget *owner);
+
+    QFont lastFont() const { return m_font; }
+
+private:
+    static Dialogs standardDialogs();
+
+    RichTextEdit *m_text;
+    Messages *m_messages;
+    std::function<bool()> m_save;
+    std::function<QString()> m_pdfPath;
+    Dialogs m_dialogs;
+    QFont m_font;
+    QColor m_textColor = Qt::black;
+    QColor m_backColor;
+};

@@ -1,0 +1,85 @@
+#include "settings/FormattingPanel.h"
+
+#include "controls/TwipsPlacer.h"
+#include "platform/Twips.h"
+#include "settings/FormattingPictures.h"
+
+#include <QAction>
+#include <QScreen>
+#include <QToolBar>
+
+namespace {
+
+struct Button
+{
+    int index;
+    FormatOperation operation;
+    const char *tip;
+};
+
+const Button buttons[] = {
+    {1, FormatOperation::AlignLeft, "Выранвивание по левому краю"},
+    {2, FormatOperation::AlignCentre, "Выравнивание по центру"},
+    {3, FormatOperation::AlignRight, "Выравнивание по правому краю"},
+    {5, FormatOperation::Font, "Выбрать шрифт"},
+    {6, FormatOperation::TextColor, "Цвет шрифта"},
+    {7, FormatOperation::BackColor, "Цвет фона"},
+    {9, FormatOperation::SavePage, "Сохранить текст"},
+    {10, FormatOperation::Print, "Печать"},
+};
+
+} // namespace
+
+FormattingPanel::FormattingPanel(QWidget *parent)
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Panel1"));
+    setWindowTitle(QStringLiteral("Панель инструментов"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setIconSize(QSize(FormattingPictures::iconSize, FormattingPictures::iconSize));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    int next = 1;
+    for (const Button &b : buttons) {
+        for (; next < b.index; ++next)
+            Toolbar1->addSeparator();
+        QAction *action = Toolbar1->addAction(
+            QIcon(QPixmap::fromImage(FormattingPictures::icon(b.operation))), QString());
+        action->setToolTip(QString::fromUtf8(b.tip));
+        const int index = b.index;
+        connect(action, &QAction::triggered, this, [this, index] { buttonClicked(index); });
+        ++next;
+    }
+    TwipsPlacer placer(Twips::perPixel(logicalDpiX()));
+    placer.setForm(this, 3045, 360);
+    placer.place(Toolbar1, 0, 0, 3045, 360);
+    placer.fitToCaptions({Toolbar1});
+}
+
+FormattingPanel *FormattingPanel::open(QWidget *parent)
+{
+    auto *panel = parent
+                      ? parent->findChild<FormattingPanel *>(QString(), Qt::FindDirectChildrenOnly)
+                      : nullptr;
+    if (!panel) {
+        panel = new FormattingPanel(parent);
+        if (const QScreen *screen = parent ? parent->screen() : panel->screen()) {
+            QRect frame = panel->frameGeometry();
+            frame.moveCenter(screen->geometry().center());
+            panel->move(frame.topLeft());
+        }
+    }
+    panel->show();
+    panel->raise();
+    panel->activateWindow();
+    return panel;
+}
+
+void FormattingPanel::buttonClicked(int index)
+{
+    if (const auto op = panelOperation(index))
+        emit operation(*op);
+}

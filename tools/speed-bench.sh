@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# Speed of Plumka beside its peers, in one run on this machine (run by hand; absolute
+# figures on a shared machine vary, the ratios hold better):
+#   1. rtfconv --text on a generated 20 MB office-suite page, beside unrtf --text
+#   2. start to the first visible window in framed mode with the default skin (median of
+#      five), beside xpad
+#   3. idle cost 20 s from 12 s after start, framed and text-only, beside xpad
+#   4. resident memory after start, beside xpad
+#   and the pages that used to freeze the editor: reading time in rtfconv, CPU until the
+#   editor is idle after opening each, and after one keystroke.
+# Peers run only when installed (apt-get install unrtf xpad).
+# Usage: tools/speed-bench.sh [BIN_DIR] [PAGES_DIR]
+#   BIN_DIR   holds plumka and rtfconv, and editorbench if built (default build/bin);
+#             maptime comes from there or from build/bin
+#   PAGES_DIR where the generated pages are kept between runs (default /tmp/plumka-speed-pages)
+# Environment: FREEZE_TIMEOUT (s, default 60) bounds each editor page; SKIP_EDITOR=1 and
+# SKIP_IDLE=1 leave those parts out.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bin=$(cd "${1:-$root/build/bin}" && pwd)
+pages=${2:-/tmp/plumka-speed-pages}
+python3 "$root/tools/speed-pages.py" "$pages"
+maptime=$bin/maptime
+[ -x "$maptime" ] || maptime=$root/build/bin/maptime
+
+median() { sort -g | awk '{a[NR] = $1} END{print a[int((NR + 1) / 2)]}'; }
+# Wall seconds, CPU seconds (user and system) and peak RSS (MB) of a command; its output
+# is thrown away. On a loaded machine the CPU time is the steadier figure.
+timed() { /usr/bin/time -f "%e %U %S %M" "$@" 2>&1 >/dev/null | tail -1 | awk '{printf "%.2f %.2f %.0f", $1, $2 + $3, $4 / 1024}'; }
+
+echo "== RTF load: --text of a $(($(stat -c %s "$pages/page-20mb.rtf") / 1000000)) MB office-suite page (median of 3)"
+ours=$(for _ in 1 2 3; do timed "$bin/rtfconv" --text "$pages/page-20mb.rtf"; echo; done | sort -g | sed -n 2p)
+printf "  plumka rtfconv  %s s wall, %s s CPU, max RSS %s MB\n" $ours
+if command -v unrtf > /dev/null; then
+    peer=$(timed unrtf --text "$pages/page-20mb.rtf")
+    printf "  unrtf           %s s wall, %s s CPU, max RSS %s MB\n" $peer
+    set -- $ours $peer
+    awk -v a=$1 -v b=$4 -v c=$2 -v d=$5 'BEGIN{printf "  unrtf / plumka: %.1f times by wall clock, %.1f times by CPU\n", b / (a > 0 ? a : 0.001), d / (c > 0 ? c : 0.001)}'
+fi
+echo "== freezing pages: rtfconv --text"
+for p in word-200k word-1m para-2mb tabs-1m alternate-1mb lines-100mb; do
+    printf "  %-14s %s s wall, %s s CPU, max RSS %s MB\n" "$p" $(timed "$bin/rtfconv" --text "$pages/$p.rtf")
+done
+echo "== opening a page in the text control (offscreen, CPU ms): reader alone, load to first paint, one key"
+if [ -x "$bin/editorbench" ]; then
+    "$bin/editorbench" "$pages/page-20mb.rtf" "$pages/word-200k.rtf" "$pages/para-2mb.rtf" 2>/dev/null
+else
+    echo "  (no editorbench in $bin)"
+fi
+
+inner=$(mktemp)
+cat > "$inner" <<'INNER'
+set -euo pipefail
+. "$ROOT/tests/e2e/lib.sh"
+export NO_AT_BRIDGE=1
+cpu_ns() { cat /proc/$1/task/*/schedstat 2> /dev/null | awk '{s += $1} END{printf "%d", s}'; }
+switches() { cat /proc/$1/task/*/status 2> /dev/null | awk '/ctxt_switches/{s += $2} END{print s}'; }
+voluntary() { cat /proc/$1/task/*/status 2> /dev/null | awk '/^voluntary_ctxt_switches/{s += $2} END{print s}'; }
+rss_mb() { awk '/VmRSS/{printf "%.1f", $2 / 1024}' /proc/$1/status; }
+gone() { for _ in $(seq 1 200); do kill -0 "$1" 2> /dev/null || return 0; sleep 0.05; done; }
+stop() { kill -KILL "$1" 2> /dev/null || true; gone "$1"; }
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# Idle cost from 12 s after start over 20 s: "share-of-a-core wakeups-per-second".
+idle() {
+    sleep 12
+    local t0 s0 v0 t1 s1 v1
+    t0=$(cpu_ns $1); s0=$(switches $1); v0=$(voluntary $1); sleep 20
+    t1=$(cpu_ns $1); s1=$(switches $1); v1=$(voluntary $1)
+    awk -v dt=$((t1 - t0)) -v ds=$((s1 - s0)) -v dv=$((v1 - v0)) 'BEGIN{printf "%.3f %% of a core, %.2f wakeups/s (%.2f voluntary)", 100 * dt / 1e9 / 20, ds / 20, dv / 20}'
+}
+# Waits until the process has used under 10 ms of CPU in 250 ms; prints the ms since $2.
+wait_idle() {
+    local pid=$1 since=$2 deadline=$(($(now_ms) + FREEZE_TIMEOUT * 1000)) a b t
+    a=$(cpu_ns $pid)
+    while :; do
+        t=$(now_ms)
+        [ "$t" -gt "$deadline" ] && { echo ">$((FREEZE_TIMEOUT * 1000))"; return 1; }
+        sleep 0.25
+        b=$(cpu_ns $pid)
+        [ -z "$b" ] && { echo "ended"; return 1; }
+        if [ $((b - a)) -lt 10000000 ]; then echo $((t - since)); return 0; fi
+        a=$b
+    done
+}
+# The window manager must be up, or the first windows wait for it.
+for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+home=$(new_home "$BIN/plumka")
+write_settings "$home/plumka.ini" 3000 1500 "$home/Главная страница.rtf"
+sed -i 's/^IsFul=0/IsFul=1/' "$home/plumka.ini"
+framed_ini=$(cat "$home/plumka.ini")
+# One start first, so that every measured start finds the files in the page cache.
+set -- $(PLUMKA_HOME=$home "$MAPTIME" "$BIN/plumka"); sleep 1; stop $2
+printf '%s' "$framed_ini" > "$home/plumka.ini"
+
+echo "== start to a visible window, framed mode, default skin (5 runs, median)"
+runs=""
+for i in 1 2 3 4 5; do
+    set -- $(PLUMKA_HOME=$home "$MAPTIME" "$BIN/plumka")
+    runs="$runs $1"
+    [ $i = 5 ] && { sleep 3; ours_rss=$(rss_mb $2); }
+    stop $2
+    printf '%s' "$framed_ini" > "$home/plumka.ini"
+done
+ours=$(echo $runs | tr ' ' '\n' | median)
+echo "  plumka  $ours ms  (runs:$runs)"
+if command -v xpad > /dev/null; then
+    xhome=$(mktemp -d)
+    HOME=$xhome xpad > /dev/null 2>&1 & first=$!; sleep 3; stop $first # first start writes its settings
+    runs=""
+    for i in 1 2 3 4 5; do
+        set -- $(HOME=$xhome "$MAPTIME" xpad)
+        runs="$runs $1"
+        [ $i = 5 ] && { sleep 3; xpad_rss=$(rss_mb $2); }
+        stop $2
+    done
+    peer=$(echo $runs | tr ' ' '\n' | median)
+    echo "  xpad    $peer ms  (runs:$runs)"
+    awk -v a=$ours -v b=$peer 'BEGIN{printf "  plumka / xpad: %.2f\n", a / b}'
+fi
+echo "== resident memory 3 s after start"
+echo "  plumka  $ours_rss MB"
+[ -n "${xpad_rss:-}" ] && { echo "  xpad    $xpad_rss MB"; awk -v a=$ours_rss -v b=$xpad_rss 'BEGIN{printf "  plumka / xpad: %.2f\n", a / b}'; }
+
+if [ "${SKIP_IDLE:-0}" != 1 ]; then
+    echo "== idle, 20 s from 12 s after start"
+    PLUMKA_HOME=$home "$BIN/plumka" & pid=$!
+    echo "  plumka framed     $(idle $pid)"; stop $pid
+    printf '%s' "$framed_ini" | sed 's/^IsFul=1/IsFul=0/' > "$home/plumka.ini"
+    PLUMKA_HOME=$home "$BIN/plumka" & pid=$!
+    echo "  plumka text-only  $(idle $pid)"; stop $pid
+    if command -v xpad > /dev/null; then
+        HOME=$xhome xpad > /dev/null 2>&1 & pid=$!
+        echo "  xpad              $(idle $pid)"; stop $pid
+    fi
+fi
+
+if [ "${SKIP_EDITOR:-0}" != 1 ]; then
+    echo "== pages in the editor (text-only mode): ms until idle after start, after one key"
+    for p in word-200k word-1m para-2mb tabs-1m alternate-1mb lines-100mb page-20mb; do
+        ehome=$(new_home "$BIN/plumka")
+        ln -s "$PAGES/$p.rtf" "$ehome/$p.rtf"
+        write_settings "$ehome/plumka.ini" 3000 1500 "$ehome/$p.rtf"
+        t0=$(now_ms)
+        PLUMKA_HOME=$ehome "$BIN/plumka" & pid=$!
+        if opened=$(wait_idle $pid $t0) && id=$(wait_window); then
+            xdotool windowactivate --sync "$id" > /dev/null 2>&1 || true
+            xdotool key --clearmodifiers End
+            wait_idle $pid $(now_ms) > /dev/null || true
+            c0=$(cpu_ns $pid); t1=$(now_ms)
+            xdotool type x
+            key=$(wait_idle $pid $t1) || true
+            c1=$(cpu_ns $pid)
+            printf "  %-14s open %8s ms   key %8s ms (%d ms CPU), RSS %s MB\n" "$p" "$opened" "$key" $(((c1 - c0) / 1000000)) "$(rss_mb $pid)"
+        else
+            printf "  %-14s open %8s ms\n" "$p" "$opened"
+        fi
+        t2=$(now_ms); kill -TERM $pid 2> /dev/null || true; gone $pid
+        printf "  %-14s SIGTERM handled in %d ms\n" "" $(($(now_ms) - t2))
+        stop $pid; rm -rf "$ehome"
+    done
+fi
+INNER
+ROOT=$root BIN=$bin MAPTIME=$maptime PAGES=$pages FREEZE_TIMEOUT=${FREEZE_TIMEOUT:-60} SKIP_IDLE=${SKIP_IDLE:-0} \
+    SKIP_EDITOR=${SKIP_EDITOR:-0} bash "$root/tests/e2e/run-in-x.sh" bash "$inner" 2>&1 | grep -v '^dbus-daemon\|SpiRegistry'
+rm -f "$inner"
