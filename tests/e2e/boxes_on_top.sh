@@ -40,6 +40,8 @@ for w in $program_windows; do
     [ "$size" != "420x400" ] && text_win=$w
 done
 xdotool windowactivate --sync "$text_win" 2>/dev/null || xdotool windowfocus --sync "$text_win"
+# An edited page must be saved at exit, which the read-only file refuses.
+xdotool type --delay 100 'x'
 xdotool key --delay 50 ctrl+q
 box=$(wait_window 'Ошибка') || fail "no message box"
 top_of_program=-1
