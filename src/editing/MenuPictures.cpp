@@ -16,8 +16,15 @@ const QColor Accent(70, 110, 190);
 
 QIcon drawn(const std::function<void(QPainter &)> &draw)
 {
+    return QIcon(MenuPictures::drawn(draw));
+}
+
+} // namespace
+
+QPixmap MenuPictures::drawn(const std::function<void(QPainter &)> &draw)
+{
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap(qCeil(MenuPictures::Size * ratio), qCeil(MenuPictures::Size * ratio));
+    QPixmap pixmap(qCeil(Size * ratio), qCeil(Size * ratio));
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -25,10 +32,20 @@ QIcon drawn(const std::function<void(QPainter &)> &draw)
     p.setPen(Ink);
     draw(p);
     p.end();
-    return QIcon(pixmap);
+    return pixmap;
 }
 
-} // namespace
+QPixmap MenuPictures::exitDoor()
+{
+    return MenuPictures::drawn([](QPainter &p) {
+        p.setBrush(QColor(180, 130, 70));
+        p.drawRect(1, 0, 6, 12);
+        p.setPen(QPen(QColor(190, 40, 40), 2));
+        p.drawLine(5, 6, 11, 6);
+        p.drawLine(9, 4, 11, 6);
+        p.drawLine(9, 8, 11, 6);
+    });
+}
 
 QIcon MenuPictures::copy()
 {
@@ -114,12 +131,5 @@ QIcon MenuPictures::tray()
 
 QIcon MenuPictures::exit()
 {
-    return QIcon::fromTheme(QStringLiteral("application-exit"), drawn([](QPainter &p) {
-        p.setBrush(QColor(180, 130, 70));
-        p.drawRect(1, 0, 6, 12);
-        p.setPen(QPen(QColor(190, 40, 40), 2));
-        p.drawLine(5, 6, 11, 6);
-        p.drawLine(9, 4, 11, 6);
-        p.drawLine(9, 8, 11, 6);
-    }));
+    return QIcon::fromTheme(QStringLiteral("application-exit"), QIcon(exitDoor()));
 }

@@ -1,31 +1,15 @@
 #include "tray/TrayMenu.h"
 
+#include "editing/MenuPictures.h"
+
 #include <QAction>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
-#include <QtMath>
-
-#include <functional>
 
 namespace {
 
-constexpr int side = 13;
 const QColor ink(64, 64, 64);
-
-QPixmap drawn(const std::function<void(QPainter &)> &draw)
-{
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap(qCeil(side * ratio), qCeil(side * ratio));
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(ink);
-    draw(p);
-    return pixmap;
-}
 
 QAction *item(QMenu *menu, const char *name, const QString &caption, const QPixmap &picture = {})
 {
@@ -64,7 +48,7 @@ TrayMenu::~TrayMenu() = default;
 // A window coming up out of the panel.
 QPixmap TrayMenu::irest()
 {
-    return drawn([](QPainter &p) {
+    return MenuPictures::drawn([](QPainter &p) {
         p.setBrush(QColor(70, 110, 190));
         p.drawRect(0, 10, 12, 2);
         p.setBrush(QColor(255, 255, 255));
@@ -83,7 +67,7 @@ QPixmap TrayMenu::irest()
 // A question mark on a round blue badge, drawn in pixels so that it needs no font.
 QPixmap TrayMenu::iHelp()
 {
-    return drawn([](QPainter &p) {
+    return MenuPictures::drawn([](QPainter &p) {
         p.setPen(QColor(40, 70, 150));
         p.setBrush(QColor(70, 110, 190));
         p.drawEllipse(0, 0, 12, 12);
@@ -97,15 +81,8 @@ QPixmap TrayMenu::iHelp()
     });
 }
 
-// A door with the way out.
+// The same door as the context menu's way out.
 QPixmap TrayMenu::iExit()
 {
-    return drawn([](QPainter &p) {
-        p.setBrush(QColor(180, 130, 70));
-        p.drawRect(1, 0, 6, 12);
-        p.setPen(QPen(QColor(190, 40, 40), 2));
-        p.drawLine(5, 6, 11, 6);
-        p.drawLine(9, 4, 11, 6);
-        p.drawLine(9, 8, 11, 6);
-    });
+    return MenuPictures::exitDoor();
 }

@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "DefaultSkin.h"
 #include "app/SettingsWriter.h"
 #include "pages/AutoSave.h"
 #include "controls/DsButton.h"
@@ -106,11 +107,7 @@ private slots:
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
-        // The build's default skin, painted at build time.
-        QDir(m_dir->path()).mkpath("Skins/Default");
-        const QDir skin(QStringLiteral(PLUMKA_DEFAULT_SKIN));
-        for (const QString &name : skin.entryList(QDir::Files))
-            QVERIFY(QFile::copy(skin.filePath(name), path("Skins/Default/" + name)));
+        QVERIFY(copyDefaultSkin(m_dir->path()));
         m_messages.shown.clear();
         m_messages.answer = false;
         m_lock.free = true;
