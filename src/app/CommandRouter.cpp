@@ -80,8 +80,11 @@ void CommandRouter::run(EditCommand command)
     case EditCommand::RunTask:
         emit runTaskRequested();
         break;
+    case EditCommand::Tray:
+        // The menu's " В трей" hides as the skin's tray button does.
+        m_t.full->runReleaseAction(SkinButtonId::Tray);
+        break;
     default:
-        // Hiding to the notification area arrives with its own windows.
         break;
     }
 }

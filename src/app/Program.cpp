@@ -183,6 +183,7 @@ void Program::wireTray()
     m_trayWindows.set(TrayWindow::ListProp, m_listProp);
     m_trayWindows.set(TrayWindow::About, [this]() -> QWidget * { return m_about.data(); });
     m_trayWindows.set(TrayWindow::Quest, m_linkQuestion);
+    m_trayWindows.set(TrayWindow::Panel, [this]() -> QWidget * { return m_panel.data(); });
 
     TrayController::Hooks hooks;
     hooks.currentPagePath = [this] { return m_pages->currentPagePath(); };

@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "DefaultSkin.h"
 #include "controls/DsButton.h"
 #include "editing/PopupMenu.h"
 #include "help/AboutBox.h"
@@ -7,6 +8,7 @@
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
 #include "platform/FakeDesktop.h"
+#include "platform/FakeTrayHost.h"
 #include "platform/InstanceLock.h"
 #include "platform/Messages.h"
 #include "settings/FormattingPanel.h"
@@ -45,6 +47,7 @@ private:
     RecordedMessages m_messages;
     FreeLock m_lock;
     FakeClock m_clock;
+    FakeTrayHost m_tray;
     std::unique_ptr<Program> m_program;
 
     RichTextEdit *text() const { return m_program->textWindow()->text(); }
@@ -59,16 +62,14 @@ private:
 private slots:
     void initTestCase()
     {
-        QDir(m_dir.path()).mkpath("Skins/Default");
-        const QDir skin(QStringLiteral(PLUMKA_DEFAULT_SKIN));
-        for (const QString &name : skin.entryList(QDir::Files))
-            QVERIFY(QFile::copy(skin.filePath(name), m_dir.filePath("Skins/Default/" + name)));
+        QVERIFY(copyDefaultSkin(m_dir.path()));
     }
 
     void init()
     {
         m_program = std::make_unique<Program>(
-            Program::Platform{&m_desktop, &m_messages, &m_lock, &m_clock}, m_dir.path());
+            Program::Platform{&m_desktop, &m_messages, &m_lock, &m_clock, nullptr, &m_tray},
+            m_dir.path());
         QCOMPARE(m_program->start(), Startup::Running);
         text()->setPlainText(QStringLiteral("abc"));
         text()->setFocus();
@@ -259,12 +260,13 @@ private slots:
         s->fFullWidth->setText(QStringLiteral("4000"));
         QTest::sendKeyEvent(QTest::Click, s->fFullWidth, Qt::Key_unknown, QStringLiteral("0"), {});
         QCOMPARE(s->fFullWidth->text(), QStringLiteral("32500"));
-        // At 15 twips per pixel; the text control is 280 twips wider, 270 higher.
+        // At 15 twips per pixel; the text control adds the scroll-bar margin.
+        const int margin = m_program->textWindow()->scrollComp();
         QCOMPARE(m_program->textWindow()->width(), qRound(32500 / 15.0));
-        QCOMPARE(m_program->textWindow()->text()->width(), qRound(32780 / 15.0));
+        QCOMPARE(m_program->textWindow()->text()->width(), qRound((32500 + margin) / 15.0));
         s->fFullHeight->setText(QStringLiteral("3000"));
         QCOMPARE(m_program->textWindow()->height(), 200);
-        QCOMPARE(m_program->textWindow()->text()->height(), 218);
+        QCOMPARE(m_program->textWindow()->text()->height(), qRound((3000 + margin) / 15.0));
     }
 
     // The defaults button fills the boxes; the size boxes and the scheduler act at once,
@@ -332,6 +334,12 @@ private slots:
         m_program->formattingPanel()->buttonClicked(3);
         QCOMPARE(text()->textCursor().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
                  Qt::AlignRight);
+        // It hides to the notification area with the other windows and comes back with them.
+        m_program->commands()->run(EditCommand::Tray);
+        QVERIFY(m_tray.iconShown());
+        QVERIFY(!m_program->formattingPanel()->isVisible());
+        m_tray.click();
+        QVERIFY(m_program->formattingPanel()->isVisible());
         m_program->formattingPanel()->close();
     }
 
