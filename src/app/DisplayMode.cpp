@@ -30,9 +30,21 @@ int DisplayMode::scrollCompFromBox() const
 
 void DisplayMode::switchMode()
 {
+    apply(!framed());
+}
+
+// Hiding and at once showing a window again races the window manager, which may withdraw
+// the window after it was mapped anew: the mode the windows are in is applied in place.
+void DisplayMode::reapply()
+{
+    apply(framed());
+}
+
+void DisplayMode::apply(bool toFramed)
+{
     const int scrollComp = scrollCompFromBox();
     m_first->setScrollComp(scrollComp);
-    if (framed()) {
+    if (!toFramed) {
         m_full->hide();
         if (m_stopFollow)
             m_stopFollow();

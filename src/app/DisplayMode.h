@@ -24,12 +24,16 @@ public:
 
     bool framed() const;
     void switchMode();
+    // Applies the sizes of the mode the windows are in, leaving them shown as they are.
+    void reapply();
     // Framed mode's text control: the skin's text area plus the scroll-bar margin.
     void fitTextToArea();
     // The scroll-bar margin the check box asks for.
     int scrollCompFromBox() const;
 
 private:
+    void apply(bool toFramed);
+
     QWidget *m_full;
     TextWindow *m_first;
     SettingsDialog *m_settings;

@@ -189,10 +189,7 @@ void Program::wireTray()
     hooks.currentPagePath = [this] { return m_pages->currentPagePath(); };
     hooks.iconIndex = [this] { return m_applier->collect().icon; };
     hooks.placeTextAtSkin = [this] { m_follower->stepFormSinh2(); };
-    hooks.reapplyMode = [this] {
-        m_mode->switchMode();
-        m_mode->switchMode();
-    };
+    hooks.reapplyMode = [this] { m_mode->reapply(); };
     hooks.lockTextSizeBoxes = [this] { m_settings->setTextSizeEnabled(false); };
     hooks.exitProgram = [this] { return m_exit->exitProgram(); };
     m_tray =
@@ -304,12 +301,10 @@ void Program::loadSkin(const QString &folder)
 void Program::confirmSettings()
 {
     m_first->setScrollComp(m_mode->scrollCompFromBox());
-    if (m_mode->framed()) {
+    if (m_mode->framed())
         m_mode->fitTextToArea();
-    } else {
-        m_mode->switchMode();
-        m_mode->switchMode();
-    }
+    else
+        m_mode->reapply();
     const int onTop = SettingsDialog::checkState(m_settings->cAlTop);
     if (onTop != 2)
         m_onTop.apply(onTop);

@@ -31,6 +31,15 @@ until_true() {
     return 1
 }
 visible_count() { xdotool search --onlyvisible --name '^Plumka$' 2>/dev/null | wc -l; }
+# The program's windows as the X server sees them, for a failure's message.
+window_list() {
+    local w
+    for w in $(xdotool search --pid "$pid" 2>/dev/null); do
+        xwininfo -id "$w" | awk -v w="$w" '/xwininfo: Window id/{n=$0; sub(/.*" */, "", n); t=$0; sub(/^[^"]*"/, "", t); sub(/".*/, "", t)}
+            /Map State:/{m=$3} /Width:/{wd=$2} /Height:/{h=$2} /Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+            END{printf " [%s \"%s\" %s %dx%d+%d+%d]", w, t, m, wd, h, x, y}'
+    done
+}
 # The program's window inside the panel.
 icon_window() {
     local panel
@@ -47,7 +56,7 @@ click_icon() { # button
 }
 # Both windows shown at the stored places (skin at 200,100, text at its offset).
 check_windows() {
-    until_true '[ "$(visible_count)" = 2 ]' || fail "$1: $(visible_count) windows shown, expected the skin and the text window"
+    until_true '[ "$(visible_count)" = 2 ]' || fail "$1: $(visible_count) windows shown, expected the skin and the text window:$(window_list)"
     local skin="" text=""
     for w in $(xdotool search --onlyvisible --name '^Plumka$'); do
         if [ "$(xwininfo -id "$w" | awk '/Width:/{print $2}')" = 420 ]; then skin=$w; else text=$w; fi
