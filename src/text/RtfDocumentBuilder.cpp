@@ -19,6 +19,7 @@ constexpr qsizetype maxCachedFormats = 1024;
 
 constexpr char16_t frameStart = 0xfdd0;
 constexpr char16_t frameEnd = 0xfdd1;
+constexpr char16_t objectMark = 0xfffc;
 
 double toPixels(int twips)
 {
@@ -61,10 +62,11 @@ void RtfDocumentBuilder::appendText(const QString &text, const RtfCharState &cha
     m_runState = chars;
     const qsizetype start = m_run.size();
     m_run += text;
-    // The document marks its frames with these two; as text they would corrupt it.
+    // The document marks its frames and its pictures with these; as text they would corrupt
+    // it, and a picture's mark with no picture behind it is not saved.
     for (qsizetype i = start; i < m_run.size(); ++i) {
         const char16_t c = m_run.at(i).unicode();
-        if (c == frameStart || c == frameEnd)
+        if (c == frameStart || c == frameEnd || c == objectMark)
             m_run[i] = QChar::ReplacementCharacter;
     }
     m_lastPara = para;

@@ -51,8 +51,8 @@ QString RtfPlainText::decode(QByteArrayView data)
             out.append(u'\n');
             if (i + 1 < text.size() && text.at(i + 1) == u'\n')
                 ++i;
-        } else if (c.unicode() == 0xfdd0 || c.unicode() == 0xfdd1) {
-            out.append(QChar::ReplacementCharacter); // the document's frame marks
+        } else if (c.unicode() == 0xfdd0 || c.unicode() == 0xfdd1 || c.unicode() == 0xfffc) {
+            out.append(QChar::ReplacementCharacter); // the document's frame and picture marks
         } else if (c == u'\n' || c == u'\t' || c.unicode() >= 0x20) {
             out.append(c);
         }

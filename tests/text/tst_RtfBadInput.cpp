@@ -61,8 +61,12 @@ void tst_RtfBadInput::loadsWhatCanBeRead_data()
         << QStringLiteral("a");
     QTest::newRow("the document's frame marks as text")
         << QByteArray(R"({\rtf1 a\u-560?b\u-559?c})") << QStringLiteral(u"a\ufffdb\ufffdc");
+    QTest::newRow("a picture's mark as text")
+        << QByteArray(R"({\rtf1 a\u-4?b\u65532?c})") << QStringLiteral(u"a\ufffdb\ufffdc");
     QTest::newRow("not RTF: frame marks") << QByteArray("a\xef\xb7\x90" "b")
                                           << QStringLiteral(u"a\ufffdb");
+    QTest::newRow("not RTF: a picture's mark") << QByteArray("a\xef\xbf\xbc" "b")
+                                               << QStringLiteral(u"a\ufffdb");
     QTest::newRow("not RTF: UTF-8") << QByteArray("Hello, \xd0\xbc\xd0\xb8\xd1\x80\r\nline 2\n")
                                     << QStringLiteral("Hello, мир\nline 2\n");
     QTest::newRow("not RTF: Windows-1251") << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2\r\n\xcc\xe8\xf0")
