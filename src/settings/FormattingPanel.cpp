@@ -1,6 +1,7 @@
 #include "settings/FormattingPanel.h"
 
 #include "controls/TwipsPlacer.h"
+#include "platform/BoxTitle.h"
 #include "platform/Twips.h"
 #include "settings/FormattingPictures.h"
 
@@ -57,6 +58,11 @@ FormattingPanel::FormattingPanel(QWidget *parent)
     placer.setForm(this, 3045, 360);
     placer.place(Toolbar1, 0, 0, 3045, 360);
     placer.fitToCaptions({Toolbar1});
+    // A fixed size keeps the window manager from offering to maximise the panel; it is
+    // widened where the caption would otherwise be cut.
+    setFixedSize(size());
+    BoxTitle::widen(this);
+    Toolbar1->resize(width(), Toolbar1->height());
 }
 
 FormattingPanel *FormattingPanel::open(QWidget *parent)
