@@ -53,6 +53,14 @@ QString RtfPlainText::decode(QByteArrayView data)
                 ++i;
         } else if (c.unicode() == 0xfdd0 || c.unicode() == 0xfdd1 || c.unicode() == 0xfffc) {
             out.append(QChar::ReplacementCharacter); // the document's frame and picture marks
+        } else if (c.isSurrogate()) {
+            // UTF-16 files may hold half a pair, which no saved page can.
+            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+                out.append(c);
+                out.append(text.at(++i));
+            } else {
+                out.append(QChar::ReplacementCharacter);
+            }
         } else if (c == u'\n' || c == u'\t' || c.unicode() >= 0x20) {
             out.append(c);
         }

@@ -65,6 +65,9 @@ void tst_RtfBadInput::loadsWhatCanBeRead_data()
         << QByteArray(R"({\rtf1 a\u-4?b\u65532?c})") << QStringLiteral(u"a\ufffdb\ufffdc");
     QTest::newRow("not RTF: frame marks") << QByteArray("a\xef\xb7\x90" "b")
                                           << QStringLiteral(u"a\ufffdb");
+    QTest::newRow("not RTF: UTF-16 with half a pair")
+        << QByteArray("\xff\xfe" "a\0\xcf\xdf" "b\0\x3d\xd8\x00\xde", 12)
+        << QStringLiteral(u"a\ufffdb\U0001f600");
     QTest::newRow("not RTF: a picture's mark") << QByteArray("a\xef\xbf\xbc" "b")
                                                << QStringLiteral(u"a\ufffdb");
     QTest::newRow("not RTF: UTF-8") << QByteArray("Hello, \xd0\xbc\xd0\xb8\xd1\x80\r\nline 2\n")
