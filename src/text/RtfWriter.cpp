@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QUrl>
 
 namespace {
 
@@ -151,9 +152,18 @@ public:
         if (href.isEmpty())
             return;
         m_outside = m_state;
-        QString target = href;
-        // The address stands in quotes in the field's instruction.
-        target.replace(u'"', QStringLiteral("%22"));
+        // The address stands in quotes in the field's instruction, where the reader takes
+        // no tab or line break: those go percent-encoded, as in any address.
+        QString target;
+        target.reserve(href.size());
+        for (const QChar c : href) {
+            if (c == u'"' || c.unicode() < 0x20)
+                target += u'%' + QString::number(c.unicode(), 16).rightJustified(2, u'0').toUpper();
+            else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+                target += QString::fromLatin1(QUrl::toPercentEncoding(QString(c)));
+            else
+                target += c;
+        }
         m_out.append("{\\field{\\*\\fldinst{HYPERLINK \"");
         RtfTextEncoder::append(m_out, target);
         m_out.append("\"}}{\\fldrslt{");

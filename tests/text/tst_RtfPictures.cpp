@@ -90,6 +90,7 @@ private slots:
     void links_data();
     void links();
     void linkRoundTrip();
+    void linkAddressEscapes();
 };
 
 void tst_RtfPictures::reading_data()
@@ -320,6 +321,25 @@ void tst_RtfPictures::linkRoundTrip()
     }
     QCOMPARE(formatAt(second, 1).anchorHref(), QStringLiteral("http://example.org/а"));
     QCOMPARE(formatAt(second, 0).anchorHref(), QString());
+}
+
+// An address holding what the field's instruction cannot (a quote, a tab, a line break)
+// is written percent-encoded, so that saving again gives the same bytes.
+void tst_RtfPictures::linkAddressEscapes()
+{
+    QTextDocument first;
+    QTextCursor cursor(&first);
+    QTextCharFormat link;
+    link.setAnchor(true);
+    link.setAnchorHref(QStringLiteral(u"http://a.example/\"q\"\tt\u2028l"));
+    cursor.insertText(QStringLiteral("x"), link);
+    const QByteArray written = RtfWriter::write(first);
+    QVERIFY(written.contains("HYPERLINK \"http://a.example/%22q%22%09t%E2%80%A8l\""));
+    QTextDocument second;
+    RtfReader::read(written, &second);
+    QCOMPARE(formatAt(second, 1).anchorHref(),
+             QStringLiteral("http://a.example/%22q%22%09t%E2%80%A8l"));
+    QCOMPARE(RtfWriter::write(second), written);
 }
 
 QTEST_MAIN(tst_RtfPictures)
