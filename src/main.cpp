@@ -19,6 +19,11 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // Shared-memory image transfer answers every repaint with an event that wakes the
+    // program twice more; the clock repaints each second all day, and the windows are small
+    // enough that their pixels cost less sent over the socket.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Plumka"));
     // Names the menu entry, which the desktop matches to the windows.

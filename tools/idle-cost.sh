@@ -17,7 +17,7 @@ write_settings "$home/plumka.ini" 3000 1500 "$home/Главная страниц
 [ "$MODE" = text ] || sed -i 's/^IsFul=0/IsFul=1/' "$home/plumka.ini"
 PLUMKA_HOME=$home "$BIN" & pid=$!
 wait_window > /dev/null
-sleep 3
+sleep "${SETTLE:-12}"
 # Nanoseconds on the CPU, all threads (finer than the scheduler's clock ticks).
 cpu_ns() { cat /proc/$pid/task/*/schedstat | awk '{s += $1} END{printf "%d", s}'; }
 switches() { cat /proc/$pid/task/*/status | awk '/ctxt_switches/{s += $2} END{print s}'; }
