@@ -13,7 +13,8 @@
 #   BIN_DIR   holds plumka and rtfconv, and editorbench if built (default build/bin);
 #             maptime comes from there or from build/bin
 #   PAGES_DIR where the generated pages are kept between runs (default /tmp/plumka-speed-pages)
-# Environment: FREEZE_TIMEOUT (s, default 60) bounds each editor page; SKIP_EDITOR=1 and
+# Environment: FREEZE_TIMEOUT (s, default 60) bounds each editor page; SKIP_READER=1 leaves
+# out the reader and editor figures; SKIP_EDITOR=1 and
 # SKIP_IDLE=1 leave those parts out.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,6 +29,7 @@ median() { sort -g | awk '{a[NR] = $1} END{print a[int((NR + 1) / 2)]}'; }
 # is thrown away. On a loaded machine the CPU time is the steadier figure.
 timed() { /usr/bin/time -f "%e %U %S %M" "$@" 2>&1 >/dev/null | tail -1 | awk '{printf "%.2f %.2f %.0f", $1, $2 + $3, $4 / 1024}'; }
 
+if [ "${SKIP_READER:-0}" != 1 ]; then
 echo "== RTF load: --text of a $(($(stat -c %s "$pages/page-20mb.rtf") / 1000000)) MB office-suite page (median of 3)"
 ours=$(for _ in 1 2 3; do timed "$bin/rtfconv" --text "$pages/page-20mb.rtf"; echo; done | sort -g | sed -n 2p)
 printf "  plumka rtfconv  %s s wall, %s s CPU, max RSS %s MB\n" $ours
@@ -47,10 +49,12 @@ if [ -x "$bin/editorbench" ]; then
 else
     echo "  (no editorbench in $bin)"
 fi
+fi
 
 inner=$(mktemp)
 cat > "$inner" <<'INNER'
 set -euo pipefail
+median() { sort -g | awk '{a[NR] = $1} END{print a[int((NR + 1) / 2)]}'; }
 . "$ROOT/tests/e2e/lib.sh"
 export NO_AT_BRIDGE=1
 cpu_ns() { cat /proc/$1/task/*/schedstat 2> /dev/null | awk '{s += $1} END{printf "%d", s}'; }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -39,6 +40,10 @@ int main(int argc, char **argv)
     const pid_t pid = fork();
     if (pid == 0) {
         close(xcb_get_file_descriptor(c));
+        // The program must not hold the caller's pipe open: "$(maptime ...)" returns when
+        // maptime has printed, while the program runs on.
+        if (const int null = open("/dev/null", O_WRONLY); null >= 0)
+            dup2(null, STDOUT_FILENO);
         execvp(argv[first], argv + first);
         _exit(127);
     }
