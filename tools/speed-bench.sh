@@ -8,7 +8,8 @@
 #   4. resident memory after start, beside xpad
 #   and the pages that used to freeze the editor: reading time in rtfconv, CPU until the
 #   editor is idle after opening each, and after one keystroke.
-# Peers run only when installed (apt-get install unrtf xpad).
+# Peers run only when installed (apt-get install unrtf xpad). xpad is stopped with SIGTERM:
+# after a SIGKILL its next start maps no window.
 # Usage: tools/speed-bench.sh [BIN_DIR] [PAGES_DIR]
 #   BIN_DIR   holds plumka and rtfconv, and editorbench if built (default build/bin);
 #             maptime comes from there or from build/bin
@@ -63,6 +64,8 @@ voluntary() { cat /proc/$1/task/*/status 2> /dev/null | awk '/^voluntary_ctxt_sw
 rss_mb() { awk '/VmRSS/{printf "%.1f", $2 / 1024}' /proc/$1/status; }
 gone() { for _ in $(seq 1 200); do kill -0 "$1" 2> /dev/null || return 0; sleep 0.05; done; }
 stop() { kill -KILL "$1" 2> /dev/null || true; gone "$1"; }
+# xpad killed outright starts hidden the next time, with no window to time.
+stop_gently() { kill -TERM "$1" 2> /dev/null || true; gone "$1"; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # Idle cost from 12 s after start over 20 s: "share-of-a-core wakeups-per-second".
 idle() {
@@ -112,13 +115,13 @@ ours=$(echo $runs | tr ' ' '\n' | median)
 echo "  plumka  $ours ms  (runs:$runs)"
 if command -v xpad > /dev/null; then
     xhome=$(mktemp -d)
-    HOME=$xhome xpad > /dev/null 2>&1 & first=$!; sleep 3; stop $first # first start writes its settings
+    HOME=$xhome xpad > /dev/null 2>&1 & first=$!; sleep 3; stop_gently $first # first start writes its settings
     runs=""
     for i in 1 2 3 4 5; do
-        set -- $(HOME=$xhome "$MAPTIME" xpad)
+        set -- $(HOME=$xhome "$MAPTIME" xpad --show)
         runs="$runs $1"
         [ $i = 5 ] && { sleep 3; xpad_rss=$(rss_mb $2); }
-        stop $2
+        stop_gently $2
     done
     peer=$(echo $runs | tr ' ' '\n' | median)
     echo "  xpad    $peer ms  (runs:$runs)"
@@ -136,8 +139,8 @@ if [ "${SKIP_IDLE:-0}" != 1 ]; then
     PLUMKA_HOME=$home "$BIN/plumka" & pid=$!
     echo "  plumka text-only  $(idle $pid)"; stop $pid
     if command -v xpad > /dev/null; then
-        HOME=$xhome xpad > /dev/null 2>&1 & pid=$!
-        echo "  xpad              $(idle $pid)"; stop $pid
+        HOME=$xhome xpad --show > /dev/null 2>&1 & pid=$!
+        echo "  xpad              $(idle $pid)"; stop_gently $pid
     fi
 fi
 
