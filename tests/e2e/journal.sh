@@ -42,6 +42,11 @@ quit() {
 }
 page_text() { "$RTFCONV" --text "$page"; }
 
+# Nothing of a failed run may hold the test's output open: the program and the second
+# X server go with the script.
+pid="" xvfb_pid=""
+trap 'kill -KILL $pid $xvfb_pid 2>/dev/null || true' EXIT
+
 home=$(new_home "$PLUMKA")
 IFS=$'\n'
 page="$home/Главная страница.rtf"
@@ -96,6 +101,11 @@ exec 5< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
 xvfb_pid=$!
 read -r -t 30 -u 5 dnum || fail "second X server did not start"
 (DISPLAY=:$dnum openbox >/dev/null 2>&1 &)
+# As on a desktop, the window manager is up before the program starts.
+for _ in $(seq 1 100); do
+    DISPLAY=:$dnum xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
 DISPLAY=:$dnum PLUMKA_HOME=$home "$PLUMKA" & pid=$!
 export DISPLAY_BEFORE=$DISPLAY
 export DISPLAY=:$dnum
