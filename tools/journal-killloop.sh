@@ -21,15 +21,6 @@ page="$home/Главная страница.rtf"
 write_settings "$home/plumka.ini" 3000 1500 "$page"
 log=$(mktemp)
 
-wait_named() {
-    local name=$1 deadline=$((SECONDS + $2)) id
-    while [ $SECONDS -lt $deadline ]; do
-        id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
 now() { date +%s.%N; }
 journals() { find "$home" -maxdepth 1 -name '.*.journal'; }
 focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null; }

@@ -8,16 +8,6 @@ PLUMKA=$1 RTFCONV=$2
 
 QUESTION='Plumka - Восстановление'
 
-# Waits up to $2 seconds for a visible window named $1; prints its id.
-wait_named() {
-    local name=$1 deadline=$((SECONDS + $2)) id
-    while [ $SECONDS -lt $deadline ]; do
-        id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.2
-    done
-    return 1
-}
 journals() { find "$home" -maxdepth 1 -name '.*.journal' | sort; }
 # Waits up to 60 s until a journal gives back text containing $1.
 wait_journal_with() {

@@ -2,12 +2,24 @@
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Waits until a visible window named "Plumka" exists; prints its id.
-wait_window() {
-    local name=${1:-Plumka} id=""
-    for _ in $(seq 1 100); do
+# Waits up to $2 seconds (10 by default) for a visible window named $1 ("Plumka" by
+# default); prints its id.
+wait_named() {
+    local name=${1:-Plumka} deadline=$((SECONDS + ${2:-10})) id
+    while [ $SECONDS -lt $deadline ]; do
         id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+wait_window() { wait_named "${1:-Plumka}" 10; }
+
+# Polls a condition (a shell command) every 0.1 s for up to $2 seconds (20 by default).
+until_true() {
+    local deadline=$((SECONDS + ${2:-20}))
+    while [ $SECONDS -lt $deadline ]; do
+        eval "$1" && return 0
         sleep 0.1
     done
     return 1

@@ -27,15 +27,6 @@ wait_past() {
     return 1
 }
 
-# Polls a condition for up to 60 s.
-wait_for() {
-    for _ in $(seq 1 600); do
-        eval "$1" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 quit_program() {
     local pid=$1 win
     win=$(wait_window) || fail "no text window to quit from"
@@ -55,8 +46,8 @@ write_task_settings "$home/plumka.ini" "$page" 1 "Копия" "$(date -d "@$due"
 PLUMKA_HOME=$home "$PLUMKA" & pid=$!
 wait_window >/dev/null || fail "text window did not appear"
 [ "$(date +%s)" -lt "$due" ] || fail "the program took too long to start; the test needs a new due time"
-wait_for '[ -f "$home/Покупки.bak" ]' || fail "no backup appeared"
-wait_for 'xdotool search --onlyvisible --name "^Plumka \(планировщик\)\$" >/dev/null 2>&1' \
+until_true '[ -f "$home/Покупки.bak" ]' 60 || fail "no backup appeared"
+until_true 'xdotool search --onlyvisible --name "^Plumka \(планировщик\)\$" >/dev/null 2>&1' 60 \
     || fail "no backup message"
 wait_past $(( due + 2 )) || fail "clock did not pass the due second"
 sleep 1
@@ -67,7 +58,7 @@ boxes=$(xdotool search --onlyvisible --name '^Plumka \(планировщик\)$
 box=$(xdotool search --onlyvisible --name '^Plumka \(планировщик\)$' | head -1)
 xdotool windowactivate --sync "$box" 2>/dev/null || true
 xdotool key Return
-wait_for '! xdotool search --onlyvisible --name "^Plumka \(планировщик\)\$" >/dev/null 2>&1' \
+until_true '! xdotool search --onlyvisible --name "^Plumka \(планировщик\)\$" >/dev/null 2>&1' 60 \
     || fail "the message box did not close"
 quit_program $pid
 grep -q $'^TaskName=Копия\r$' "$home/plumka.ini" || fail "task name not kept"
@@ -83,7 +74,7 @@ write_task_settings "$home/plumka.ini" "$page" 1 "Скрипт" "0" "$(date -d "
 PLUMKA_HOME=$home "$PLUMKA" & pid=$!
 wait_window >/dev/null || fail "text window did not appear for the program task"
 [ "$(date +%s)" -lt "$due" ] || fail "the program took too long to start; the test needs a new due time"
-wait_for '[ -f "$home/out.txt" ]' || fail "the script did not run"
+until_true '[ -f "$home/out.txt" ]' 60 || fail "the script did not run"
 wait_past $(( due + 2 )) || fail "clock did not pass the due second"
 sleep 1
 [ "$(cat "$home/out.txt")" = "ran one arg" ] || fail "script output: $(cat "$home/out.txt")"

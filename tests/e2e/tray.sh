@@ -22,14 +22,6 @@ start_panel() {
 stop_panel() { kill "$tray_pid" 2>/dev/null || true; wait "$tray_pid" 2>/dev/null || true; }
 trap stop_panel EXIT
 
-# Polls a condition (a shell command) for up to 20 s.
-until_true() {
-    for _ in $(seq 1 200); do
-        eval "$1" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 visible_count() { xdotool search --onlyvisible --name '^Plumka$' 2>/dev/null | wc -l; }
 # The program's windows as the X server sees them, for a failure's message.
 window_list() {
