@@ -48,15 +48,26 @@ void PageController::fillPageMenu()
 
 bool PageController::switchPage(int k)
 {
+    const QTextCursor caret = m_text ? RichTextEdit::takeCaret(m_text) : QTextCursor();
     const PageStore::Result result = m_store.switchPage(k);
+    placeCaret(result == PageStore::Result::Ok, caret);
     report(result, QString(), m_store.currentPagePath());
     emit pageChosen();
     if (result != PageStore::Result::Ok)
         return false;
-    if (m_text)
-        RichTextEdit::showFromStart(m_text);
     emit currentPageChanged(m_store.currentPagePath());
     return true;
+}
+
+// A page that was read opens at its top; when none was, the caret goes back where it was.
+void PageController::placeCaret(bool pageRead, const QTextCursor &caret)
+{
+    if (!m_text)
+        return;
+    if (pageRead)
+        RichTextEdit::showFromStart(m_text);
+    else
+        m_text->setTextCursor(caret);
 }
 
 bool PageController::newPage(const QString &proposed)
@@ -86,13 +97,13 @@ bool PageController::newPage(const QString &proposed)
 bool PageController::deletePage()
 {
     const QString deleted = m_store.currentPagePath();
+    const QTextCursor caret = m_text ? RichTextEdit::takeCaret(m_text) : QTextCursor();
     const PageStore::Result result = m_store.deletePage();
+    placeCaret(result == PageStore::Result::Ok, caret);
     report(result, QString(), deleted);
     if (result != PageStore::Result::Ok)
         return false;
     refreshEntryActions();
-    if (m_text)
-        RichTextEdit::showFromStart(m_text);
     emit currentPageChanged(m_store.currentPagePath());
     return true;
 }

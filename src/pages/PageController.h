@@ -3,6 +3,7 @@
 #include "pages/PageStore.h"
 
 #include <QObject>
+#include <QTextCursor>
 #include <functional>
 #include <memory>
 
@@ -55,6 +56,7 @@ private:
     QAction *addEntryAction(int k);
     void refreshEntryActions();
     void report(PageStore::Result result, const QString &name, const QString &path);
+    void placeCaret(bool pageRead, const QTextCursor &caret);
     QString askName(const QString &proposed);
 
     QTextEdit *m_text;

@@ -38,8 +38,11 @@ void RichTextEdit::onContentsChange(int, int removed, int added)
 
 bool RichTextEdit::loadFile(const QString &path, QString *error)
 {
-    if (!RtfFile::load(path, document(), error))
+    const QTextCursor caret = takeCaret(this);
+    if (!RtfFile::load(path, document(), error)) {
+        setTextCursor(caret);
         return false;
+    }
     document()->setModified(false);
     showFromStart(this);
     return true;
@@ -50,10 +53,20 @@ bool RichTextEdit::saveFile(const QString &path, QString *error) const
     return RtfFile::save(*document(), path, error);
 }
 
+QTextCursor RichTextEdit::takeCaret(QTextEdit *text)
+{
+    const QTextCursor caret = text->textCursor();
+    text->setTextCursor(QTextCursor());
+    return caret;
+}
+
 void RichTextEdit::showFromStart(QTextEdit *text)
 {
-    // Loading inserts at the caret, which leaves it after the last character.
-    text->moveCursor(QTextCursor::Start);
+    // Placing the caret repaints where the old one stood. A caret left in the control
+    // while the page was read would stand after its last character (or select all of it),
+    // and that repaint would lay out the whole page first; with none held, only the first
+    // blocks are laid out.
+    text->setTextCursor(QTextCursor(text->document()));
     text->horizontalScrollBar()->setValue(0);
     text->verticalScrollBar()->setValue(0);
 }

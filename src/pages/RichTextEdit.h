@@ -13,6 +13,10 @@ public:
 
     bool loadFile(const QString &path, QString *error = nullptr);
     bool saveFile(const QString &path, QString *error = nullptr) const;
+    // Before a page is read into the control's document: takes the control's caret away
+    // and gives back the one it had, so that no caret is pushed along to the end of the
+    // page by every insertion. showFromStart, or the caret given back, places one again.
+    static QTextCursor takeCaret(QTextEdit *text);
     // A page opens at its top with the caret before its first character.
     static void showFromStart(QTextEdit *text);
 

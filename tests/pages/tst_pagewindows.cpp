@@ -120,8 +120,15 @@ void TestPageWindows::messagesOfFailedCommands()
     QCOMPARE(p.messages.shown[0].title, QStringLiteral("Plumka - Удаление страницы"));
     QCOMPARE(p.messages.shown[0].text, QStringLiteral("Главную страницу удалить нельзя"));
 
+    // A page that cannot be opened leaves the caret and the selection where they were.
+    QTextCursor selection(p.text.document());
+    selection.setPosition(2);
+    selection.setPosition(6, QTextCursor::KeepAnchor);
+    p.text.setTextCursor(selection);
     QFile::remove(p.folder.path(QStringLiteral("Альфа.rtf")));
     QVERIFY(!p.pages->switchPage(1));
+    QCOMPARE(p.text.textCursor().anchor(), 2);
+    QCOMPARE(p.text.textCursor().position(), 6);
     QCOMPARE(p.messages.shown[1].icon, Messages::Stop);
     QCOMPARE(p.messages.shown[1].title, QStringLiteral("Plumka"));
     QCOMPARE(p.messages.shown[1].text, QStringLiteral("Указаной страницы не существует!"));
@@ -253,6 +260,11 @@ void TestPageWindows::pagesOpenAtTheirTop()
     QCOMPARE(text.textCursor().position(), 0);
     QCOMPARE(text.verticalScrollBar()->value(), 0);
     QVERIFY(text.verticalScrollBar()->maximum() > 0);
+    // The caret is a working one: what is typed goes before the first character, and the
+    // caret moves on with it.
+    QTest::keyClicks(&text, QStringLiteral("xy"));
+    QVERIFY(text.toPlainText().startsWith(QStringLiteral("xyстрока 0")));
+    QCOMPARE(text.textCursor().position(), 2);
 }
 
 // The new-page box: Russian buttons, no minimise or maximise, its title whole.

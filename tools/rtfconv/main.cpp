@@ -11,6 +11,7 @@
 #include <QTextDocument>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -25,6 +26,15 @@ int failed(const char *what, const QString &path, const QString &error)
     std::fprintf(stderr, "rtfconv: cannot %s %s: %s\n", what, qUtf8Printable(path),
                  qUtf8Printable(error));
     return 1;
+}
+
+// Ends without tearing the document down piece by piece: for a big page that takes a tenth
+// of the run, and the system takes the memory back at once.
+int finished()
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return 1;
+    std::_Exit(0);
 }
 
 } // namespace
@@ -45,7 +55,7 @@ int main(int argc, char **argv)
         const QByteArray text = document.toPlainText().toUtf8();
         std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
         std::fputc('\n', stdout);
-        return 0;
+        return finished();
     }
     if (args.size() == 4 && args.at(1) == QLatin1String("--resave")) {
         if (!RtfFile::load(args.at(2), &document, &error))
