@@ -128,7 +128,7 @@ bool Startup::loadPage()
         }
     }
     resolveLeftovers();
-    if (!pages->store().loadCurrentPage()) {
+    if (!pages->loadCurrentPage()) {
         m_p.messages->error(unexpected);
         return false;
     }

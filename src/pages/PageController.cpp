@@ -46,6 +46,14 @@ void PageController::fillPageMenu()
         addEntryAction(k);
 }
 
+bool PageController::loadCurrentPage()
+{
+    const QTextCursor caret = m_text ? RichTextEdit::takeCaret(m_text) : QTextCursor();
+    const bool read = m_store.loadCurrentPage();
+    placeCaret(read, caret);
+    return read;
+}
+
 bool PageController::switchPage(int k)
 {
     const QTextCursor caret = m_text ? RichTextEdit::takeCaret(m_text) : QTextCursor();

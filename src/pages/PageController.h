@@ -31,6 +31,9 @@ public:
     void setCurrentPagePath(const QString &path);
 
     void fillPageMenu();
+    // Reads the current page's file into the text window, at its top with the caret first
+    // (false, nothing changed, when it cannot be read).
+    bool loadCurrentPage();
     bool switchPage(int k);
     // Asks for the name (the proposal as its first text) and creates the page. A name
     // that cannot be used is explained and asked for again.

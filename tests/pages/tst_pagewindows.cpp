@@ -246,8 +246,11 @@ void TestPageWindows::pagesOpenAtTheirTop()
     RecordedMessages messages;
     PageController pages(&text, folder.dir.path(), &messages);
     pages.setCurrentPagePath(folder.path(mainFile));
-    QVERIFY(text.loadFile(folder.path(mainFile)));
     pages.fillPageMenu();
+    if (how == QLatin1String("start-up"))
+        QVERIFY(pages.loadCurrentPage());
+    else
+        QVERIFY(text.loadFile(folder.path(mainFile)));
     if (how != QLatin1String("start-up")) {
         QVERIFY(pages.switchPage(1));
         QCOMPARE(pages.currentPagePath(), folder.path(QStringLiteral("Альфа.rtf")));
