@@ -182,7 +182,10 @@ class WordIndex
 public:
     WordIndex()
     {
+        m_letters.fill(RtfWord::Unknown);
         for (const Entry &e : entries) {
+            if (e.name.size() == 1)
+                m_letters[uchar(e.name[0])] = e.word;
             std::size_t i = hash(e.name) & mask;
             while (m_slots[i])
                 i = (i + 1) & mask;
@@ -192,6 +195,10 @@ public:
 
     RtfWord find(std::string_view name) const
     {
+        // One-letter words (\u before every character of an office suite's page, \b, \i,
+        // \f) are looked up in a table of their own, without hashing or comparing.
+        if (name.size() == 1)
+            return m_letters[uchar(name[0])];
         for (std::size_t i = hash(name) & mask; m_slots[i]; i = (i + 1) & mask) {
             if (m_slots[i]->name == name)
                 return m_slots[i]->word;
@@ -213,6 +220,7 @@ private:
     }
 
     std::array<const Entry *, size> m_slots{};
+    std::array<RtfWord, 256> m_letters{};
 };
 
 } // namespace

@@ -226,6 +226,9 @@ void RtfParser::handleWord(const RtfToken &token)
     if (word == RtfWord::Unicode) {
         m_text.addUnicode(param);
         m_skip = s.unicodeSkip;
+        // The fallback is nearly always one \'hh, passed over here as consumeSkipped would.
+        while (m_skip > 0 && m_tokenizer.skipHexByte())
+            --m_skip;
         return;
     }
 

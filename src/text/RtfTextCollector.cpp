@@ -35,8 +35,8 @@ void RtfTextCollector::addChar(char16_t c)
 {
     decodePending();
     if (m_highSurrogate && QChar::isLowSurrogate(c)) {
-        m_text.append(QChar(m_highSurrogate));
-        m_text.append(QChar(c));
+        put(m_highSurrogate);
+        put(c);
         m_highSurrogate = 0;
         return;
     }
@@ -44,9 +44,9 @@ void RtfTextCollector::addChar(char16_t c)
     if (QChar::isHighSurrogate(c))
         m_highSurrogate = c;
     else if (QChar::isLowSurrogate(c))
-        m_text.append(QChar(QChar::ReplacementCharacter));
+        put(QChar::ReplacementCharacter);
     else if (c >= 0x20 || c == u'\t')
-        m_text.append(QChar(c));
+        put(c);
 }
 
 void RtfTextCollector::endRun()
@@ -58,13 +58,23 @@ void RtfTextCollector::endRun()
 const QString &RtfTextCollector::text()
 {
     decodePending();
+    flushChars();
     return m_text;
+}
+
+void RtfTextCollector::flushChars()
+{
+    if (m_charCount == 0)
+        return;
+    m_text.append(reinterpret_cast<const QChar *>(m_chars), m_charCount);
+    m_charCount = 0;
 }
 
 void RtfTextCollector::decodePending()
 {
     if (m_bytes.isEmpty())
         return;
+    flushChars(); // the characters before the bytes stay before them
     RtfCodePage::forNumber(m_codePage).decode(m_bytes, m_text);
     m_bytes.resize(0); // keeps the buffer for the next run
 }
@@ -74,5 +84,5 @@ void RtfTextCollector::dropLoneHalf()
     if (!m_highSurrogate)
         return;
     m_highSurrogate = 0;
-    m_text.append(QChar(QChar::ReplacementCharacter));
+    put(QChar::ReplacementCharacter);
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <iterator>
+
 // Gathers the characters of a stretch of RTF text in their order: bytes in a code page,
 // decoded together so that a double-byte character may span a \'hh and a plain byte, and
 // characters from \u and escapes, whose surrogate halves are paired here.
@@ -19,14 +21,29 @@ public:
 
     // Decodes what is pending and gives all text gathered so far; clear() empties it.
     const QString &text();
-    void clear() { m_text.resize(0); }
+    void clear()
+    {
+        m_text.resize(0);
+        m_charCount = 0;
+    }
 
 private:
     void decodePending();
     void dropLoneHalf();
+    // Characters come one by one, nearly one per \uN on an office suite's page; they are
+    // gathered here and added to the text in batches.
+    void put(char16_t c)
+    {
+        if (m_charCount == qsizetype(std::size(m_chars)))
+            flushChars();
+        m_chars[m_charCount++] = c;
+    }
+    void flushChars();
 
     QByteArray m_bytes; // not yet decoded
     int m_codePage = 0;
     QString m_text;
     char16_t m_highSurrogate = 0;
+    char16_t m_chars[256];
+    qsizetype m_charCount = 0;
 };

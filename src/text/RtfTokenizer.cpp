@@ -115,16 +115,17 @@ RtfToken RtfTokenizer::readControl()
 RtfToken RtfTokenizer::readWord()
 {
     const qsizetype size = m_data.size();
+    const char *const data = m_data.data();
     const qsizetype start = m_pos;
-    while (m_pos < size && isLetter(m_data[m_pos]))
+    while (m_pos < size && isLetter(data[m_pos]))
         ++m_pos;
     RtfToken t = token(RtfToken::ControlWord);
     if (m_pos - start <= maxWordLength)
         t.word = m_data.sliced(start, m_pos - start);
     t.param = readParameter(&t.hasParam);
-    if (m_pos < size && m_data[m_pos] == ' ')
+    if (m_pos < size && data[m_pos] == ' ')
         ++m_pos;
-    if (t.word == "bin") {
+    if (t.word.size() == 3 && t.word == "bin") {
         // The data's length is bounded by what is left, so a huge or negative count
         // neither reads past the end nor stalls.
         const qsizetype length = qBound(qsizetype(0), qsizetype(t.hasParam ? t.param : 0), size - m_pos);
@@ -139,16 +140,17 @@ RtfToken RtfTokenizer::readWord()
 int RtfTokenizer::readParameter(bool *hasParam)
 {
     const qsizetype size = m_data.size();
+    const char *const data = m_data.data();
     bool negative = false;
-    if (m_pos + 1 < size && m_data[m_pos] == '-' && isDigit(m_data[m_pos + 1])) {
+    if (m_pos + 1 < size && data[m_pos] == '-' && isDigit(data[m_pos + 1])) {
         negative = true;
         ++m_pos;
     }
-    *hasParam = m_pos < size && isDigit(m_data[m_pos]);
+    *hasParam = m_pos < size && isDigit(data[m_pos]);
     long long value = 0;
-    while (m_pos < size && isDigit(m_data[m_pos])) {
+    while (m_pos < size && isDigit(data[m_pos])) {
         if (value <= INT_MAX)
-            value = value * 10 + (m_data[m_pos] - '0');
+            value = value * 10 + (data[m_pos] - '0');
         ++m_pos;
     }
     if (negative)

@@ -160,6 +160,10 @@ void tst_RtfReader::unicode_data()
         << QByteArray(R"({\rtf1\uc2 \u12354\'82\'a0x})") << QStringLiteral("あx");
     QTest::newRow("hex fallback counts one") << QByteArray(R"({\rtf1 \u1055\'cfx})")
                                              << QStringLiteral("Пx");
+    QTest::newRow("hex then a text byte under uc2") << QByteArray(R"({\rtf1\uc2 \u1055\'cfab})")
+                                                   << QStringLiteral("Пb");
+    QTest::newRow("a broken hex escape is no fallback")
+        << QByteArray(R"({\rtf1 \u1055\'zzx})") << QStringLiteral("Пzx");
     QTest::newRow("the skip eats text bytes") << QByteArray(R"({\rtf1\uc2 \u1055abc})")
                                               << QStringLiteral("Пc");
     QTest::newRow("the skip stops at a brace") << QByteArray(R"({\rtf1\uc3 \u1055{a}b})")
