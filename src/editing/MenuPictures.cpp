@@ -1,5 +1,7 @@
 #include "editing/MenuPictures.h"
 
+#include "editing/ThemeIconEngine.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,11 +15,6 @@ namespace {
 const QColor Ink(64, 64, 64);
 const QColor Paper(255, 255, 255);
 const QColor Accent(70, 110, 190);
-
-QIcon drawn(const std::function<void(QPainter &)> &draw)
-{
-    return QIcon(MenuPictures::drawn(draw));
-}
 
 } // namespace
 
@@ -49,7 +46,7 @@ QPixmap MenuPictures::exitDoor()
 
 QIcon MenuPictures::copy()
 {
-    return QIcon::fromTheme(QStringLiteral("edit-copy"), drawn([](QPainter &p) {
+    return ThemeIconEngine::icon(QStringLiteral("edit-copy"), drawn([](QPainter &p) {
         p.setBrush(Paper);
         p.drawRect(1, 1, 6, 8);
         p.drawRect(5, 3, 6, 8);
@@ -60,7 +57,7 @@ QIcon MenuPictures::copy()
 
 QIcon MenuPictures::cut()
 {
-    return QIcon::fromTheme(QStringLiteral("edit-cut"), drawn([](QPainter &p) {
+    return ThemeIconEngine::icon(QStringLiteral("edit-cut"), drawn([](QPainter &p) {
         p.drawLine(3, 0, 7, 8);
         p.drawLine(9, 0, 5, 8);
         p.setPen(QPen(Accent, 1));
@@ -71,7 +68,7 @@ QIcon MenuPictures::cut()
 
 QIcon MenuPictures::paste()
 {
-    return QIcon::fromTheme(QStringLiteral("edit-paste"), drawn([](QPainter &p) {
+    return ThemeIconEngine::icon(QStringLiteral("edit-paste"), drawn([](QPainter &p) {
         p.setBrush(QColor(180, 130, 70));
         p.drawRect(1, 2, 8, 10);
         p.setBrush(Ink);
@@ -96,7 +93,7 @@ QIcon MenuPictures::switchMode()
 
 QIcon MenuPictures::settings()
 {
-    return QIcon::fromTheme(QStringLiteral("preferences-system"), drawn([](QPainter &p) {
+    return ThemeIconEngine::icon(QStringLiteral("preferences-system"), drawn([](QPainter &p) {
         p.setRenderHint(QPainter::Antialiasing, true);
         const QPointF centre(6.5, 6.5);
         p.setPen(QPen(Ink, 2));
@@ -131,5 +128,5 @@ QIcon MenuPictures::tray()
 
 QIcon MenuPictures::exit()
 {
-    return QIcon::fromTheme(QStringLiteral("application-exit"), QIcon(exitDoor()));
+    return ThemeIconEngine::icon(QStringLiteral("application-exit"), QIcon(exitDoor()));
 }

@@ -18,8 +18,10 @@ LinkQuestion::LinkQuestion(Desktop *desktop, QTextEdit *text, QWidget *parent)
     setObjectName(QStringLiteral("frmQuest"));
     setWindowTitle(QStringLiteral("Plumka"));
     setModal(false);
-    auto *picture = new QLabel(this);
-    picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
+    // The question mark comes from the icon theme, whose lookup costs more than the rest
+    // of start-up's windows together: it is drawn when the question is first asked.
+    m_picture = new QLabel(this);
+    m_picture->setFixedSize(32, 32);
     auto *label = new QLabel(QStringLiteral("Перейти по выделенной гиперссылке?"), this);
     m_yes = new DsButton(QStringLiteral("Да"), this);
     m_yes->setObjectName(QStringLiteral("bYes"));
@@ -31,7 +33,7 @@ LinkQuestion::LinkQuestion(Desktop *desktop, QTextEdit *text, QWidget *parent)
     connect(m_no, &DsButton::clicked, this, &QDialog::close);
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(picture, 0, 0);
+    grid->addWidget(m_picture, 0, 0);
     grid->addWidget(label, 0, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -44,6 +46,8 @@ LinkQuestion::LinkQuestion(Desktop *desktop, QTextEdit *text, QWidget *parent)
 
 void LinkQuestion::ask()
 {
+    if (m_picture->pixmap().isNull())
+        m_picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
     adjustSize();
     if (const QScreen *screen = this->screen()) {
         QRect frame = frameGeometry();

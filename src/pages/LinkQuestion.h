@@ -4,6 +4,7 @@
 
 class Desktop;
 class DsButton;
+class QLabel;
 class QTextEdit;
 
 // The link question `frmQuest`: whether to open the selected address. "Да" (or Enter)
@@ -25,6 +26,7 @@ protected:
 private:
     Desktop *m_desktop;
     QTextEdit *m_text;
+    QLabel *m_picture;
     DsButton *m_yes;
     DsButton *m_no;
 };

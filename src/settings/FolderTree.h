@@ -25,12 +25,14 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
     void takePath(const QString &path);
+    void showPath(const QString &clean);
 
-    QFileSystemModel *m_model;
+    QFileSystemModel *m_model = nullptr;
     QString m_root;
     QString m_path;
 };

@@ -81,6 +81,30 @@ bool headerSound(const QByteArray &b, QString *error)
     return true;
 }
 
+// Plain 24-bit pictures, what skins are nearly always made of, are turned into pixels
+// here: the general decoder takes several times as long over a skin's main picture.
+// Anything else goes to it. Only called after headerSound() accepted the file.
+QImage decodePlain24(const QByteArray &b)
+{
+    if (u32(b, 14) < 40 || u16(b, 28) != 24 || u32(b, 30) != 0)
+        return {};
+    const int width = i32(b, 18);
+    const qint32 storedHeight = i32(b, 22);
+    const int height = qAbs(storedHeight);
+    const qsizetype stride = ((qsizetype(width) * 24 + 31) / 32) * 4;
+    const auto *pixels = reinterpret_cast<const uchar *>(b.constData()) + u32(b, 10);
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    for (int y = 0; y < height; ++y) {
+        const uchar *src = pixels + stride * (storedHeight < 0 ? y : height - 1 - y);
+        auto *dst = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, src += 3)
+            dst[x] = qRgb(src[2], src[1], src[0]);
+    }
+    return image;
+}
+
 } // namespace
 
 QImage SkinPicture::load(const QString &path, QString *error)
@@ -99,6 +123,8 @@ QImage SkinPicture::fromBytes(const QByteArray &bytes, QString *error)
 {
     if (!headerSound(bytes, error))
         return {};
+    if (QImage plain = decodePlain24(bytes); !plain.isNull())
+        return plain;
     QByteArray data = bytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);

@@ -63,10 +63,14 @@ SkinWindow::SkinWindow(const Desktop *desktop, QWidget *parent)
 
 bool SkinWindow::applyShape(const QString &folder, QString *error)
 {
-    const QImage picture = SkinPicture::load(folder + QStringLiteral("/main.bmp"), error);
+    m_shapedFrom.clear();
+    const QString path = folder + QStringLiteral("/main.bmp");
+    const QImage picture = SkinPicture::load(path, error);
     if (picture.isNull())
         return false;
     setMainPicture(picture);
+    // Start-up loads the skin right after the outline is cut from the same picture.
+    m_shapedFrom = path;
     QRegion shape =
         BuildShapeRegion(picture, m_desktop->twipsPerPixelX(), m_desktop->twipsPerPixelY());
     // An empty mask would mean "no mask", a whole rectangle shown; a region beside the
@@ -80,6 +84,10 @@ bool SkinWindow::applyShape(const QString &folder, QString *error)
 SkinLoadResult SkinWindow::LoadSkin(const QString &folder)
 {
     SkinLoadResult result;
+    // The picture the outline was cut from serves once, for the load that follows it.
+    const QString mainPath = folder + QStringLiteral("/main.bmp");
+    const bool shown = mainPath == m_shapedFrom;
+    m_shapedFrom.clear();
     const SkinIniResult ini = SkinIni::read(folder + QStringLiteral("/skin.ini"));
     applyLayout(ini.layout, ini.linesRead);
     result.linesApplied = ini.linesRead;
@@ -89,10 +97,12 @@ SkinLoadResult SkinWindow::LoadSkin(const QString &folder)
     }
     if (!loadButtonPictures(folder, &result.error))
         return result;
-    const QImage picture = SkinPicture::load(folder + QStringLiteral("/main.bmp"), &result.error);
-    if (picture.isNull())
-        return result;
-    setMainPicture(picture);
+    if (!shown) {
+        const QImage picture = SkinPicture::load(mainPath, &result.error);
+        if (picture.isNull())
+            return result;
+        setMainPicture(picture);
+    }
     result.ok = true;
     return result;
 }

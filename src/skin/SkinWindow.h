@@ -102,5 +102,7 @@ private:
     QLabel *m_clock;
     std::array<SkinButton *, skinButtonCount> m_buttons{};
     QTimer m_clockTimer;
+    // main.bmp the outline was cut from, shown on the surface already.
+    QString m_shapedFrom;
     QPointer<WindowFollower> m_follower;
 };

@@ -1,6 +1,7 @@
 #include "skin/SkinPicture.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -37,6 +38,8 @@ class TestSkinPicture : public QObject
     Q_OBJECT
 private slots:
     void goodPictures();
+    void sameAsGeneralDecoder_data();
+    void sameAsGeneralDecoder();
     void refused_data();
     void refused();
     void missingFile();
@@ -56,6 +59,45 @@ void TestSkinPicture::goodPictures()
     indexed.setColorTable({qRgb(255, 255, 255), qRgb(1, 2, 3)});
     indexed.fill(1);
     QCOMPARE(SkinPicture::fromBytes(bmpOf(indexed)).pixel(8, 4), qRgb(1, 2, 3));
+}
+
+// Pictures of 24 bits are decoded on their own path; every pixel must come out as the
+// general decoder gives it, row padding and row order included.
+void TestSkinPicture::sameAsGeneralDecoder_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("topDown");
+    for (const int width : {1, 2, 3, 4, 37, 64})
+        for (const bool topDown : {false, true})
+            QTest::addRow("width %d%s", width, topDown ? ", top down" : "") << width << topDown;
+}
+
+void TestSkinPicture::sameAsGeneralDecoder()
+{
+    QFETCH(int, width);
+    QFETCH(bool, topDown);
+    QImage image(width, 7, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb((x * 37 + y) & 255, (y * 91 + x * 5) & 255, (x ^ y) * 13 & 255));
+    QByteArray bytes = bmpOf(image);
+    QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 28), quint16(24));
+    if (topDown) {
+        // The same rows, stored top to bottom.
+        const qsizetype at = qFromLittleEndian<quint32>(bytes.constData() + 10);
+        const qsizetype stride = (bytes.size() - at) / image.height();
+        QByteArray flipped = bytes.left(at);
+        for (int y = image.height() - 1; y >= 0; --y)
+            flipped += bytes.mid(at + y * stride, stride);
+        bytes = withSize(flipped, width, -image.height());
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QImage general = QImageReader(&buffer, "bmp").read();
+    const QImage ours = SkinPicture::fromBytes(bytes);
+    QCOMPARE(ours.format(), general.format());
+    QCOMPARE(ours, general);
+    QCOMPARE(ours, image);
 }
 
 void TestSkinPicture::refused_data()
