@@ -40,19 +40,32 @@ void PositionGuard::watch(QWidget *window)
     window->installEventFilter(new PositionGuard(window));
 }
 
+PositionGuard::PositionGuard(QWidget *window) : QObject(window), m_window(window)
+{
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(settleMs);
+    connect(&m_settle, &QTimer::timeout, this, [this] { correct(m_window->pos()); });
+}
+
 bool PositionGuard::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::Move || !event->spontaneous())
+    if (watched != m_window || event->type() != QEvent::Move || !event->spontaneous())
         return false;
-    auto *w = static_cast<QWidget *>(watched);
+    // The report may come while the window manager still has the window at that place
+    // before moving its frame without a word: one more look once things have settled.
+    m_settle.start();
+    return correct(static_cast<QMoveEvent *>(event)->pos());
+}
+
+bool PositionGuard::correct(const QPoint &reported)
+{
     xcb_connection_t *c = connection();
-    if (!c || !w->windowHandle() || !w->isVisible())
+    if (!c || !m_window->windowHandle() || !m_window->isVisible())
         return false;
-    const auto truth = serverPosition(c, xcb_window_t(w->winId()));
-    const QPoint reported = static_cast<QMoveEvent *>(event)->pos();
+    const auto truth = serverPosition(c, xcb_window_t(m_window->winId()));
     if (!truth || *truth == reported)
         return false;
     // Tell Qt where the window really is; the move this causes is the one to see.
-    w->move(*truth);
+    m_window->move(*truth);
     return true;
 }
