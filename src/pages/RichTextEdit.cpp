@@ -1,5 +1,6 @@
 #include "pages/RichTextEdit.h"
 
+#include "pages/CaretBlockCache.h"
 #include "pages/WrapChoice.h"
 #include "text/PastedContent.h"
 #include "text/RtfFile.h"
@@ -23,6 +24,7 @@ RichTextEdit::RichTextEdit(QWidget *parent) : QTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setBackColor(m_backColor);
     connect(document(), &QTextDocument::contentsChange, this, &RichTextEdit::onContentsChange);
+    new CaretBlockCache(this);
 }
 
 // A page loaded or a large piece pasted or removed: the wrap mode is chosen again for the
