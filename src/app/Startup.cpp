@@ -15,6 +15,7 @@
 #include "platform/FileAccess.h"
 #include "platform/InstanceLock.h"
 #include "platform/Messages.h"
+#include "platform/Twips.h"
 #include "settings/SettingsDialog.h"
 
 #include <QDir>
@@ -56,6 +57,7 @@ Startup::Outcome Startup::run()
         m_p.messages->error(unexpected);
         return Running;
     }
+    placeSkinWindow();
     m_p.full->show();
     if (m_hooks.loadSkin)
         m_hooks.loadSkin(session.skinFolder);
@@ -67,6 +69,20 @@ Startup::Outcome Startup::run()
     if (loadPage())
         m_p.pages->fillPageMenu();
     return Running;
+}
+
+// The skin window shows before the settings are applied. Shown where the settings will
+// put it, it does not appear at the window manager's own place first; mapped there and
+// moved at once, the window manager's placement and the move could arrive either way
+// round, and the window stayed where the window manager had put it.
+void Startup::placeSkinWindow()
+{
+    const SettingsReader::Result read =
+        SettingsReader::read(m_settingsLines, m_p.applier->collect());
+    if (!read.reached(SettingsReader::Position))
+        return;
+    m_p.full->move(Twips::toPixels(read.values.left, m_p.desktop->twipsPerPixelX()),
+                   Twips::toPixels(read.values.top, m_p.desktop->twipsPerPixelY()));
 }
 
 // A save cut short may have left a complete copy of a page beside it. One holding the same

@@ -51,6 +51,7 @@ public:
 
 private:
     bool resolveSkinFolder();
+    void placeSkinWindow();
     bool loadPage();
     void resolveLeftovers();
 

@@ -66,6 +66,20 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Every place a window stood at while it was shown.
+class ShownPlaces : public QObject
+{
+public:
+    QList<QPoint> places;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *w = static_cast<QWidget *>(watched);
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Move) && w->isVisible())
+            places << w->pos();
+        return false;
+    }
+};
+
 void writeFile(const QString &path, const QByteArray &data)
 {
     QFile f(path);
@@ -155,6 +169,27 @@ private slots:
         QCOMPARE(first->size(), QSize(267, 200));
         // Scroll bars off: the control is larger by 250 twips each way.
         QCOMPARE(first->text()->size(), QSize(283, 217));
+    }
+
+    // The skin window shows before the settings are applied: it must already stand at the
+    // stored place, or the window manager places it first and may keep it there.
+    void skinWindowShowsAtStoredPlace()
+    {
+        SettingsValues v;
+        v.isFul = true;
+        v.textWidth = v.textHeight = QStringLiteral("3000");
+        v.left = 3000;
+        v.top = 1500;
+        v.openPage = path(mainPage);
+        writeSettings(v);
+        auto p = program();
+        ShownPlaces shown;
+        p->skinWindow()->installEventFilter(&shown);
+        QCOMPARE(p->start(), Startup::Running);
+        QVERIFY(p->skinWindow()->isVisible());
+        QVERIFY(!shown.places.isEmpty());
+        for (const QPoint &place : std::as_const(shown.places))
+            QCOMPARE(place, QPoint(200, 100));
     }
 
     void pageFolderGoneNeverOverwritten()
