@@ -148,7 +148,8 @@ if [ "${SKIP_EDITOR:-0}" != 1 ]; then
     echo "== pages in the editor (text-only mode): ms until idle after start, after one key"
     for p in word-200k word-1m para-2mb tabs-1m alternate-1mb lines-100mb page-20mb; do
         ehome=$(new_home "$BIN/plumka")
-        ln -s "$PAGES/$p.rtf" "$ehome/$p.rtf"
+        # A copy: the program saves the page it was typed into.
+        cp "$PAGES/$p.rtf" "$ehome/$p.rtf"
         write_settings "$ehome/plumka.ini" 3000 1500 "$ehome/$p.rtf"
         t0=$(now_ms)
         PLUMKA_HOME=$ehome "$BIN/plumka" & pid=$!
