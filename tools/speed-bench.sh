@@ -25,7 +25,6 @@ python3 "$root/tools/speed-pages.py" "$pages"
 maptime=$bin/maptime
 [ -x "$maptime" ] || maptime=$root/build/bin/maptime
 
-median() { sort -g | awk '{a[NR] = $1} END{print a[int((NR + 1) / 2)]}'; }
 # Wall seconds, CPU seconds (user and system) and peak RSS (MB) of a command; its output
 # is thrown away. On a loaded machine the CPU time is the steadier figure.
 timed() { /usr/bin/time -f "%e %U %S %M" "$@" 2>&1 >/dev/null | tail -1 | awk '{printf "%.2f %.2f %.0f", $1, $2 + $3, $4 / 1024}'; }
@@ -89,11 +88,6 @@ wait_idle() {
         a=$b
     done
 }
-# The window manager must be up, or the first windows wait for it.
-for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
 home=$(new_home "$BIN/plumka")
 write_settings "$home/plumka.ini" 3000 1500 "$home/Главная страница.rtf"
 sed -i 's/^IsFul=0/IsFul=1/' "$home/plumka.ini"

@@ -48,17 +48,16 @@ void PageController::fillPageMenu()
 
 bool PageController::loadCurrentPage()
 {
-    const QTextCursor caret = m_text ? RichTextEdit::takeCaret(m_text) : QTextCursor();
-    const bool read = m_store.loadCurrentPage();
-    placeCaret(read, caret);
-    return read;
+    return readPage([this] { return m_store.loadCurrentPage(); });
 }
 
 bool PageController::switchPage(int k)
 {
-    const QTextCursor caret = m_text ? RichTextEdit::takeCaret(m_text) : QTextCursor();
-    const PageStore::Result result = m_store.switchPage(k);
-    placeCaret(result == PageStore::Result::Ok, caret);
+    PageStore::Result result;
+    readPage([&] {
+        result = m_store.switchPage(k);
+        return result == PageStore::Result::Ok;
+    });
     report(result, QString(), m_store.currentPagePath());
     emit pageChosen();
     if (result != PageStore::Result::Ok)
@@ -67,15 +66,9 @@ bool PageController::switchPage(int k)
     return true;
 }
 
-// A page that was read opens at its top; when none was, the caret goes back where it was.
-void PageController::placeCaret(bool pageRead, const QTextCursor &caret)
+bool PageController::readPage(const std::function<bool()> &read)
 {
-    if (!m_text)
-        return;
-    if (pageRead)
-        RichTextEdit::showFromStart(m_text);
-    else
-        m_text->setTextCursor(caret);
+    return m_text ? RichTextEdit::readPage(m_text, read) : read();
 }
 
 bool PageController::newPage(const QString &proposed)
@@ -105,9 +98,11 @@ bool PageController::newPage(const QString &proposed)
 bool PageController::deletePage()
 {
     const QString deleted = m_store.currentPagePath();
-    const QTextCursor caret = m_text ? RichTextEdit::takeCaret(m_text) : QTextCursor();
-    const PageStore::Result result = m_store.deletePage();
-    placeCaret(result == PageStore::Result::Ok, caret);
+    PageStore::Result result;
+    readPage([&] {
+        result = m_store.deletePage();
+        return result == PageStore::Result::Ok;
+    });
     report(result, QString(), deleted);
     if (result != PageStore::Result::Ok)
         return false;

@@ -3,7 +3,6 @@
 #include "pages/PageStore.h"
 
 #include <QObject>
-#include <QTextCursor>
 #include <functional>
 #include <memory>
 
@@ -59,7 +58,9 @@ private:
     QAction *addEntryAction(int k);
     void refreshEntryActions();
     void report(PageStore::Result result, const QString &name, const QString &path);
-    void placeCaret(bool pageRead, const QTextCursor &caret);
+    // Runs a store operation that may read a page into the text window (see
+    // RichTextEdit::readPage).
+    bool readPage(const std::function<bool()> &read);
     QString askName(const QString &proposed);
 
     QTextEdit *m_text;

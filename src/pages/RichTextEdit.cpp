@@ -40,14 +40,12 @@ void RichTextEdit::onContentsChange(int, int removed, int added)
 
 bool RichTextEdit::loadFile(const QString &path, QString *error)
 {
-    const QTextCursor caret = takeCaret(this);
-    if (!RtfFile::load(path, document(), error)) {
-        setTextCursor(caret);
-        return false;
-    }
-    document()->setModified(false);
-    showFromStart(this);
-    return true;
+    return readPage(this, [&] {
+        if (!RtfFile::load(path, document(), error))
+            return false;
+        document()->setModified(false);
+        return true;
+    });
 }
 
 bool RichTextEdit::saveFile(const QString &path, QString *error) const
@@ -55,15 +53,14 @@ bool RichTextEdit::saveFile(const QString &path, QString *error) const
     return RtfFile::save(*document(), path, error);
 }
 
-QTextCursor RichTextEdit::takeCaret(QTextEdit *text)
+bool RichTextEdit::readPage(QTextEdit *text, const std::function<bool()> &read)
 {
     const QTextCursor caret = text->textCursor();
     text->setTextCursor(QTextCursor());
-    return caret;
-}
-
-void RichTextEdit::showFromStart(QTextEdit *text)
-{
+    if (!read()) {
+        text->setTextCursor(caret);
+        return false;
+    }
     // Placing the caret repaints where the old one stood. A caret left in the control
     // while the page was read would stand after its last character (or select all of it),
     // and that repaint would lay out the whole page first; with none held, only the first
@@ -71,6 +68,7 @@ void RichTextEdit::showFromStart(QTextEdit *text)
     text->setTextCursor(QTextCursor(text->document()));
     text->horizontalScrollBar()->setValue(0);
     text->verticalScrollBar()->setValue(0);
+    return true;
 }
 
 QColor RichTextEdit::colorFromStored(qint32 value)

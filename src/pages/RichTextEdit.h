@@ -2,6 +2,8 @@
 
 #include <QTextEdit>
 
+#include <functional>
+
 // The text control `mText` of the text window: a rich text editor whose pages are RTF
 // files. It reports clicks and double clicks and carries the drag-mode mark; presses
 // are seen first by the text window.
@@ -13,12 +15,11 @@ public:
 
     bool loadFile(const QString &path, QString *error = nullptr);
     bool saveFile(const QString &path, QString *error = nullptr) const;
-    // Before a page is read into the control's document: takes the control's caret away
-    // and gives back the one it had, so that no caret is pushed along to the end of the
-    // page by every insertion. showFromStart, or the caret given back, places one again.
-    static QTextCursor takeCaret(QTextEdit *text);
-    // A page opens at its top with the caret before its first character.
-    static void showFromStart(QTextEdit *text);
+    // Runs `read`, which may read a page into the control's document, with no caret in
+    // the control, so that none is pushed along to the end of the page by every insertion.
+    // A page read opens at its top with the caret before its first character; when `read`
+    // fails, the caret and selection come back as they were.
+    static bool readPage(QTextEdit *text, const std::function<bool()> &read);
 
     // The background as the settings file keeps it: red in the low byte; a value with the
     // top bit set names a system colour.

@@ -112,6 +112,17 @@ RtfToken RtfTokenizer::readControl()
     return t;
 }
 
+bool RtfTokenizer::skipHexByte()
+{
+    if (m_data.size() - m_pos < 4)
+        return false;
+    const char *p = m_data.data() + m_pos;
+    if (p[0] != '\\' || p[1] != '\'' || hexValue(p[2]) < 0 || hexValue(p[3]) < 0)
+        return false;
+    m_pos += 4;
+    return true;
+}
+
 RtfToken RtfTokenizer::readWord()
 {
     const qsizetype size = m_data.size();

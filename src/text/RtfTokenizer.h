@@ -28,22 +28,9 @@ public:
     RtfToken next();
     // Passes over a \'hh at the current place, if that is what comes next: the fallback
     // byte after each \uN, read without making a token of it.
-    bool skipHexByte()
-    {
-        if (m_data.size() - m_pos < 4)
-            return false;
-        const char *p = m_data.data() + m_pos;
-        if (p[0] != '\\' || p[1] != '\'' || !isHexDigit(p[2]) || !isHexDigit(p[3]))
-            return false;
-        m_pos += 4;
-        return true;
-    }
+    bool skipHexByte();
 
 private:
-    static bool isHexDigit(char c)
-    {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    }
     RtfToken readControl();
     RtfToken readWord();
     int readParameter(bool *hasParam);

@@ -92,10 +92,7 @@ xvfb_pid=$!
 read -r -t 30 -u 5 dnum || fail "second X server did not start"
 (DISPLAY=:$dnum openbox >/dev/null 2>&1 &)
 # As on a desktop, the window manager is up before the program starts.
-for _ in $(seq 1 100); do
-    DISPLAY=:$dnum xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+DISPLAY=:$dnum wait_window_manager || fail "no window manager on the second display"
 DISPLAY=:$dnum PLUMKA_HOME=$home "$PLUMKA" & pid=$!
 export DISPLAY_BEFORE=$DISPLAY
 export DISPLAY=:$dnum

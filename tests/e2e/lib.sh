@@ -25,6 +25,12 @@ until_true() {
     return 1
 }
 
+# Waits up to 10 s until a window manager runs on the display: windows mapped before it
+# is up are placed and framed later, or not at all.
+wait_window_manager() {
+    until_true "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" 10
+}
+
 # Waits up to 10 s for a child process to end and sets EXIT_STATUS; fails when it runs on.
 wait_exit() {
     local pid=$1

@@ -6,4 +6,5 @@ export XDG_RUNTIME_DIR=$(mktemp -d)
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24" \
-    bash -c 'openbox >/dev/null 2>&1 & sleep 0.5; "$@"' _ "$@"
+    bash -c '. "$0"; openbox >/dev/null 2>&1 & wait_window_manager || fail "no window manager"; "$@"' \
+    "$(cd "$(dirname "$0")" && pwd)/lib.sh" "$@"
