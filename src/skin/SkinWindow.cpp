@@ -2,6 +2,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/Twips.h"
+#include "skin/ClockFace.h"
 #include "skin/ClockText.h"
 #include "skin/ShapeRegion.h"
 #include "skin/SkinIni.h"
@@ -10,7 +11,6 @@
 
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QLabel>
 
 SkinWindow::SkinWindow(const Desktop *desktop, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_desktop(desktop)
@@ -27,9 +27,7 @@ SkinWindow::SkinWindow(const Desktop *desktop, QWidget *parent)
     m_dragArea->setMouseTracking(true);
     m_dragArea->installEventFilter(this);
 
-    m_clock = new QLabel(m_surface);
-    m_clock->setObjectName(QStringLiteral("Clock"));
-    m_clock->setAlignment(Qt::AlignCenter);
+    m_clock = new ClockFace(m_surface);
     m_clock->resize(Twips::toPixels(SkinLayout::clockWidthTwips, m_desktop->twipsPerPixelX()),
                     Twips::toPixels(SkinLayout::clockHeightTwips, m_desktop->twipsPerPixelY()));
     QFont clockFont = m_clock->font();

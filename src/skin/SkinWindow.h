@@ -12,7 +12,7 @@
 #include <array>
 
 class Desktop;
-class QLabel;
+class ClockFace;
 class SkinSurface;
 class WindowFollower;
 
@@ -54,7 +54,7 @@ public:
 
     SkinButton *button(SkinButtonId id) const { return m_buttons[static_cast<int>(id)]; }
     QWidget *dragArea() const { return m_dragArea; }
-    QLabel *clock() const { return m_clock; }
+    ClockFace *clock() const { return m_clock; }
     SkinSurface *surface() const { return m_surface; }
 
     void ResetButtonPictures();
@@ -99,7 +99,7 @@ private:
     SkinLayout m_layout;
     SkinSurface *m_surface;
     QWidget *m_dragArea;
-    QLabel *m_clock;
+    ClockFace *m_clock;
     std::array<SkinButton *, skinButtonCount> m_buttons{};
     QTimer m_clockTimer;
     // main.bmp the outline was cut from, shown on the surface already.

@@ -1,11 +1,11 @@
 #include "platform/FakeDesktop.h"
+#include "skin/ClockFace.h"
 #include "skin/ShapeRegion.h"
 #include "skin/SkinIni.h"
 #include "skin/SkinSurface.h"
 #include "skin/SkinWindow.h"
 #include "skin/WindowFollower.h"
 
-#include <QLabel>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
