@@ -3,6 +3,7 @@
 #include "pages/CursorBlinkTimeout.h"
 #include "platform/Clock.h"
 #include "platform/DisplayLoss.h"
+#include "platform/HeapTuning.h"
 #include "platform/LockFileInstance.h"
 #include "platform/LogindPower.h"
 #include "platform/MessageBoxes.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char *argv[])
 {
+    HeapTuning::keepLargeBlocks();
     // The program places its own windows, which a Wayland session does not allow.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
@@ -43,6 +45,8 @@ int main(int argc, char *argv[])
     LogindPower power;
     Program program({&desktop, &messages, &lock, &clock, &power}, folder);
     CursorBlinkTimeout blinkTimeout;
+    // A pause in the user's work: memory a long page's layouts held goes back to the system.
+    QObject::connect(&blinkTimeout, &CursorBlinkTimeout::stopped, &HeapTuning::releaseUnused);
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &program,
                      &Program::requestEnd);

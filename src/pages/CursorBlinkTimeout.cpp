@@ -44,4 +44,5 @@ void CursorBlinkTimeout::stop()
 {
     m_stopped = true;
     QGuiApplication::styleHints()->setCursorFlashTime(0);
+    emit stopped();
 }

@@ -6,6 +6,7 @@
 // The text caret stops blinking after a while without keyboard or mouse input, as on
 // other desktops, so that a notebook left open all day does not wake up twice a second
 // for nothing. The next input brings the blinking back.
+// Stopping also tells that the user has paused: a moment for the program to tidy up.
 class CursorBlinkTimeout : public QObject
 {
     Q_OBJECT
@@ -16,6 +17,9 @@ public:
     ~CursorBlinkTimeout() override;
 
     bool blinking() const { return !m_stopped; }
+
+signals:
+    void stopped();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "pages/CaretBlockCache.h"
 #include "pages/WrapChoice.h"
+#include "platform/HeapTuning.h"
 #include "text/PastedContent.h"
 #include "text/RtfFile.h"
 #include "text/TextPictures.h"
@@ -57,7 +58,11 @@ bool RichTextEdit::readPage(QTextEdit *text, const std::function<bool()> &read)
 {
     const QTextCursor caret = text->textCursor();
     text->setTextCursor(QTextCursor());
-    if (!read()) {
+    const bool wasRead = read();
+    // The blocks the page's text outgrew while it was read are free now; handed back, a
+    // long page does not hold twice its size.
+    HeapTuning::releaseUnused();
+    if (!wasRead) {
         text->setTextCursor(caret);
         return false;
     }

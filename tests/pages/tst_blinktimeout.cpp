@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
 
@@ -16,12 +17,15 @@ private slots:
         QLineEdit edit;
         edit.show();
         CursorBlinkTimeout timeout(50);
+        QSignalSpy paused(&timeout, &CursorBlinkTimeout::stopped);
         QTRY_VERIFY(!timeout.blinking());
+        QCOMPARE(paused.size(), 1);
         QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
         QTest::keyClick(&edit, Qt::Key_A);
         QVERIFY(timeout.blinking());
         QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), flash);
         QTRY_VERIFY(!timeout.blinking());
+        QCOMPARE(paused.size(), 2);
     }
 };
 

@@ -1,10 +1,10 @@
 // editorbench: what opening a page costs in the text control, run by hand offscreen.
 //   editorbench FILE...
 // For each page: the reader alone (into a bare document, then its plain text, as
-// rtfconv --text does), the text control's load up to its first paint, showing the caret
-// (at the end of the page, as after a load) and one typed character there until it is
-// painted. CPU time of this process in ms.
+// rtfconv --text does), the text control's load up to its first paint, and one character
+// typed at the end of the page until it is painted. CPU time of this process in ms.
 #include "pages/RichTextEdit.h"
+#include "platform/HeapTuning.h"
 #include "text/RtfFile.h"
 
 #include <QApplication>
@@ -70,12 +70,6 @@ void bench(const QString &path)
     waitForPaint(watch);
     const double openMs = cpuMs() - start;
 
-    // The caret stays at the end of the page: showing it lays out the whole page.
-    start = cpuMs();
-    edit.ensureCursorVisible();
-    waitForPaint(watch);
-    const double caretMs = cpuMs() - start;
-
     edit.setFocus();
     edit.moveCursor(QTextCursor::End);
     QApplication::processEvents();
@@ -94,6 +88,7 @@ void bench(const QString &path)
 
 int main(int argc, char **argv)
 {
+    HeapTuning::keepLargeBlocks(); // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
