@@ -18,16 +18,17 @@ write_settings "$home/plumka.ini" 3000 1500 "$home/Главная страниц
 PLUMKA_HOME=$home "$BIN" & pid=$!
 wait_window > /dev/null
 sleep "${SETTLE:-12}"
-# Nanoseconds on the CPU, all threads (finer than the scheduler's clock ticks).
-cpu_ns() { cat /proc/$pid/task/*/schedstat | awk '{s += $1} END{printf "%d", s}'; }
-switches() { cat /proc/$pid/task/*/status | awk '/ctxt_switches/{s += $2} END{print s}'; }
-# A thread that went to sleep and was woken switches voluntarily; a busy machine also
-# preempts it now and then, which the total counts as well.
-voluntary() { cat /proc/$pid/task/*/status | awk '/^voluntary_ctxt_switches/{s += $2} END{print s}'; }
-t0=$(cpu_ns); s0=$(switches); v0=$(voluntary)
+# Nanoseconds on the CPU and switches, thread by thread (finer than the scheduler's clock
+# ticks). A thread that was woken switches voluntarily; a busy machine also preempts it now
+# and then, which the total counts as well. Qt's pooled threads end 30 s after their last
+# job, so the sums are taken per thread.
+before=$(mktemp); after=$(mktemp)
+thread_times $pid > "$before"
 sleep "$SECONDS_TO_MEASURE"
-t1=$(cpu_ns); s1=$(switches); v1=$(voluntary)
-awk -v mode="$MODE" -v dt=$((t1 - t0)) -v n="$SECONDS_TO_MEASURE" -v ds=$((s1 - s0)) -v dv=$((v1 - v0)) 'BEGIN{
+thread_times $pid > "$after"
+read -r dt ds dv < <(thread_times_delta "$before" "$after")
+rm -f "$before" "$after"
+awk -v mode="$MODE" -v dt=$dt -v n="$SECONDS_TO_MEASURE" -v ds=$ds -v dv=$dv 'BEGIN{
   printf "idle %s %d s: cpu %.4f s (%.4f %% of one core), wakeups %.2f per second (%.2f voluntary)\n", mode, n, dt/1e9, 100*dt/1e9/n, ds/n, dv/n }'
 kill $pid
 INNER

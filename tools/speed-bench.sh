@@ -58,21 +58,22 @@ median() { sort -g | awk '{a[NR] = $1} END{print a[int((NR + 1) / 2)]}'; }
 . "$ROOT/tests/e2e/lib.sh"
 export NO_AT_BRIDGE=1
 cpu_ns() { cat /proc/$1/task/*/schedstat 2> /dev/null | awk '{s += $1} END{printf "%d", s}'; }
-switches() { cat /proc/$1/task/*/status 2> /dev/null | awk '/ctxt_switches/{s += $2} END{print s}'; }
-voluntary() { cat /proc/$1/task/*/status 2> /dev/null | awk '/^voluntary_ctxt_switches/{s += $2} END{print s}'; }
 rss_mb() { awk '/VmRSS/{printf "%.1f", $2 / 1024}' /proc/$1/status; }
 gone() { for _ in $(seq 1 200); do kill -0 "$1" 2> /dev/null || return 0; sleep 0.05; done; }
 stop() { kill -KILL "$1" 2> /dev/null || true; gone "$1"; }
 # xpad killed outright starts hidden the next time, with no window to time.
 stop_gently() { kill -TERM "$1" 2> /dev/null || true; gone "$1"; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
-# Idle cost from 12 s after start over 20 s: "share-of-a-core wakeups-per-second".
+# Idle cost from 12 s after start over 20 s: "share-of-a-core wakeups-per-second", summed
+# thread by thread (Qt's pooled threads end 30 s after their last job).
 idle() {
     sleep 12
-    local t0 s0 v0 t1 s1 v1
-    t0=$(cpu_ns $1); s0=$(switches $1); v0=$(voluntary $1); sleep 20
-    t1=$(cpu_ns $1); s1=$(switches $1); v1=$(voluntary $1)
-    awk -v dt=$((t1 - t0)) -v ds=$((s1 - s0)) -v dv=$((v1 - v0)) 'BEGIN{printf "%.3f %% of a core, %.2f wakeups/s (%.2f voluntary)", 100 * dt / 1e9 / 20, ds / 20, dv / 20}'
+    local t0 t1 dt ds dv
+    t0=$(mktemp); t1=$(mktemp)
+    thread_times $1 > "$t0"; sleep 20; thread_times $1 > "$t1"
+    read -r dt ds dv < <(thread_times_delta "$t0" "$t1")
+    rm -f "$t0" "$t1"
+    awk -v dt=$dt -v ds=$ds -v dv=$dv 'BEGIN{printf "%.3f %% of a core, %.2f wakeups/s (%.2f voluntary)", 100 * dt / 1e9 / 20, ds / 20, dv / 20}'
 }
 # Waits until the process has used under 10 ms of CPU in 250 ms; prints the ms since $2.
 wait_idle() {

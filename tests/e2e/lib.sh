@@ -87,3 +87,19 @@ window_ink() {
             print w, h, right, bottom, bands, bw
         }'
 }
+
+# One line per thread of process $1: "tid ns-on-cpu switches voluntary-switches".
+thread_times() {
+    local t
+    for t in /proc/$1/task/*; do
+        { printf '%s ' "${t##*/}"; cut -d' ' -f1 "$t/schedstat" | tr '\n' ' '
+          awk '/ctxt_switches/{s += $2} /^voluntary_ctxt_switches/{v = $2} END{print s, v}' "$t/status"; } 2> /dev/null
+    done
+}
+# "ns switches voluntary" spent between two thread_times snapshots. A thread that ended in
+# between counts nothing (summing what is left would go backwards); one born counts whole.
+thread_times_delta() {
+    awk 'NR == FNR {c[$1] = $2; s[$1] = $3; v[$1] = $4; next}
+         NF == 4 {dc += $2 - c[$1]; ds += $3 - s[$1]; dv += $4 - v[$1]}
+         END {printf "%d %d %d\n", dc, ds, dv}' "$1" "$2"
+}
