@@ -75,9 +75,11 @@ idle() {
     rm -f "$t0" "$t1"
     awk -v dt=$dt -v ds=$ds -v dv=$dv 'BEGIN{printf "%.3f %% of a core, %.2f wakeups/s (%.2f voluntary)", 100 * dt / 1e9 / 20, ds / 20, dv / 20}'
 }
-# Waits until the process has used under 10 ms of CPU in 250 ms; prints the ms since $2.
+# Waits until the process has used under 10 ms of CPU in two 250 ms windows in a row, so
+# that an event that reaches it late (a typed key goes through the X server and the window
+# manager) is not taken for idle; prints the ms from $2 to the start of that quiet time.
 wait_idle() {
-    local pid=$1 since=$2 deadline=$(($(now_ms) + FREEZE_TIMEOUT * 1000)) a b t
+    local pid=$1 since=$2 deadline=$(($(now_ms) + FREEZE_TIMEOUT * 1000)) a b t quiet=0 quiet_since=0
     a=$(cpu_ns $pid)
     while :; do
         t=$(now_ms)
@@ -85,7 +87,13 @@ wait_idle() {
         sleep 0.25
         b=$(cpu_ns $pid)
         [ -z "$b" ] && { echo "ended"; return 1; }
-        if [ $((b - a)) -lt 10000000 ]; then echo $((t - since)); return 0; fi
+        if [ $((b - a)) -lt 10000000 ]; then
+            [ $quiet = 0 ] && quiet_since=$t
+            quiet=$((quiet + 1))
+            [ $quiet -ge 2 ] && { echo $((quiet_since - since)); return 0; }
+        else
+            quiet=0
+        fi
         a=$b
     done
 }
