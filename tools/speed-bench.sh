@@ -57,7 +57,7 @@ set -euo pipefail
 median() { sort -g | awk '{a[NR] = $1} END{print a[int((NR + 1) / 2)]}'; }
 . "$ROOT/tests/e2e/lib.sh"
 export NO_AT_BRIDGE=1
-cpu_ns() { cat /proc/$1/task/*/schedstat 2> /dev/null | awk '{s += $1} END{printf "%d", s}'; }
+cpu_ns() { cat /proc/$1/task/*/schedstat 2> /dev/null | awk '{s += $1} END{printf "%.0f", s}'; }
 rss_mb() { awk '/VmRSS/{printf "%.1f", $2 / 1024}' /proc/$1/status; }
 gone() { for _ in $(seq 1 200); do kill -0 "$1" 2> /dev/null || return 0; sleep 0.05; done; }
 stop() { kill -KILL "$1" 2> /dev/null || true; gone "$1"; }

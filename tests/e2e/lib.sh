@@ -101,5 +101,5 @@ thread_times() {
 thread_times_delta() {
     awk 'NR == FNR {c[$1] = $2; s[$1] = $3; v[$1] = $4; next}
          NF == 4 {dc += $2 - c[$1]; ds += $3 - s[$1]; dv += $4 - v[$1]}
-         END {printf "%d %d %d\n", dc, ds, dv}' "$1" "$2"
+         END {printf "%.0f %.0f %.0f\n", dc, ds, dv}' "$1" "$2"
 }
