@@ -18,16 +18,10 @@ write_settings "$home/plumka.ini" 3000 1500 "$home/Главная страниц
 PLUMKA_HOME=$home "$BIN" & pid=$!
 wait_window > /dev/null
 sleep "${SETTLE:-12}"
-# Nanoseconds on the CPU and switches, thread by thread (finer than the scheduler's clock
-# ticks). A thread that was woken switches voluntarily; a busy machine also preempts it now
-# and then, which the total counts as well. Qt's pooled threads end 30 s after their last
-# job, so the sums are taken per thread.
-before=$(mktemp); after=$(mktemp)
-thread_times $pid > "$before"
-sleep "$SECONDS_TO_MEASURE"
-thread_times $pid > "$after"
-read -r dt ds dv < <(thread_times_delta "$before" "$after")
-rm -f "$before" "$after"
+# Nanoseconds on the CPU (finer than the scheduler's clock ticks) and switches. A thread
+# that was woken switches voluntarily; a busy machine also preempts it now and then, which
+# the total counts as well.
+read -r dt ds dv < <(thread_times_over $pid "$SECONDS_TO_MEASURE")
 awk -v mode="$MODE" -v dt=$dt -v n="$SECONDS_TO_MEASURE" -v ds=$ds -v dv=$dv 'BEGIN{
   printf "idle %s %d s: cpu %.4f s (%.4f %% of one core), wakeups %.2f per second (%.2f voluntary)\n", mode, n, dt/1e9, 100*dt/1e9/n, ds/n, dv/n }'
 kill $pid

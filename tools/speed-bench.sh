@@ -64,20 +64,16 @@ stop() { kill -KILL "$1" 2> /dev/null || true; gone "$1"; }
 # xpad killed outright starts hidden the next time, with no window to time.
 stop_gently() { kill -TERM "$1" 2> /dev/null || true; gone "$1"; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
-# Idle cost from 12 s after start over 20 s: "share-of-a-core wakeups-per-second", summed
-# thread by thread (Qt's pooled threads end 30 s after their last job).
+# Idle cost from 12 s after start over 20 s: "share-of-a-core wakeups-per-second".
 idle() {
     sleep 12
-    local t0 t1 dt ds dv
-    t0=$(mktemp); t1=$(mktemp)
-    thread_times $1 > "$t0"; sleep 20; thread_times $1 > "$t1"
-    read -r dt ds dv < <(thread_times_delta "$t0" "$t1")
-    rm -f "$t0" "$t1"
+    local dt ds dv
+    read -r dt ds dv < <(thread_times_over $1 20)
     awk -v dt=$dt -v ds=$ds -v dv=$dv 'BEGIN{printf "%.3f %% of a core, %.2f wakeups/s (%.2f voluntary)", 100 * dt / 1e9 / 20, ds / 20, dv / 20}'
 }
 # Waits until the process has used under 10 ms of CPU in two 250 ms windows in a row, so
-# that an event that reaches it late (a typed key goes through the X server and the window
-# manager) is not taken for idle; prints the ms from $2 to the start of that quiet time.
+# that one quiet window between two pieces of work is not taken for the end of it; prints
+# the ms from $2 to the start of that quiet time.
 wait_idle() {
     local pid=$1 since=$2 deadline=$(($(now_ms) + FREEZE_TIMEOUT * 1000)) a b t quiet=0 quiet_since=0
     a=$(cpu_ns $pid)

@@ -96,10 +96,15 @@ thread_times() {
           awk '/ctxt_switches/{s += $2} /^voluntary_ctxt_switches/{v = $2} END{print s, v}' "$t/status"; } 2> /dev/null
     done
 }
-# "ns switches voluntary" spent between two thread_times snapshots. A thread that ended in
-# between counts nothing (summing what is left would go backwards); one born counts whole.
-thread_times_delta() {
+# "ns switches voluntary" that process $1 spends in the next $2 seconds, thread by thread:
+# a thread that ends meanwhile counts nothing (a sum over the threads left would go
+# backwards; Qt's pooled threads end 30 s after their last job), one born counts whole.
+thread_times_over() {
+    local before after
+    before=$(mktemp); after=$(mktemp)
+    thread_times $1 > "$before"; sleep "$2"; thread_times $1 > "$after"
     awk 'NR == FNR {c[$1] = $2; s[$1] = $3; v[$1] = $4; next}
          NF == 4 {dc += $2 - c[$1]; ds += $3 - s[$1]; dv += $4 - v[$1]}
-         END {printf "%.0f %.0f %.0f\n", dc, ds, dv}' "$1" "$2"
+         END {printf "%.0f %.0f %.0f\n", dc, ds, dv}' "$before" "$after"
+    rm -f "$before" "$after"
 }
