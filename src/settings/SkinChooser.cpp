@@ -86,9 +86,28 @@ void SkinChooser::driveChosen(int index)
     Dir1->setPath(m_volumes.value(0));
 }
 
+// Start-up points the chooser at the skin folder long before the settings are opened, if
+// they ever are: the preview is read when the tab is seen.
 void SkinChooser::loadPreview(const QString &folder)
 {
-    const QImage image = SkinPicture::load(QDir(folder).filePath(QStringLiteral("Skin_view.bmp")));
+    m_previewFolder = folder;
+    m_previewStale = true;
+    if (isVisible())
+        showPreview();
+}
+
+void SkinChooser::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_previewStale)
+        showPreview();
+}
+
+void SkinChooser::showPreview()
+{
+    m_previewStale = false;
+    const QImage image =
+        SkinPicture::load(QDir(m_previewFolder).filePath(QStringLiteral("Skin_view.bmp")));
     if (image.isNull())
         pPreview->clear();
     else

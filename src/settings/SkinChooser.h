@@ -30,10 +30,17 @@ public:
     bool skinChosen() const { return m_chosen; }
     void clearChosen() { m_chosen = false; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void driveChosen(int index);
     void loadPreview(const QString &folder);
+    void showPreview();
 
     QStringList m_volumes;
     bool m_chosen = false;
+    QString m_previewFolder;
+    // The folder changed while the tab was out of sight.
+    bool m_previewStale = false;
 };

@@ -227,7 +227,8 @@ private slots:
         QVERIFY(m_dialog->tabs->tabBar()->sizeHint().width() <= m_dialog->tabs->width());
     }
 
-    // The chooser starts at the skins root and previews each folder's "Skin_view.bmp".
+    // The chooser starts at the skins root and previews each folder's "Skin_view.bmp",
+    // read when the tab is seen: a folder set while it is hidden shows once it opens.
     void skinChooserPreview()
     {
         SkinChooser *chooser = m_dialog->skinTab;
@@ -236,10 +237,20 @@ private slots:
         QCOMPARE(chooser->folder(), m_root.filePath("Skins"));
         QVERIFY(chooser->pPreview->pixmap().isNull());
         QVERIFY(m_dialog->showSkinFolder(m_root.filePath("Skins/Blue")));
+        QVERIFY(chooser->pPreview->pixmap().isNull());
+        m_dialog->tabs->setCurrentIndex(0);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        QVERIFY(chooser->pPreview->pixmap().isNull());
+        m_dialog->tabs->setCurrentWidget(chooser);
         QVERIFY(!chooser->pPreview->pixmap().isNull());
         QCOMPARE(chooser->pPreview->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
         QVERIFY(m_dialog->showSkinFolder(m_root.filePath("Skins/Default")));
         QVERIFY(chooser->pPreview->pixmap().isNull());
+        m_dialog->hide();
+        QVERIFY(m_dialog->showSkinFolder(m_root.filePath("Skins/Blue")));
+        m_dialog->show();
+        QVERIFY(!chooser->pPreview->pixmap().isNull());
         QVERIFY(!m_dialog->startSkinChooser(m_root.filePath("Nothing")));
     }
 

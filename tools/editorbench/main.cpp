@@ -3,6 +3,8 @@
 // For each page: the reader alone (into a bare document, then its plain text, as
 // rtfconv --text does), the text control's load up to its first paint, and one character
 // typed at the end of the page until it is painted. CPU time of this process in ms.
+// EDITORBENCH_KEYS=N types N characters and gives the mean, so that a profiler run over
+// the whole bench sees mostly keystrokes.
 #include "pages/RichTextEdit.h"
 #include "platform/HeapTuning.h"
 #include "text/RtfFile.h"
@@ -12,6 +14,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cstdio>
 #include <time.h>
 
@@ -73,11 +76,14 @@ void bench(const QString &path)
     edit.setFocus();
     edit.moveCursor(QTextCursor::End);
     QApplication::processEvents();
+    const int keys = std::max(1, qEnvironmentVariableIntValue("EDITORBENCH_KEYS"));
     start = cpuMs();
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-    QApplication::sendEvent(&edit, &key);
-    waitForPaint(watch);
-    const double keyMs = cpuMs() - start;
+    for (int i = 0; i < keys; ++i) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QApplication::sendEvent(&edit, &key);
+        waitForPaint(watch);
+    }
+    const double keyMs = (cpuMs() - start) / keys;
     std::printf(
         "  %-40s reader %8.0f ms   open to first paint %8.0f ms (%.2f x reader)   key %8.0f ms\n",
         qPrintable(path.section(u'/', -1)), readerMs, openMs, openMs / readerMs, keyMs);
