@@ -4,12 +4,12 @@
 #include "platform/Twips.h"
 #include "scheduler/SchedulerTab.h"
 #include "settings/FolderTree.h"
+#include "settings/IconPreview.h"
 #include "settings/NumberBox.h"
 #include "settings/SettingCheckBox.h"
 #include "settings/SkinChooser.h"
 #include "settings/TextTab.h"
 #include "settings/Volumes.h"
-#include "tray/TrayIcons.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -66,7 +66,6 @@ SettingsDialog::SettingsDialog(QWidget *parent, const QStringList &volumes)
             captioned.append(w);
     }
     m_twips.fitToCaptions(captioned);
-    textTab->drawPanelPicture();
 
     // The designed state before the settings file is read.
     cTaskOn->setChecked(true);
@@ -144,7 +143,7 @@ void SettingsDialog::disableOpacity()
 
 void SettingsDialog::setIconPreview(int index)
 {
-    icoPreview->setPixmap(TrayIcons::icon(index).pixmap(32));
+    icoPreview->setIcon(index);
 }
 
 bool SettingsDialog::startSkinChooser(const QString &skinsRoot)

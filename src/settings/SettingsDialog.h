@@ -7,6 +7,7 @@
 
 class DsButton;
 class FolderTree;
+class IconPreview;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -41,7 +42,7 @@ public:
     NumberBox *fFullWidth;
     QCheckBox *cAutoSave;
     QSlider *Slider1;
-    QLabel *icoPreview;
+    IconPreview *icoPreview;
     DsButton *bSetDefault;
     // The scheduler tab holds the task and its switch.
     SchedulerTab *schedulerTab;

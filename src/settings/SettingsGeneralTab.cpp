@@ -1,4 +1,5 @@
 #include "controls/DsButton.h"
+#include "settings/IconPreview.h"
 #include "settings/NumberBox.h"
 #include "settings/SettingCheckBox.h"
 #include "settings/SettingsDialog.h"
@@ -106,9 +107,7 @@ QWidget *SettingsDialog::buildGeneralTab()
     Slider1->setInvertedAppearance(true);
     Slider1->setTickPosition(QSlider::TicksRight);
     at.place(Slider1, 120, 240, 360, 780);
-    icoPreview = new QLabel(icon);
-    icoPreview->setObjectName(QStringLiteral("icoPreview"));
-    icoPreview->setAlignment(Qt::AlignCenter);
+    icoPreview = new IconPreview(icon);
     at.place(icoPreview, 600, 390, 540, 540);
     connect(Slider1, &QSlider::valueChanged, this, &SettingsDialog::setIconPreview);
 

@@ -60,9 +60,11 @@ DsButton *TextTab::button(const QString &name, const QString &caption, FormatOpe
     return b;
 }
 
-void TextTab::drawPanelPicture()
+void TextTab::showEvent(QShowEvent *event)
 {
-    PanelShow->setPixmap(QPixmap::fromImage(FormattingPictures::panel(PanelShow->size())));
+    QWidget::showEvent(event);
+    if (PanelShow->pixmap().size() != PanelShow->size())
+        PanelShow->setPixmap(QPixmap::fromImage(FormattingPictures::panel(PanelShow->size())));
 }
 
 bool TextTab::eventFilter(QObject *watched, QEvent *event)

@@ -254,6 +254,17 @@ private slots:
         QVERIFY(!m_dialog->startSkinChooser(m_root.filePath("Nothing")));
     }
 
+    // The text tab's panel picture is drawn when the tab is seen, at the label's size.
+    void panelPictureWhenSeen()
+    {
+        QLabel *picture = m_dialog->textTab->PanelShow;
+        QVERIFY(picture->pixmap().isNull());
+        m_dialog->tabs->setCurrentWidget(m_dialog->textTab);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        QCOMPARE(picture->pixmap().size(), picture->size());
+    }
+
     // A click into the folder list picks the folder and marks the skin as chosen.
     void clickInFolderListChooses()
     {
