@@ -5,7 +5,7 @@
 #   2. start to the first visible window in framed mode with the default skin (median of
 #      five), beside xpad
 #   3. idle cost 20 s from 12 s after start, framed and text-only, beside xpad
-#   4. resident memory after start, beside xpad
+#   4. resident memory 3 s after each of those starts (median), beside xpad
 #   and the pages that used to freeze the editor: reading time in rtfconv, CPU until the
 #   editor is idle after opening each, and after one keystroke.
 # Peers run only when installed (apt-get install unrtf xpad). xpad is stopped with SIGTERM:
@@ -102,33 +102,37 @@ set -- $(PLUMKA_HOME=$home "$MAPTIME" "$BIN/plumka"); sleep 1; stop $2
 printf '%s' "$framed_ini" > "$home/plumka.ini"
 
 echo "== start to a visible window, framed mode, default skin (5 runs, median)"
-runs=""
+runs="" rss=""
 for i in 1 2 3 4 5; do
     set -- $(PLUMKA_HOME=$home "$MAPTIME" "$BIN/plumka")
     runs="$runs $1"
-    [ $i = 5 ] && { sleep 3; ours_rss=$(rss_mb $2); }
+    sleep 3; rss="$rss $(rss_mb $2)"
     stop $2
     printf '%s' "$framed_ini" > "$home/plumka.ini"
 done
 ours=$(echo $runs | tr ' ' '\n' | median)
+ours_rss=$(echo $rss | tr ' ' '\n' | median)
+ours_rss_runs=$rss
 echo "  plumka  $ours ms  (runs:$runs)"
 if command -v xpad > /dev/null; then
     xhome=$(mktemp -d)
     HOME=$xhome xpad > /dev/null 2>&1 & first=$!; sleep 3; stop_gently $first # first start writes its settings
-    runs=""
+    runs="" rss=""
     for i in 1 2 3 4 5; do
         set -- $(HOME=$xhome "$MAPTIME" xpad --show)
         runs="$runs $1"
-        [ $i = 5 ] && { sleep 3; xpad_rss=$(rss_mb $2); }
+        sleep 3; rss="$rss $(rss_mb $2)"
         stop_gently $2
     done
     peer=$(echo $runs | tr ' ' '\n' | median)
+    xpad_rss=$(echo $rss | tr ' ' '\n' | median)
+    xpad_rss_runs=$rss
     echo "  xpad    $peer ms  (runs:$runs)"
     awk -v a=$ours -v b=$peer 'BEGIN{printf "  plumka / xpad: %.2f\n", a / b}'
 fi
-echo "== resident memory 3 s after start"
-echo "  plumka  $ours_rss MB"
-[ -n "${xpad_rss:-}" ] && { echo "  xpad    $xpad_rss MB"; awk -v a=$ours_rss -v b=$xpad_rss 'BEGIN{printf "  plumka / xpad: %.2f\n", a / b}'; }
+echo "== resident memory 3 s after start (median of the same 5 runs)"
+echo "  plumka  $ours_rss MB  (runs:$ours_rss_runs)"
+[ -n "${xpad_rss:-}" ] && { echo "  xpad    $xpad_rss MB  (runs:$xpad_rss_runs)"; awk -v a=$ours_rss -v b=$xpad_rss 'BEGIN{printf "  plumka / xpad: %.2f\n", a / b}'; }
 
 if [ "${SKIP_IDLE:-0}" != 1 ]; then
     echo "== idle, 20 s from 12 s after start"
