@@ -4,7 +4,7 @@
 
 // The settings dialog's preview of the chosen notification-area icon. Start-up sets the
 // icon from the settings file, but the picture is painted only when the preview is seen:
-// painting it starts the painter's worker threads, for a dialog most days never opened.
+// most days the dialog is never opened.
 class IconPreview : public QLabel
 {
     Q_OBJECT
