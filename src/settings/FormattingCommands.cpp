@@ -2,13 +2,14 @@
 
 #include "pages/RichTextEdit.h"
 #include "platform/Messages.h"
+#include "settings/PrintModule.h"
 
 #include <QColorDialog>
 #include <QDir>
 #include <QFontDialog>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPagedPaintDevice>
+
+#include <memory>
 
 FormattingCommands::FormattingCommands(RichTextEdit *text, Messages *messages,
                                        std::function<bool()> savePage, QObject *parent)
@@ -29,15 +30,6 @@ FormattingCommands::Dialogs FormattingCommands::standardDialogs()
     d.color = [](const QColor &last, QWidget *owner) -> std::optional<QColor> {
         const QColor color = QColorDialog::getColor(last, owner);
         return color.isValid() ? std::optional<QColor>(color) : std::nullopt;
-    };
-    d.print = [](QPrinter &printer, bool selection, QWidget *owner) {
-        QPrintDialog dialog(&printer, owner);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, selection);
-        dialog.setPrintRange(selection ? QAbstractPrintDialog::Selection
-                                       : QAbstractPrintDialog::AllPages);
-        return dialog.exec() == QDialog::Accepted;
     };
     return d;
 }
@@ -116,15 +108,18 @@ void FormattingCommands::savePage()
 // printer the dialog proposes a PDF file.
 void FormattingCommands::printPage(QWidget *owner)
 {
-    const QTextCursor cursor = m_text->textCursor();
-    const bool selection = cursor.hasSelection();
-    QPrinter printer(QPrinter::HighResolution);
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(m_pdfPath ? m_pdfPath()
-                                            : QDir::home().filePath(QStringLiteral("plumka.pdf")));
-    }
-    if (!m_dialogs.print(printer, selection, owner))
+    QString error;
+    const PrinterChoice::Entry choose = PrintModule::entry(&error);
+    if (!choose) {
+        qWarning("printing module: %s", qPrintable(error));
+        m_messages->error(QStringLiteral("Печать недоступна: не найден модуль печати"));
         return;
-    TextFormatting::print(*m_text->document(), cursor, &printer);
+    }
+    const QTextCursor cursor = m_text->textCursor();
+    const QString pdf =
+        m_pdfPath ? m_pdfPath() : QDir::home().filePath(QStringLiteral("plumka.pdf"));
+    const std::unique_ptr<QPagedPaintDevice> printer(
+        choose(cursor.hasSelection(), owner, pdf, m_dialogs.print));
+    if (printer)
+        TextFormatting::print(*m_text->document(), cursor, printer.get());
 }

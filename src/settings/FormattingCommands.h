@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/FormatOperation.h"
+#include "settings/PrinterChoice.h"
 #include "settings/TextFormatting.h"
 
 #include <QColor>
@@ -10,7 +11,6 @@
 #include <optional>
 
 class Messages;
-class QPrinter;
 class RichTextEdit;
 
 // The formatting commands on the text window's control. The font and colour dialogs
@@ -24,9 +24,8 @@ public:
     {
         std::function<std::optional<QFont>(const QFont &last, QWidget *owner)> font;
         std::function<std::optional<QColor>(const QColor &last, QWidget *owner)> color;
-        // Shows the print dialog for `printer`, offering the selection when there is one;
-        // false when cancelled.
-        std::function<bool(QPrinter &printer, bool selection, QWidget *owner)> print;
+        // Empty: the printing module's standard print dialog.
+        PrinterChoice::Dialog print;
     };
 
     FormattingCommands(RichTextEdit *text, Messages *messages, std::function<bool()> savePage,
