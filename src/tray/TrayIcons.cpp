@@ -2,9 +2,9 @@
 
 #include "tray/IconArt.h"
 
+#include <QHash>
 #include <QIconEngine>
 #include <QPainter>
-#include <QPixmapCache>
 
 namespace {
 
@@ -56,16 +56,17 @@ public:
     QIconEngine *clone() const override { return new PaintedIconEngine(m_index); }
 
 private:
-    // Every window and every hide asks for the same few sizes: each is painted once.
+    // Every window and every hide asks for the same few sizes: each is painted once and
+    // kept for the whole run. Not in QPixmapCache: while that holds anything, its timer
+    // wakes the idle program every 30 seconds to age the entries out.
     QPixmap picture(int side)
     {
-        const QString key = QStringLiteral("plumka-icon-%1-%2").arg(m_index).arg(side);
-        QPixmap pixmap;
-        if (!QPixmapCache::find(key, &pixmap)) {
-            pixmap = QPixmap::fromImage(IconArt::picture(m_index, side));
-            QPixmapCache::insert(key, pixmap);
-        }
-        return pixmap;
+        static QHash<quint64, QImage> painted;
+        const quint64 key = quint64(m_index) << 32 | quint32(side);
+        auto found = painted.constFind(key);
+        if (found == painted.constEnd())
+            found = painted.insert(key, IconArt::picture(m_index, side));
+        return QPixmap::fromImage(*found);
     }
 
     int m_index;
