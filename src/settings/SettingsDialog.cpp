@@ -1,10 +1,10 @@
 #include "settings/SettingsDialog.h"
 
+#include "controls/DrawWhenSeen.h"
 #include "controls/DsButton.h"
 #include "platform/Twips.h"
 #include "scheduler/SchedulerTab.h"
 #include "settings/FolderTree.h"
-#include "settings/IconPreview.h"
 #include "settings/NumberBox.h"
 #include "settings/SettingCheckBox.h"
 #include "settings/SkinChooser.h"
@@ -143,7 +143,8 @@ void SettingsDialog::disableOpacity()
 
 void SettingsDialog::setIconPreview(int index)
 {
-    icoPreview->setIcon(index);
+    m_iconIndex = index;
+    m_iconPreview->changed();
 }
 
 bool SettingsDialog::startSkinChooser(const QString &skinsRoot)

@@ -5,9 +5,9 @@
 
 #include <QWidget>
 
+class DrawWhenSeen;
 class DsButton;
 class FolderTree;
-class IconPreview;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -42,7 +42,7 @@ public:
     NumberBox *fFullWidth;
     QCheckBox *cAutoSave;
     QSlider *Slider1;
-    IconPreview *icoPreview;
+    QLabel *icoPreview;
     DsButton *bSetDefault;
     // The scheduler tab holds the task and its switch.
     SchedulerTab *schedulerTab;
@@ -93,6 +93,9 @@ private:
 
     TwipsPlacer m_twips;
     bool m_centred = false;
+    // The tray icon the preview shows, painted when seen.
+    int m_iconIndex = 0;
+    DrawWhenSeen *m_iconPreview;
     // The machine's volumes are listed anew at each showing, so media plugged in since
     // appear.
     bool m_machineVolumes;

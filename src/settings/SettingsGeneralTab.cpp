@@ -1,8 +1,9 @@
+#include "controls/DrawWhenSeen.h"
 #include "controls/DsButton.h"
-#include "settings/IconPreview.h"
 #include "settings/NumberBox.h"
 #include "settings/SettingCheckBox.h"
 #include "settings/SettingsDialog.h"
+#include "tray/TrayIcons.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -107,7 +108,12 @@ QWidget *SettingsDialog::buildGeneralTab()
     Slider1->setInvertedAppearance(true);
     Slider1->setTickPosition(QSlider::TicksRight);
     at.place(Slider1, 120, 240, 360, 780);
-    icoPreview = new IconPreview(icon);
+    icoPreview = new QLabel(icon);
+    icoPreview->setObjectName(QStringLiteral("icoPreview"));
+    icoPreview->setAlignment(Qt::AlignCenter);
+    m_iconPreview = new DrawWhenSeen(icoPreview, [this] {
+        icoPreview->setPixmap(TrayIcons::icon(m_iconIndex).pixmap(32));
+    });
     at.place(icoPreview, 600, 390, 540, 540);
     connect(Slider1, &QSlider::valueChanged, this, &SettingsDialog::setIconPreview);
 

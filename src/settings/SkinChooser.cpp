@@ -1,5 +1,6 @@
 #include "settings/SkinChooser.h"
 
+#include "controls/DrawWhenSeen.h"
 #include "controls/TwipsPlacer.h"
 #include "settings/FolderTree.h"
 #include "settings/Volumes.h"
@@ -42,6 +43,7 @@ SkinChooser::SkinChooser(TwipsPlacer &placer, const QStringList &volumes, QWidge
     placer.place(pPreview, 2715, 900, 1455, 1455);
 
     connect(Drive1, &QComboBox::activated, this, &SkinChooser::driveChosen);
+    m_preview = new DrawWhenSeen(pPreview, [this] { showPreview(); });
     connect(Dir1, &FolderTree::pathChanged, this, &SkinChooser::loadPreview);
     connect(Dir1, &FolderTree::focused, this, [this] { m_chosen = true; });
 }
@@ -87,25 +89,15 @@ void SkinChooser::driveChosen(int index)
 }
 
 // Start-up points the chooser at the skin folder long before the settings are opened, if
-// they ever are: the preview is read when the tab is seen.
+// they ever are: the preview is read when it is seen.
 void SkinChooser::loadPreview(const QString &folder)
 {
     m_previewFolder = folder;
-    m_previewStale = true;
-    if (isVisible())
-        showPreview();
-}
-
-void SkinChooser::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_previewStale)
-        showPreview();
+    m_preview->changed();
 }
 
 void SkinChooser::showPreview()
 {
-    m_previewStale = false;
     const QImage image =
         SkinPicture::load(QDir(m_previewFolder).filePath(QStringLiteral("Skin_view.bmp")));
     if (image.isNull())

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class DrawWhenSeen;
 class FolderTree;
 class QComboBox;
 class QLabel;
@@ -30,9 +31,6 @@ public:
     bool skinChosen() const { return m_chosen; }
     void clearChosen() { m_chosen = false; }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void driveChosen(int index);
     void loadPreview(const QString &folder);
@@ -41,6 +39,5 @@ private:
     QStringList m_volumes;
     bool m_chosen = false;
     QString m_previewFolder;
-    // The folder changed while the tab was out of sight.
-    bool m_previewStale = false;
+    DrawWhenSeen *m_preview;
 };

@@ -1,5 +1,6 @@
 #include "settings/TextTab.h"
 
+#include "controls/DrawWhenSeen.h"
 #include "controls/DsButton.h"
 #include "controls/TwipsPlacer.h"
 #include "settings/FormattingPictures.h"
@@ -17,6 +18,10 @@ TextTab::TextTab(TwipsPlacer &placer, QWidget *parent) : QWidget(parent)
     PanelShow->setCursor(Qt::PointingHandCursor);
     PanelShow->installEventFilter(this);
     placer.place(PanelShow, 705, 120, 3045, 510);
+    // Drawn at the size the dialog's scale has given it by then.
+    new DrawWhenSeen(PanelShow, [this] {
+        PanelShow->setPixmap(QPixmap::fromImage(FormattingPictures::panel(PanelShow->size())));
+    });
 
     m_shape = new QWidget(this);
     placer.place(m_shape, 120, 780, 4215, 4035);
@@ -58,13 +63,6 @@ DsButton *TextTab::button(const QString &name, const QString &caption, FormatOpe
     b->setObjectName(name);
     connect(b, &DsButton::clicked, this, [this, operation] { emit this->operation(operation); });
     return b;
-}
-
-void TextTab::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (PanelShow->pixmap().size() != PanelShow->size())
-        PanelShow->setPixmap(QPixmap::fromImage(FormattingPictures::panel(PanelShow->size())));
 }
 
 bool TextTab::eventFilter(QObject *watched, QEvent *event)

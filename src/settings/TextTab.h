@@ -33,9 +33,6 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    // The panel's picture is drawn when the tab is first seen, at the size the dialog's
-    // scale gave it by then: most days the settings are never opened.
-    void showEvent(QShowEvent *event) override;
 
 private:
     DsButton *button(const QString &name, const QString &caption, FormatOperation operation);
