@@ -8,6 +8,8 @@
 #   4. resident memory 3 s after each of those starts (median), beside xpad
 #   and the pages that used to freeze the editor: reading time in rtfconv, CPU until the
 #   editor is idle after opening each, and after one keystroke.
+#   Beside these, a bare Qt program (qtbaseline) does the same kinds of work: a window's
+#   start, a wakeup and a clock painted once a second, the layout of the biggest paragraphs.
 # Peers run only when installed (apt-get install unrtf xpad). xpad is stopped with SIGTERM:
 # after a SIGKILL its next start maps no window.
 # Usage: tools/speed-bench.sh [BIN_DIR] [PAGES_DIR]
@@ -24,6 +26,8 @@ pages=${2:-/tmp/plumka-speed-pages}
 python3 "$root/tools/speed-pages.py" "$pages"
 maptime=$bin/maptime
 [ -x "$maptime" ] || maptime=$root/build/bin/maptime
+baseline=$bin/qtbaseline
+[ -x "$baseline" ] || baseline=$root/build/bin/qtbaseline
 
 # Wall seconds, CPU seconds (user and system) and peak RSS (MB) of a command; its output
 # is thrown away. On a loaded machine the CPU time is the steadier figure.
@@ -49,6 +53,7 @@ if [ -x "$bin/editorbench" ]; then
 else
     echo "  (no editorbench in $bin)"
 fi
+[ -x "$baseline" ] && "$baseline" layout 2>/dev/null
 fi
 
 inner=$(mktemp)
@@ -130,6 +135,17 @@ if command -v xpad > /dev/null; then
     echo "  xpad    $peer ms  (runs:$runs)"
     awk -v a=$ours -v b=$peer 'BEGIN{printf "  plumka / xpad: %.2f\n", a / b}'
 fi
+if [ -x "$BASELINE" ]; then
+    runs=""
+    for i in 1 2 3 4 5; do
+        set -- $("$MAPTIME" "$BASELINE" window)
+        runs="$runs $1"
+        sleep 1; stop $2
+    done
+    bare=$(echo $runs | tr ' ' '\n' | median)
+    echo "  bare Qt window $bare ms  (runs:$runs)"
+    [ -n "${peer:-}" ] && awk -v a=$bare -v b=$peer 'BEGIN{printf "  bare Qt / xpad: %.2f\n", a / b}'
+fi
 echo "== resident memory 3 s after start (median of the same 5 runs)"
 echo "  plumka  $ours_rss MB  (runs:$ours_rss_runs)"
 [ -n "${xpad_rss:-}" ] && { echo "  xpad    $xpad_rss MB  (runs:$xpad_rss_runs)"; awk -v a=$ours_rss -v b=$xpad_rss 'BEGIN{printf "  plumka / xpad: %.2f\n", a / b}'; }
@@ -144,6 +160,12 @@ if [ "${SKIP_IDLE:-0}" != 1 ]; then
     if command -v xpad > /dev/null; then
         HOME=$xhome xpad --show > /dev/null 2>&1 & pid=$!
         echo "  xpad              $(idle $pid)"; stop_gently $pid
+    fi
+    if [ -x "$BASELINE" ]; then
+        "$BASELINE" tick & pid=$!
+        echo "  bare Qt timer     $(idle $pid)"; stop $pid
+        "$BASELINE" clock & pid=$!
+        echo "  bare Qt clock     $(idle $pid)"; stop $pid
     fi
 fi
 
@@ -174,6 +196,6 @@ if [ "${SKIP_EDITOR:-0}" != 1 ]; then
     done
 fi
 INNER
-ROOT=$root BIN=$bin MAPTIME=$maptime PAGES=$pages FREEZE_TIMEOUT=${FREEZE_TIMEOUT:-60} SKIP_IDLE=${SKIP_IDLE:-0} \
+ROOT=$root BIN=$bin MAPTIME=$maptime BASELINE=$baseline PAGES=$pages FREEZE_TIMEOUT=${FREEZE_TIMEOUT:-60} SKIP_IDLE=${SKIP_IDLE:-0} \
     SKIP_EDITOR=${SKIP_EDITOR:-0} bash "$root/tests/e2e/run-in-x.sh" bash "$inner" 2>&1 | grep -v '^dbus-daemon\|SpiRegistry'
 rm -f "$inner"

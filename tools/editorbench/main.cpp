@@ -1,8 +1,11 @@
 // editorbench: what opening a page costs in the text control, run by hand offscreen.
 //   editorbench FILE...
 // For each page: the reader alone (into a bare document, then its plain text, as
-// rtfconv --text does), the text control's load up to its first paint, and one character
-// typed at the end of the page until it is painted. CPU time of this process in ms.
+// rtfconv --text does); how much of that the document's own inserting takes, by inserting
+// the text and formats the reader produced, run by run, into a fresh document (the least
+// any reader building a QTextDocument spends); the text control's load up to its first
+// paint; and one character typed at the end of the page until it is painted. CPU time of
+// this process in ms.
 // EDITORBENCH_KEYS=N types N characters and gives the mean, so that a profiler run over
 // the whole bench sees mostly keystrokes.
 #include "pages/RichTextEdit.h"
@@ -12,6 +15,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -42,6 +46,54 @@ protected:
     }
 };
 
+// Inserts a loaded page's paragraphs and runs into a fresh document the way the reader's
+// builder does (undo off, one edit block, one insertion per run); returns the CPU ms.
+// Pictures and tables are not carried over: the benchmark pages have none.
+double insertingAlone(const QTextDocument &page)
+{
+    struct Run
+    {
+        QString text;
+        QTextCharFormat format;
+    };
+    struct Paragraph
+    {
+        QTextBlockFormat format;
+        QTextCharFormat marks;
+        QList<Run> runs;
+    };
+    QList<Paragraph> paragraphs;
+    for (QTextBlock b = page.begin(); b.isValid(); b = b.next()) {
+        Paragraph p{b.blockFormat(), b.charFormat(), {}};
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            p.runs.append({it.fragment().text(), it.fragment().charFormat()});
+        paragraphs.append(std::move(p));
+    }
+    const double start = cpuMs();
+    QTextDocument copy;
+    copy.setUndoRedoEnabled(false);
+    QTextCursor cursor(&copy);
+    cursor.beginEditBlock();
+    bool first = true;
+    for (const Paragraph &p : std::as_const(paragraphs)) {
+        if (first) {
+            cursor.setBlockFormat(p.format);
+            cursor.setBlockCharFormat(p.marks);
+            first = false;
+        } else {
+            cursor.insertBlock(p.format, p.marks);
+        }
+        for (const Run &r : p.runs)
+            cursor.insertText(r.text, r.format);
+    }
+    cursor.endEditBlock();
+    const double ms = cpuMs() - start;
+    if (copy.characterCount() != page.characterCount())
+        std::fprintf(stderr, "editorbench: the copy has %d characters, the page %d\n",
+                     copy.characterCount(), page.characterCount());
+    return ms;
+}
+
 void waitForPaint(PaintWatch &watch)
 {
     watch.painted = false;
@@ -52,11 +104,15 @@ void waitForPaint(PaintWatch &watch)
 void bench(const QString &path)
 {
     double start = cpuMs();
+    double insertingMs = 0;
     {
         QTextDocument document;
         if (!RtfFile::load(path, &document))
             return;
         (void)document.toPlainText();
+        start -= cpuMs();
+        insertingMs = insertingAlone(document);
+        start += cpuMs();
     }
     const double readerMs = cpuMs() - start;
 
@@ -84,9 +140,10 @@ void bench(const QString &path)
         waitForPaint(watch);
     }
     const double keyMs = (cpuMs() - start) / keys;
-    std::printf(
-        "  %-40s reader %8.0f ms   open to first paint %8.0f ms (%.2f x reader)   key %8.0f ms\n",
-        qPrintable(path.section(u'/', -1)), readerMs, openMs, openMs / readerMs, keyMs);
+    std::printf("  %-24s reader %6.0f ms (inserting alone %6.0f ms)   open to first paint %6.0f ms"
+                " (%.2f x reader)   key %6.0f ms\n",
+                qPrintable(path.section(u'/', -1)), readerMs, insertingMs, openMs,
+                openMs / readerMs, keyMs);
     std::fflush(stdout);
 }
 
