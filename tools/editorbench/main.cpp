@@ -2,10 +2,10 @@
 //   editorbench FILE...
 // For each page: the reader alone (into a bare document, then its plain text, as
 // rtfconv --text does); how much of that the document's own inserting takes, by inserting
-// the text and formats the reader produced, run by run, into a fresh document (the least
-// any reader building a QTextDocument spends); the text control's load up to its first
-// paint; and one character typed at the end of the page until it is painted. CPU time of
-// this process in ms.
+// the text and formats the reader produced, run by run, into a fresh document (what any
+// reader that builds a QTextDocument through a cursor spends besides its parsing); the
+// text control's load up to its first paint; and one character typed at the end of the
+// page until it is painted. CPU time of this process in ms.
 // EDITORBENCH_KEYS=N types N characters and gives the mean, so that a profiler run over
 // the whole bench sees mostly keystrokes.
 #include "pages/RichTextEdit.h"
