@@ -57,7 +57,8 @@ QStringList shownNames(QFileDialog *dialog, const QString &folder)
     auto *model = dialog->proxyModel();
     auto *files = qobject_cast<QFileSystemModel *>(model->sourceModel());
     QStringList names;
-    QTest::qWaitFor([&] {
+    // A read that never ends shows as a wrong list where the caller compares the names.
+    (void)QTest::qWaitFor([&] {
         const QModelIndex root = model->mapFromSource(files->index(folder));
         names.clear();
         for (int row = 0; row < model->rowCount(root); ++row)
