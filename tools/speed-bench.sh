@@ -102,53 +102,52 @@ home=$(new_home "$BIN/plumka")
 write_settings "$home/plumka.ini" 3000 1500 "$home/Главная страница.rtf"
 sed -i 's/^IsFul=0/IsFul=1/' "$home/plumka.ini"
 framed_ini=$(cat "$home/plumka.ini")
+reset_ini() { printf '%s' "$framed_ini" > "$home/plumka.ini"; }
 # One start first, so that every measured start finds the files in the page cache.
 set -- $(PLUMKA_HOME=$home "$MAPTIME" "$BIN/plumka"); sleep 1; stop $2
-printf '%s' "$framed_ini" > "$home/plumka.ini"
+reset_ini
+
+# Five starts of a command, each timed to its first window and measured 3 s later, then
+# ended with $1 (stop or stop_gently) and followed by $2 (what readies the next start).
+# Sets start_ms and rss to the medians, start_runs and rss_runs to the five figures.
+five_starts() {
+    local end=$1 ready=$2 out
+    shift 2
+    start_runs="" rss_runs=""
+    for _ in 1 2 3 4 5; do
+        out=($("$MAPTIME" "$@"))
+        start_runs="$start_runs ${out[0]}"
+        sleep 3; rss_runs="$rss_runs $(rss_mb ${out[1]})"
+        $end ${out[1]}
+        $ready
+    done
+    start_ms=$(echo $start_runs | tr ' ' '\n' | median)
+    rss=$(echo $rss_runs | tr ' ' '\n' | median)
+}
+ratio() { awk -v a=$2 -v b=$3 -v what="$1" 'BEGIN{printf "  %s: %.2f\n", what, a / b}'; }
 
 echo "== start to a visible window, framed mode, default skin (5 runs, median)"
-runs="" rss=""
-for i in 1 2 3 4 5; do
-    set -- $(PLUMKA_HOME=$home "$MAPTIME" "$BIN/plumka")
-    runs="$runs $1"
-    sleep 3; rss="$rss $(rss_mb $2)"
-    stop $2
-    printf '%s' "$framed_ini" > "$home/plumka.ini"
-done
-ours=$(echo $runs | tr ' ' '\n' | median)
-ours_rss=$(echo $rss | tr ' ' '\n' | median)
-ours_rss_runs=$rss
-echo "  plumka  $ours ms  (runs:$runs)"
+five_starts stop reset_ini env PLUMKA_HOME=$home "$BIN/plumka"
+ours=$start_ms ours_rss=$rss ours_rss_runs=$rss_runs
+echo "  plumka  $ours ms  (runs:$start_runs)"
 if command -v xpad > /dev/null; then
     xhome=$(mktemp -d)
     HOME=$xhome xpad > /dev/null 2>&1 & first=$!; sleep 3; stop_gently $first # first start writes its settings
-    runs="" rss=""
-    for i in 1 2 3 4 5; do
-        set -- $(HOME=$xhome "$MAPTIME" xpad --show)
-        runs="$runs $1"
-        sleep 3; rss="$rss $(rss_mb $2)"
-        stop_gently $2
-    done
-    peer=$(echo $runs | tr ' ' '\n' | median)
-    xpad_rss=$(echo $rss | tr ' ' '\n' | median)
-    xpad_rss_runs=$rss
-    echo "  xpad    $peer ms  (runs:$runs)"
-    awk -v a=$ours -v b=$peer 'BEGIN{printf "  plumka / xpad: %.2f\n", a / b}'
+    five_starts stop_gently true env HOME=$xhome xpad --show
+    peer=$start_ms xpad_rss=$rss xpad_rss_runs=$rss_runs
+    echo "  xpad    $peer ms  (runs:$start_runs)"
+    ratio "plumka / xpad" $ours $peer
 fi
 if [ -x "$BASELINE" ]; then
-    runs=""
-    for i in 1 2 3 4 5; do
-        set -- $("$MAPTIME" "$BASELINE" window)
-        runs="$runs $1"
-        sleep 1; stop $2
-    done
-    bare=$(echo $runs | tr ' ' '\n' | median)
-    echo "  bare Qt window $bare ms  (runs:$runs)"
-    [ -n "${peer:-}" ] && awk -v a=$bare -v b=$peer 'BEGIN{printf "  bare Qt / xpad: %.2f\n", a / b}'
+    five_starts stop true "$BASELINE" window
+    bare_rss=$rss bare_rss_runs=$rss_runs
+    echo "  bare Qt window $start_ms ms  (runs:$start_runs)"
+    [ -n "${peer:-}" ] && ratio "bare Qt / xpad" $start_ms $peer
 fi
 echo "== resident memory 3 s after start (median of the same 5 runs)"
 echo "  plumka  $ours_rss MB  (runs:$ours_rss_runs)"
-[ -n "${xpad_rss:-}" ] && { echo "  xpad    $xpad_rss MB  (runs:$xpad_rss_runs)"; awk -v a=$ours_rss -v b=$xpad_rss 'BEGIN{printf "  plumka / xpad: %.2f\n", a / b}'; }
+[ -n "${xpad_rss:-}" ] && { echo "  xpad    $xpad_rss MB  (runs:$xpad_rss_runs)"; ratio "plumka / xpad" $ours_rss $xpad_rss; }
+[ -n "${bare_rss:-}" ] && echo "  bare Qt window $bare_rss MB  (runs:$bare_rss_runs)"
 
 if [ "${SKIP_IDLE:-0}" != 1 ]; then
     echo "== idle, 20 s from 12 s after start"

@@ -8,6 +8,7 @@
 // page until it is painted. CPU time of this process in ms.
 // EDITORBENCH_KEYS=N types N characters and gives the mean, so that a profiler run over
 // the whole bench sees mostly keystrokes.
+#include "ProcessCpu.h"
 #include "pages/RichTextEdit.h"
 #include "platform/HeapTuning.h"
 #include "text/RtfFile.h"
@@ -20,16 +21,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <time.h>
 
 namespace {
-
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 // Notes when the control's viewport has been painted.
 class PaintWatch : public QObject
@@ -69,7 +62,7 @@ double insertingAlone(const QTextDocument &page)
             p.runs.append({it.fragment().text(), it.fragment().charFormat()});
         paragraphs.append(std::move(p));
     }
-    const double start = cpuMs();
+    const double start = processCpuMs();
     QTextDocument copy;
     copy.setUndoRedoEnabled(false);
     QTextCursor cursor(&copy);
@@ -87,7 +80,7 @@ double insertingAlone(const QTextDocument &page)
             cursor.insertText(r.text, r.format);
     }
     cursor.endEditBlock();
-    const double ms = cpuMs() - start;
+    const double ms = processCpuMs() - start;
     if (copy.characterCount() != page.characterCount())
         std::fprintf(stderr, "editorbench: the copy has %d characters, the page %d\n",
                      copy.characterCount(), page.characterCount());
@@ -103,18 +96,19 @@ void waitForPaint(PaintWatch &watch)
 
 void bench(const QString &path)
 {
-    double start = cpuMs();
+    double start = processCpuMs();
     double insertingMs = 0;
+    double setAside = 0; // the inserting measured beside the reader is not the reader's
     {
         QTextDocument document;
         if (!RtfFile::load(path, &document))
             return;
         (void)document.toPlainText();
-        start -= cpuMs();
+        const double asideStart = processCpuMs();
         insertingMs = insertingAlone(document);
-        start += cpuMs();
+        setAside = processCpuMs() - asideStart;
     }
-    const double readerMs = cpuMs() - start;
+    const double readerMs = processCpuMs() - start - setAside;
 
     // The text window's control at its designed size.
     RichTextEdit edit;
@@ -124,22 +118,22 @@ void bench(const QString &path)
     edit.show();
     waitForPaint(watch);
 
-    start = cpuMs();
+    start = processCpuMs();
     edit.loadFile(path);
     waitForPaint(watch);
-    const double openMs = cpuMs() - start;
+    const double openMs = processCpuMs() - start;
 
     edit.setFocus();
     edit.moveCursor(QTextCursor::End);
     QApplication::processEvents();
     const int keys = std::max(1, qEnvironmentVariableIntValue("EDITORBENCH_KEYS"));
-    start = cpuMs();
+    start = processCpuMs();
     for (int i = 0; i < keys; ++i) {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
         QApplication::sendEvent(&edit, &key);
         waitForPaint(watch);
     }
-    const double keyMs = (cpuMs() - start) / keys;
+    const double keyMs = (processCpuMs() - start) / keys;
     std::printf("  %-24s reader %6.0f ms (inserting alone %6.0f ms)   open to first paint %6.0f ms"
                 " (%.2f x reader)   key %6.0f ms\n",
                 qPrintable(path.section(u'/', -1)), readerMs, insertingMs, openMs,

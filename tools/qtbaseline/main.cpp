@@ -9,6 +9,8 @@
 //   qtbaseline layout   laying out, in a bare QTextDocument at the text window's width, one
 //                       paragraph of a million tab-separated cells and one of 2 MB of words,
 //                       then one character typed into each (CPU ms)
+#include "ProcessCpu.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QPainter>
@@ -20,16 +22,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <time.h>
 
 namespace {
-
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 class Window : public QWidget
 {
@@ -63,14 +57,14 @@ void layoutOne(const char *name, const QString &paragraph)
     document.setTextWidth(231); // the text window's designed width in pixels
     QTextCursor cursor(&document);
     cursor.insertText(paragraph);
-    double start = cpuMs();
+    double start = processCpuMs();
     (void)document.documentLayout()->documentSize();
-    const double openMs = cpuMs() - start;
-    start = cpuMs();
+    const double openMs = processCpuMs() - start;
+    start = processCpuMs();
     cursor.insertText(QStringLiteral("x"));
     (void)document.documentLayout()->documentSize();
     std::printf("  bare Qt %-22s layout %7.0f ms CPU, one character %7.0f ms CPU\n", name, openMs,
-                cpuMs() - start);
+                processCpuMs() - start);
     std::fflush(stdout);
 }
 

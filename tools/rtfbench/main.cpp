@@ -1,6 +1,7 @@
 // rtfbench: load and save throughput of the RTF reader and writer on generated pages of
 // formatted Cyrillic and Latin text, run by hand.
 //   rtfbench [--keep DIR]   DIR receives the generated pages (page-1mb.rtf, page-20mb.rtf)
+#include "ProcessCpu.h"
 #include "text/RtfReader.h"
 #include "text/RtfWriter.h"
 
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
-#include <time.h>
 
 namespace {
 
@@ -80,13 +80,6 @@ QByteArray generatePage(qsizetype targetBytes)
     return rtf;
 }
 
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
 struct Timing
 {
     double wallMs;
@@ -103,9 +96,9 @@ Timing median(int runs, F &&f)
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
-        const double cpuStart = cpuMs();
+        const double cpuStart = processCpuMs();
         f();
-        cpu.append(cpuMs() - cpuStart);
+        cpu.append(processCpuMs() - cpuStart);
         wall.append(timer.nsecsElapsed() / 1e6);
     }
     std::sort(wall.begin(), wall.end());
