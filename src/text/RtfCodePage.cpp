@@ -27,7 +27,7 @@ constexpr Known knownPages[] = {
     {28592, "ISO-8859-2", true},   {28595, "ISO-8859-5", true},
     {932, "Shift_JIS", false},     {936, "GBK", false},
     {949, "windows-949", false},   {950, "Big5", false},
-    {65001, "UTF-8", false},
+    {65001, "UTF-8", false},       {RtfCodePage::symbol, "", true},
 };
 
 bool keepsControl(char16_t c)
@@ -62,8 +62,8 @@ int RtfCodePage::numberForCharset(int charset, int fallback)
 {
     switch (charset) {
     case 0: // ANSI
-    case 2: // Symbol: no Unicode table here, its bytes read as Western
         return 1252;
+    case 2: return symbol;
     case 77: return 10000;
     case 128: return 932;
     case 129: return 949;
@@ -84,8 +84,24 @@ int RtfCodePage::numberForCharset(int charset, int fallback)
     }
 }
 
+bool RtfCodePage::isLeadByte(int codePage, uchar byte)
+{
+    switch (codePage) {
+    case 932: return (byte >= 0x81 && byte <= 0x9f) || (byte >= 0xe0 && byte <= 0xfc);
+    case 936:
+    case 949:
+    case 950: return byte >= 0x81 && byte <= 0xfe;
+    default: return false;
+    }
+}
+
 void RtfCodePage::buildTable() const
 {
+    if (m_number == symbol) {
+        for (int b = 0; b < 256; ++b)
+            m_table[b] = b >= 0x20 ? char16_t(0xf000 + b) : keepsControl(char16_t(b)) ? b : 0;
+        return;
+    }
     QStringDecoder decoder(m_name);
     for (int b = 0; b < 256; ++b) {
         char16_t c = u'\xfffd';

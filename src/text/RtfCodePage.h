@@ -16,6 +16,16 @@ public:
     static const RtfCodePage &forNumber(int codePage);
     // The code page a font's \fcharset stands for, or fallback for DEFAULT and unknown sets.
     static int numberForCharset(int charset, int fallback);
+    // The page of a Symbol font (\fcharset2): its bytes stand for the font's own glyphs,
+    // which Unicode keeps at U+F020 to U+F0FF, as office suites read them.
+    static constexpr int symbol = 42;
+    // The pages of East Asia, whose characters take one or two bytes, and the bytes that
+    // start a two-byte character in them.
+    static bool isDoubleByte(int codePage)
+    {
+        return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
+    }
+    static bool isLeadByte(int codePage, uchar byte);
 
     int number() const { return m_number; }
     bool isSingleByte() const { return m_singleByte; }

@@ -40,8 +40,9 @@ constexpr Entry entries[] = {
     {"deff", RtfWord::DefaultFont},
     {"dibitmap", RtfWord::PictureOtherKind},
     {"dn", RtfWord::Sub},
-    {"do", RtfWord::SkipDestination},
+    {"do", RtfWord::Shape},
     {"doccomm", RtfWord::SkipDestination},
+    {"dptxbxtext", RtfWord::TextBox},
     {"emdash", RtfWord::EmDash},
     {"emfblip", RtfWord::PictureOtherKind},
     {"emspace", RtfWord::EmSpace},
@@ -58,7 +59,7 @@ constexpr Entry entries[] = {
     {"footerf", RtfWord::SkipDestination},
     {"footerl", RtfWord::SkipDestination},
     {"footerr", RtfWord::SkipDestination},
-    {"footnote", RtfWord::SkipDestination},
+    {"footnote", RtfWord::Note},
     {"fs", RtfWord::FontSize},
     {"ftncn", RtfWord::SkipDestination},
     {"ftnsep", RtfWord::SkipDestination},
@@ -125,9 +126,12 @@ constexpr Entry entries[] = {
     {"sa", RtfWord::SpaceAfter},
     {"sb", RtfWord::SpaceBefore},
     {"sect", RtfWord::Sect},
-    {"shp", RtfWord::SkipDestination},
+    {"shp", RtfWord::Shape},
+    {"shpgrp", RtfWord::Shape},
+    {"shpinst", RtfWord::ShapeInstance},
     {"shppict", RtfWord::ShapePicture},
     {"shprslt", RtfWord::SkipDestination},
+    {"shptxt", RtfWord::TextBox},
     {"strike", RtfWord::Strike},
     {"striked", RtfWord::Strike},
     {"stylesheet", RtfWord::SkipDestination},
@@ -138,6 +142,7 @@ constexpr Entry entries[] = {
     {"tc", RtfWord::SkipDestination},
     {"template", RtfWord::SkipDestination},
     {"title", RtfWord::SkipDestination},
+    {"txbxcontent", RtfWord::TextBox},
     {"txe", RtfWord::SkipDestination},
     {"u", RtfWord::Unicode},
     {"uc", RtfWord::UnicodeSkip},
@@ -229,4 +234,29 @@ RtfWord RtfControlWord::lookup(QByteArrayView word)
 {
     static const WordIndex index;
     return index.find(std::string_view(word.data(), size_t(word.size())));
+}
+
+bool RtfControlWord::isDestination(RtfWord word)
+{
+    switch (word) {
+    case RtfWord::SkipDestination:
+    case RtfWord::FontTable:
+    case RtfWord::ColorTable:
+    case RtfWord::Object:
+    case RtfWord::Result:
+    case RtfWord::Upr:
+    case RtfWord::Ud:
+    case RtfWord::Picture:
+    case RtfWord::ShapePicture:
+    case RtfWord::Field:
+    case RtfWord::FieldInstruction:
+    case RtfWord::FieldResult:
+    case RtfWord::Shape:
+    case RtfWord::ShapeInstance:
+    case RtfWord::TextBox:
+    case RtfWord::Note:
+        return true;
+    default:
+        return false;
+    }
 }

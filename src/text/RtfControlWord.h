@@ -23,10 +23,15 @@ enum class RtfWord {
     Picture, PicturePng, PictureJpeg, PictureOtherKind, PictureWidth, PictureHeight,
     PictureGoalWidth, PictureGoalHeight, PictureScaleX, PictureScaleY, ShapePicture, Field,
     FieldInstruction, FieldResult,
+    // shapes, text boxes and notes
+    Shape, ShapeInstance, TextBox, Note,
 };
 
 class RtfControlWord
 {
 public:
     static RtfWord lookup(QByteArrayView word);
+    // Whether the word starts a destination: it does so only first in its group (after
+    // `{` or `{\*`), and anywhere else it is skipped alone like any unknown word.
+    static bool isDestination(RtfWord word);
 };

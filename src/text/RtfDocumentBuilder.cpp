@@ -96,6 +96,15 @@ bool RtfDocumentBuilder::appendPicture(const QByteArray &data, QSizeF twips,
     return true;
 }
 
+void RtfDocumentBuilder::breakParagraph()
+{
+    if (!paragraphHasText())
+        return;
+    flushRun();
+    setBlockFormats(m_lastPara, nullptr);
+    m_paragraphPending = true;
+}
+
 void RtfDocumentBuilder::finish()
 {
     if (m_finished)

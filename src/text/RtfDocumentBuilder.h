@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/RtfState.h"
+#include "text/RtfTextSink.h"
 
 #include <QHash>
 #include <QSizeF>
@@ -16,21 +17,22 @@ class RtfFontTable;
 // Fills a document with the text and formatting of an RTF body. A paragraph break is
 // held back until something follows it, so the final \par that ends every file of the
 // Windows rich edit control does not add an empty line.
-class RtfDocumentBuilder
+class RtfDocumentBuilder : public RtfTextSink
 {
 public:
     RtfDocumentBuilder(QTextDocument *document, const RtfFontTable &fonts,
                        const RtfColorTable &colors, const QStringList &links);
-    ~RtfDocumentBuilder();
+    ~RtfDocumentBuilder() override;
 
-    void appendText(const QString &text, const RtfCharState &chars, const RtfParaState &para);
-    void endParagraph(const RtfCharState &chars, const RtfParaState &para);
-    // A PNG or JPEG picture shown `twips` wide and high (empty: its own size). False when
-    // it cannot be shown, and then nothing is added.
+    void appendText(const QString &text, const RtfCharState &chars,
+                    const RtfParaState &para) override;
+    void endParagraph(const RtfCharState &chars, const RtfParaState &para) override;
     bool appendPicture(const QByteArray &data, QSizeF twips, const RtfCharState &chars,
-                       const RtfParaState &para);
-    // True when the current paragraph holds text.
-    bool paragraphHasText() const { return m_hasText && !m_paragraphPending; }
+                       const RtfParaState &para) override;
+    bool paragraphHasText() const override { return m_hasText && !m_paragraphPending; }
+    // Ends the current paragraph, in the formats of its text, when it holds anything; what
+    // comes next starts a paragraph of its own.
+    void breakParagraph();
     void finish();
 
 private:

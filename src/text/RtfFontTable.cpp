@@ -24,9 +24,11 @@ void RtfFontTable::setCodePage(int codePage)
 
 int RtfFontTable::entryCodePage() const
 {
-    if (m_explicitCodePage > 0)
-        return m_explicitCodePage;
-    return m_charsetCodePage > 0 ? m_charsetCodePage : m_defaultCodePage;
+    const int page = m_explicitCodePage > 0 ? m_explicitCodePage
+                   : m_charsetCodePage > 0  ? m_charsetCodePage
+                                            : m_defaultCodePage;
+    // A Symbol font's name is written in letters, not in its own glyphs.
+    return page == RtfCodePage::symbol ? m_defaultCodePage : page;
 }
 
 void RtfFontTable::appendName(const QString &text)

@@ -1,6 +1,6 @@
 #include "text/RtfGroupStack.h"
 
-void RtfGroupStack::push()
+bool RtfGroupStack::push()
 {
     if (m_states.isEmpty()) {
         m_states.append(RtfGroupState());
@@ -9,7 +9,9 @@ void RtfGroupStack::push()
         m_states.append(copy);
     } else {
         ++m_uncounted;
+        return false;
     }
+    return true;
 }
 
 bool RtfGroupStack::pop()

@@ -18,7 +18,10 @@ public:
     RtfGroupState &top() { return m_states.last(); }
     const RtfGroupState &top() const { return m_states.last(); }
 
-    void push();
+    // Returns false when the group is beyond the cap and only counted.
+    bool push();
+    // Whether the innermost open group has a state of its own (is not only counted).
+    bool topIsKept() const { return m_uncounted == 0; }
     // Returns false when the outermost group was closed.
     bool pop();
 

@@ -32,7 +32,15 @@ void RtfParser::run()
     // A truncated file shows what was read.
     m_text.endRun();
     flushText();
+    m_noteList.appendTo(m_builder);
     m_builder.finish();
+}
+
+RtfTextSink &RtfParser::sink()
+{
+    if (state().destination == RtfDestination::Note)
+        return m_noteList;
+    return m_builder;
 }
 
 void RtfParser::noteSkipped(QByteArrayView word)
@@ -93,7 +101,8 @@ bool RtfParser::handleToken(const RtfToken &token)
     switch (token.type) {
     case RtfToken::GroupStart:
         flushText();
-        m_groups.push();
+        if (m_groups.push())
+            state().opensBox = false;
         m_groupJustOpened = true;
         m_ignorable = false;
         return true;
@@ -105,6 +114,8 @@ bool RtfParser::handleToken(const RtfToken &token)
             return false;
         if (state().destination == RtfDestination::FontTable)
             m_fonts.commit();
+        if (state().opensBox && m_groups.topIsKept())
+            endTextBox();
         m_ignorable = false;
         if (m_pictureDepth > 0 && m_groups.depth() == m_pictureDepth) {
             m_pictureDepth = 0;
@@ -121,7 +132,7 @@ bool RtfParser::handleToken(const RtfToken &token)
         return true; // nothing is read outside the outermost group
     switch (token.type) {
     case RtfToken::ControlWord:
-        handleWord(token);
+        handleWord(token, groupStart);
         break;
     case RtfToken::ControlSymbol:
         if (token.symbol == '*') {
@@ -149,13 +160,17 @@ bool RtfParser::handleToken(const RtfToken &token)
     return true;
 }
 
-void RtfParser::handleWord(const RtfToken &token)
+void RtfParser::handleWord(const RtfToken &token, bool groupStart)
 {
     const RtfWord word = RtfControlWord::lookup(token.word);
     // \uN adds a character and changes no state, so the text before it need not go out
     // first: a word written as \uN stays one piece of text.
     if (word != RtfWord::Unicode || m_ignorable)
         flushText();
+    // A destination's word anywhere but first in its group is skipped alone: taken as a
+    // destination it would swallow the rest of the group, often the rest of the page.
+    if (!groupStart && RtfControlWord::isDestination(word))
+        return;
     RtfGroupState &s = state();
     const int param = token.param;
 
@@ -188,8 +203,9 @@ void RtfParser::handleWord(const RtfToken &token)
         s.destination = s.destination == RtfDestination::Upr ? s.resume : RtfDestination::Skip;
         return;
     case RtfWord::Picture:
-        // Pictures of the body are read; one in any other place is passed over.
-        if (s.destination == RtfDestination::Body && m_pictureDepth == 0) {
+        // Pictures of the body and the notes are read; one in any other place is passed
+        // over.
+        if (showsText(s.destination) && m_pictureDepth == 0) {
             s.destination = RtfDestination::Picture;
             m_picture.begin();
             m_pictureDepth = m_groups.depth();
@@ -200,16 +216,29 @@ void RtfParser::handleWord(const RtfToken &token)
     case RtfWord::ShapePicture:
         return; // {\*\shppict {\pict ...}}: the picture inside is read
     case RtfWord::Field:
-        if (s.destination == RtfDestination::Body)
+        if (showsText(s.destination))
             m_fieldInstruction.clear();
         return;
     case RtfWord::FieldInstruction:
-        s.destination = s.destination == RtfDestination::Body ? RtfDestination::FieldInstruction
-                                                               : RtfDestination::Skip;
+        s.destination = showsText(s.destination) ? RtfDestination::FieldInstruction
+                                                 : RtfDestination::Skip;
         return;
     case RtfWord::FieldResult:
-        if (s.destination == RtfDestination::Body)
+        if (showsText(s.destination))
             beginFieldResult();
+        return;
+    case RtfWord::Shape:
+        beginShape(token.word);
+        return;
+    case RtfWord::ShapeInstance:
+        if (s.destination != RtfDestination::Shape)
+            s.destination = RtfDestination::Skip;
+        return;
+    case RtfWord::TextBox:
+        beginTextBox(token.word);
+        return;
+    case RtfWord::Note:
+        beginNote(token.word);
         return;
     default:
         break;
@@ -234,6 +263,7 @@ void RtfParser::handleWord(const RtfToken &token)
 
     switch (s.destination) {
     case RtfDestination::Body:
+    case RtfDestination::Note:
         handleBodyWord(word, token);
         return;
     case RtfDestination::FontTable:
@@ -292,10 +322,10 @@ void RtfParser::finishPicture()
     }
     if (m_cellPending) {
         m_cellPending = false;
-        m_builder.appendText(QStringLiteral("\t"), state().chars, state().para);
+        sink().appendText(QStringLiteral("\t"), state().chars, state().para);
     }
-    if (!m_builder.appendPicture(m_picture.data(), m_picture.shownTwips(), state().chars,
-                                 state().para))
+    if (!sink().appendPicture(m_picture.data(), m_picture.shownTwips(), state().chars,
+                              state().para))
         noteDropped();
     m_picture.begin();
 }
@@ -338,8 +368,9 @@ void RtfParser::handleBodyWord(RtfWord word, const RtfToken &token)
     // document
     case RtfWord::AnsiCodePage:
         if (token.hasParam && param > 0) {
-            m_fonts.setDefaultCodePage(RtfCodePage::forNumber(param).number() == param ? param
-                                                                                       : 1252);
+            const bool known = RtfCodePage::forNumber(param).number() == param &&
+                               param != RtfCodePage::symbol;
+            m_fonts.setDefaultCodePage(known ? param : 1252);
             m_codePageSet = true;
         }
         break;
@@ -362,7 +393,7 @@ void RtfParser::handleBodyWord(RtfWord word, const RtfToken &token)
     case RtfWord::Par: endParagraph(); break;
     case RtfWord::Sect:
     case RtfWord::Page:
-        if (m_builder.paragraphHasText())
+        if (sink().paragraphHasText())
             endParagraph();
         break;
     case RtfWord::Row:
@@ -432,7 +463,7 @@ void RtfParser::handleSymbol(char symbol)
         break;
     }
     flushText();
-    if (state().destination != RtfDestination::Body)
+    if (!showsText(state().destination))
         return;
     switch (symbol) {
     case '~': m_text.addChar(u'\xa0'); break;
@@ -447,7 +478,10 @@ void RtfParser::handleText(QByteArrayView bytes)
 {
     switch (state().destination) {
     case RtfDestination::Body:
+    case RtfDestination::Note:
+    case RtfDestination::FieldInstruction:
         appendBytes(bytes);
+        takeTrailByte();
         return;
     case RtfDestination::FontTable:
         // A ';' ends a font entry; one written as \'3b belongs to the name.
@@ -458,6 +492,7 @@ void RtfParser::handleText(QByteArrayView bytes)
             bytes = bytes.sliced(semi + 1);
         }
         appendBytes(bytes);
+        takeTrailByte();
         return;
     case RtfDestination::ColorTable:
         for (const char b : bytes) {
@@ -468,12 +503,30 @@ void RtfParser::handleText(QByteArrayView bytes)
     case RtfDestination::Picture:
         m_picture.addHex(bytes);
         return;
-    case RtfDestination::FieldInstruction:
-        appendBytes(bytes);
-        return;
-    default:
+    default: {
+        // Skipped text still pairs its double-byte characters, so that a trail byte that
+        // looks like a brace does not end or open a group.
+        const int page = m_fonts.codePage(state().chars.font);
+        if (!RtfCodePage::isDoubleByte(page))
+            return;
+        bool lead = false;
+        for (const char b : bytes)
+            lead = !lead && RtfCodePage::isLeadByte(page, uchar(b));
+        char trail;
+        if (lead)
+            m_tokenizer.takeSyntaxByte(&trail);
         return;
     }
+    }
+}
+
+// Raw double-byte text: the byte after a lead byte is its trail byte whatever it is, so a
+// `\\`, `{` or `}` there is part of the character and not RTF syntax.
+void RtfParser::takeTrailByte()
+{
+    char trail;
+    if (m_text.endsInLeadByte() && m_tokenizer.takeSyntaxByte(&trail))
+        appendBytes(QByteArrayView(&trail, 1));
 }
 
 void RtfParser::appendBytes(QByteArrayView bytes)
@@ -481,7 +534,7 @@ void RtfParser::appendBytes(QByteArrayView bytes)
     if (m_groups.isEmpty())
         return;
     const RtfGroupState &s = state();
-    if (s.destination == RtfDestination::Body)
+    if (showsText(s.destination))
         m_text.addBytes(bytes, m_fonts.codePage(s.chars.font));
     else if (s.destination == RtfDestination::FontTable)
         m_text.addBytes(bytes, m_fonts.entryCodePage());
@@ -501,12 +554,12 @@ void RtfParser::flushText()
             m_fonts.appendName(text);
         } else if (s.destination == RtfDestination::FieldInstruction) {
             m_fieldInstruction.append(text.left(maxInstruction - m_fieldInstruction.size()));
-        } else if (s.destination == RtfDestination::Body) {
+        } else if (showsText(s.destination)) {
             if (m_cellPending) {
                 m_cellPending = false;
-                m_builder.appendText(QStringLiteral("\t"), s.chars, s.para);
+                sink().appendText(QStringLiteral("\t"), s.chars, s.para);
             }
-            m_builder.appendText(text, s.chars, s.para);
+            sink().appendText(text, s.chars, s.para);
         }
     }
     m_text.clear();
@@ -518,15 +571,70 @@ void RtfParser::endParagraph()
     flushText();
     if (m_cellPending) {
         m_cellPending = false;
-        m_builder.appendText(QStringLiteral("\t"), state().chars, state().para);
+        sink().appendText(QStringLiteral("\t"), state().chars, state().para);
     }
-    m_builder.endParagraph(state().chars, state().para);
+    sink().endParagraph(state().chars, state().para);
 }
 
 // Cells of a table row are read as text separated by tabs.
 void RtfParser::openCell()
 {
     if (m_cellPending)
-        m_builder.appendText(QStringLiteral("\t"), state().chars, state().para);
+        sink().appendText(QStringLiteral("\t"), state().chars, state().para);
     m_cellPending = true;
+}
+
+// A shape or a drawing object: its place, size and look are not kept, only the text of its
+// text box. Shapes in a group of shapes send their boxes where the group's would go.
+void RtfParser::beginShape(QByteArrayView word)
+{
+    noteSkipped(word);
+    RtfGroupState &s = state();
+    if (showsText(s.destination)) {
+        s.boxText = s.destination;
+        s.destination = RtfDestination::Shape;
+    } else if (s.destination != RtfDestination::Shape) {
+        s.destination = RtfDestination::Skip;
+    }
+}
+
+// A text box's paragraphs are shown at the box's anchor, as paragraphs of their own.
+void RtfParser::beginTextBox(QByteArrayView word)
+{
+    noteSkipped(word);
+    RtfGroupState &s = state();
+    if (s.destination == RtfDestination::Shape) {
+        s.destination = s.boxText;
+    } else if (!showsText(s.destination)) {
+        s.destination = RtfDestination::Skip;
+        return;
+    }
+    if (sink().paragraphHasText())
+        endParagraph();
+    s.opensBox = true;
+}
+
+// The text after the box, the rest of its anchor's paragraph, starts a paragraph of its own.
+void RtfParser::endTextBox()
+{
+    if (sink().paragraphHasText())
+        endParagraph();
+}
+
+// A footnote or endnote: its marker at the anchor, its text in the list that ends the page.
+// A note within a note, a header or any other place that is not shown stays out.
+void RtfParser::beginNote(QByteArrayView word)
+{
+    noteSkipped(word);
+    RtfGroupState &s = state();
+    if (s.destination != RtfDestination::Body) {
+        s.destination = RtfDestination::Skip;
+        return;
+    }
+    for (const QChar c : RtfNoteList::marker(m_noteList.begin()))
+        m_text.addChar(c.unicode());
+    flushText();
+    s.destination = RtfDestination::Note;
+    // The anchor is often raised; the note's text is not.
+    s.chars.vertical = 0;
 }

@@ -6,6 +6,7 @@
 #include "text/RtfDropped.h"
 #include "text/RtfFontTable.h"
 #include "text/RtfGroupStack.h"
+#include "text/RtfNoteList.h"
 #include "text/RtfPicture.h"
 #include "text/RtfTextCollector.h"
 #include "text/RtfTokenizer.h"
@@ -25,7 +26,7 @@ public:
 
 private:
     bool handleToken(const RtfToken &token);
-    void handleWord(const RtfToken &token);
+    void handleWord(const RtfToken &token, bool groupStart);
     void handleBodyWord(RtfWord word, const RtfToken &token);
     void handleSymbol(char symbol);
     void handleText(QByteArrayView bytes);
@@ -41,8 +42,15 @@ private:
     void pictureWord(RtfWord word, const RtfToken &token);
     void finishPicture();
     void beginFieldResult();
+    void beginShape(QByteArrayView word);
+    void beginTextBox(QByteArrayView word);
+    void endTextBox();
+    void beginNote(QByteArrayView word);
+    void takeTrailByte();
 
     RtfGroupState &state() { return m_groups.top(); }
+    // Where the text of the current group goes: the page, or its list of notes.
+    RtfTextSink &sink();
 
     RtfTokenizer m_tokenizer;
     RtfGroupStack m_groups;
@@ -51,6 +59,7 @@ private:
     QStringList m_links; // the addresses of the file's links, each once
     QHash<QString, int> m_linkIndex;
     RtfDocumentBuilder m_builder;
+    RtfNoteList m_noteList;
     RtfReadNotes *m_notes;
 
     RtfTextCollector m_text;

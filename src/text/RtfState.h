@@ -52,12 +52,22 @@ enum class RtfDestination {
     Upr,    // skipped except its \ud, which holds the same text in Unicode
     Picture,          // the data and sizes of a \pict
     FieldInstruction, // what a field does; a HYPERLINK makes its result a link
+    Note,             // a footnote's or endnote's text, listed at the end of the page
+    Shape,            // a shape or drawing object: skipped except its text box
 };
+
+// The destinations whose text is shown in the page.
+inline bool showsText(RtfDestination d)
+{
+    return d == RtfDestination::Body || d == RtfDestination::Note;
+}
 
 struct RtfGroupState
 {
     RtfDestination destination = RtfDestination::Body;
     RtfDestination resume = RtfDestination::Body; // what \result or \ud return to
+    RtfDestination boxText = RtfDestination::Body; // where a shape's text box goes
+    bool opensBox = false; // this group holds a text box, whose paragraphs stand apart
     int unicodeSkip = 1;                          // \uc
     RtfCharState chars;
     RtfParaState para;

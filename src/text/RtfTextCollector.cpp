@@ -15,6 +15,10 @@ void RtfTextCollector::addBytes(QByteArrayView bytes, int codePage)
     const qsizetype size = m_bytes.size();
     m_bytes.resize(size + bytes.size());
     std::memcpy(m_bytes.data() + size, bytes.data(), size_t(bytes.size()));
+    if (RtfCodePage::isDoubleByte(codePage)) {
+        for (const char b : bytes)
+            m_leadPending = !m_leadPending && RtfCodePage::isLeadByte(codePage, uchar(b));
+    }
 }
 
 void RtfTextCollector::addUnicode(int value)
@@ -77,6 +81,7 @@ void RtfTextCollector::decodePending()
     flushChars(); // the characters before the bytes stay before them
     RtfCodePage::forNumber(m_codePage).decode(m_bytes, m_text);
     m_bytes.resize(0); // keeps the buffer for the next run
+    m_leadPending = false;
 }
 
 void RtfTextCollector::dropLoneHalf()

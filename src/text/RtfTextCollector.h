@@ -12,6 +12,9 @@ class RtfTextCollector
 {
 public:
     void addBytes(QByteArrayView bytes, int codePage);
+    // Whether the bytes not yet decoded end in the lead byte of a two-byte character, whose
+    // trail byte is still to come.
+    bool endsInLeadByte() const { return m_leadPending; }
     // \uN: N is a signed 16-bit value, so characters above 32767 come negative; one outside
     // the basic plane comes as two \u with the halves of its surrogate pair.
     void addUnicode(int value);
@@ -25,6 +28,7 @@ public:
     {
         m_text.resize(0);
         m_charCount = 0;
+        m_leadPending = false;
     }
 
 private:
@@ -42,6 +46,7 @@ private:
 
     QByteArray m_bytes; // not yet decoded
     int m_codePage = 0;
+    bool m_leadPending = false;
     QString m_text;
     char16_t m_highSurrogate = 0;
     char16_t m_chars[256];

@@ -123,6 +123,18 @@ bool RtfTokenizer::skipHexByte()
     return true;
 }
 
+bool RtfTokenizer::takeSyntaxByte(char *byte)
+{
+    if (m_pos >= m_data.size())
+        return false;
+    const char c = m_data[m_pos];
+    if (c != '\\' && c != '{' && c != '}')
+        return false;
+    *byte = c;
+    ++m_pos;
+    return true;
+}
+
 RtfToken RtfTokenizer::readWord()
 {
     const qsizetype size = m_data.size();

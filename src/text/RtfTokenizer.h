@@ -29,6 +29,9 @@ public:
     // Passes over a \'hh at the current place, if that is what comes next: the fallback
     // byte after each \uN, read without making a token of it.
     bool skipHexByte();
+    // Takes the next byte as text when it is `\\`, `{` or `}`: after the lead byte of a
+    // double-byte character it is the character's trail byte, not RTF syntax.
+    bool takeSyntaxByte(char *byte);
 
 private:
     RtfToken readControl();

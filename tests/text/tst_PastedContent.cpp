@@ -99,7 +99,7 @@ void tst_PastedContent::rtfThroughTheReader()
     QMimeData mime;
     mime.setData(QStringLiteral("text/rtf"),
                  "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs40 big {\\b bold}"
-                 "{\\footnote not kept}\\par x}");
+                 "{\\header not kept}\\par x}");
     mime.setText(QStringLiteral("big bold\nx"));
     QTextDocument pasted;
     QVERIFY(PastedContent::read(mime, &pasted, QFont()));

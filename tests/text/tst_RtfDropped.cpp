@@ -28,6 +28,8 @@ private slots:
         QTest::newRow("object") << head + "{\\object\\objemb{\\result x}}}" << true;
         QTest::newRow("table") << head + "\\trowd\\cellx100 a\\cell\\row}" << true;
         QTest::newRow("footnote") << head + "x{\\footnote note}}" << true;
+        QTest::newRow("text box")
+            << head + "{\\shp{\\*\\shpinst{\\shptxt box}}}x}" << true;
         QTest::newRow("header") << head + "{\\header top\\par}x}" << true;
         QTest::newRow("footer") << head + "{\\footerr bottom\\par}x}" << true;
         // Links and PNG or JPEG pictures are kept; other fields and pictures are not.

@@ -16,6 +16,12 @@ private slots:
     void unicode();
     void destinations_data();
     void destinations();
+    void destinationOnlyAtGroupStart_data();
+    void destinationOnlyAtGroupStart();
+    void textBoxes_data();
+    void textBoxes();
+    void notes_data();
+    void notes();
     void characterFormat_data();
     void characterFormat();
     void runFormats_data();
@@ -138,6 +144,21 @@ void tst_RtfReader::codePages_data()
     QTest::newRow("undeclared font falls back to the default")
         << QByteArray(R"({\rtf1\ansi\deff0{\fonttbl{\f0\fcharset204 A;}}\f99999 \'cf})")
         << QStringLiteral("П");
+    // Raw double-byte text: the byte after a lead byte is its trail, even when it is one
+    // RTF reads as syntax.
+    QTest::newRow("128 raw, trail byte {") << font(128, "\x84\x7b!") << QStringLiteral("к!");
+    QTest::newRow("128 raw, trail byte }") << font(128, "\x84\x7d!") << QStringLiteral("м!");
+    QTest::newRow("128 raw, trail byte \\") << font(128, "\x83\x5c\x95\x5c\x8e\xa6")
+                                           << QStringLiteral("ソ表示");
+    QTest::newRow("134 raw, trail bytes") << font(134, "\x81\x5c\x81\x7b\x81\x7d")
+                                          << QStringLiteral("乗亄亇");
+    QTest::newRow("136 raw, trail bytes") << font(136, "\xa5\x5c\xb3\x5c\xa5\x7b")
+                                          << QStringLiteral("功許叻");
+    QTest::newRow("raw text in a skipped group keeps its braces")
+        << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fcharset128 F;}}"
+                      "{\\info{\\title \x83\x5c}}\\f0 x}")
+        << QStringLiteral("x");
+    QTest::newRow("2 Symbol") << font(2, R"(a\'b7 )") << QStringLiteral(u"\uf061\uf0b7\uf020");
 }
 
 void tst_RtfReader::codePages()
@@ -218,8 +239,6 @@ void tst_RtfReader::destinations_data()
     QTest::newRow("headers and footers")
         << QByteArray(R"({\rtf1{\header H\par}{\footerl F}{\headerf G}x{\footer F}})")
         << QStringLiteral("x");
-    QTest::newRow("footnote") << QByteArray(R"({\rtf1 a{\footnote note}b})")
-                              << QStringLiteral("ab");
     QTest::newRow("field result kept")
         << QByteArray(R"({\rtf1 {\field{\*\fldinst {HYPERLINK "http://x"}}{\fldrslt {link}}}})")
         << QStringLiteral("link");
@@ -236,6 +255,122 @@ void tst_RtfReader::destinations_data()
 }
 
 void tst_RtfReader::destinations()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, expected);
+    QCOMPARE(readText(rtf), expected);
+}
+
+// A destination's word anywhere but first in its group is an unknown word, skipped alone.
+void tst_RtfReader::destinationOnlyAtGroupStart_data()
+{
+    QTest::addColumn<QByteArray>("word");
+    for (const char *word :
+         {"shp", "shpgrp", "shpinst", "shptxt", "txbxcontent", "do", "dptxbxtext", "shprslt",
+          "shppict", "nonshppict", "footnote", "annotation", "header", "footerr", "info",
+          "title", "stylesheet", "fonttbl", "colortbl", "pict", "object", "result", "field",
+          "fldinst", "fldrslt", "upr", "ud", "comment", "xe", "tc", "pn", "ftnsep"})
+        QTest::newRow(word) << QByteArray(word);
+}
+
+void tst_RtfReader::destinationOnlyAtGroupStart()
+{
+    QFETCH(QByteArray, word);
+    const QString expected = QStringLiteral("before after\nnext para");
+    QCOMPARE(readText("{\\rtf1 before \\" + word + " after\\par next para\\par}"), expected);
+    QCOMPARE(readText("{\\rtf1 {\\b before \\" + word + " after}\\par next para\\par}"),
+             expected);
+}
+
+// A text box's paragraphs show at the box's anchor, each a paragraph of its own; the copy
+// a shape keeps for older readers (\shprslt) does not show twice.
+void tst_RtfReader::textBoxes_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("shape in a paragraph")
+        << QByteArray(R"({\rtf1 before{\shp{\*\shpinst\shpleft0{\sp{\sn shapeType}{\sv 202}})"
+                      R"({\shptxt \pard\plain in the box\par second\par}})"
+                      R"({\shprslt{\*\do\dobxcolumn{\dptxbxtext\pard\plain copy\par}}}})"
+                      R"(after\par next})")
+        << QStringLiteral("before\nin the box\nsecond\nafter\nnext");
+    QTest::newRow("shape first in its paragraph")
+        << QByteArray(R"({\rtf1 a\par{\shp{\*\shpinst{\shptxt box\par}}}b})")
+        << QStringLiteral("a\nbox\nb");
+    QTest::newRow("box text without a final par")
+        << QByteArray(R"({\rtf1 a{\shp{\*\shpinst{\shptxt box}}}b})")
+        << QStringLiteral("a\nbox\nb");
+    QTest::newRow("box formatting stays in the box")
+        << QByteArray(R"({\rtf1 a{\shp{\*\shpinst{\shptxt \v box}}}b})")
+        << QStringLiteral("a\nb");
+    QTest::newRow("shape without text")
+        << QByteArray(R"({\rtf1 a{\shp{\*\shpinst{\sp{\sn pib}{\sv {\pict\pngblip 00}}}})"
+                      R"({\shprslt fallback}}b})")
+        << QStringLiteral("ab");
+    QTest::newRow("shape in a SHAPE field's result")
+        << QByteArray(R"({\rtf1 a{\field{\*\fldinst SHAPE \\* MERGEFORMAT})"
+                      R"({\fldrslt {\shp{\*\shpinst{\shptxt in field\par}}}}}b})")
+        << QStringLiteral("a\nin field\nb");
+    QTest::newRow("group of shapes")
+        << QByteArray(R"({\rtf1 {\shpgrp{\*\shpinst{\shp{\*\shpinst{\shptxt one\par}}})"
+                      R"({\shp{\*\shpinst{\shptxt two\par}}}}{\shprslt x}}z})")
+        << QStringLiteral("one\ntwo\nz");
+    QTest::newRow("txbxcontent")
+        << QByteArray(R"({\rtf1 a{\*\txbxcontent boxed\par}b})") << QStringLiteral("a\nboxed\nb");
+    QTest::newRow("old drawing object")
+        << QByteArray(R"({\rtf1 a{\*\do\dobxcolumn\dptxbx{\dptxbxtext\pard old box\par})"
+                      R"(\dpx0\dpy0\dpxsize300}b})")
+        << QStringLiteral("a\nold box\nb");
+    QTest::newRow("box in a header stays out")
+        << QByteArray(R"({\rtf1 {\header {\shp{\*\shpinst{\shptxt H}}}}x})") << QStringLiteral("x");
+    QTest::newRow("box text outside a shape's instructions")
+        << QByteArray(R"({\rtf1 a{\shp{\*\shpinst x}{\*\unknown{\shptxt y}}}b})")
+        << QStringLiteral("ab");
+}
+
+void tst_RtfReader::textBoxes()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, expected);
+    QCOMPARE(readText(rtf), expected);
+}
+
+// Footnotes and endnotes: "[n]" at the anchor, "[n] text" in a list that ends the page.
+// Headers, footers and comments stay out of the page.
+void tst_RtfReader::notes_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("footnote as office suites write it")
+        << QByteArray(R"({\rtf1 a{\super\chftn{\footnote\pard\plain{\super\chftn} note.}}b\par})")
+        << QStringLiteral("a[1]b\n[1] note.");
+    QTest::newRow("footnotes and endnotes numbered in turn")
+        << QByteArray(R"({\rtf1 a{\footnote one}b{\*\footnote\ftnalt two}c\par d{\footnote 3}})")
+        << QStringLiteral("a[1]b[2]c\nd[3]\n[1] one\n[2] two\n[3] 3");
+    QTest::newRow("note of several paragraphs")
+        << QByteArray(R"({\rtf1 a{\footnote\pard\par p1\par p2\par\par}\par b\par})")
+        << QStringLiteral("a[1]\nb\n[1] p1\np2");
+    QTest::newRow("empty note") << QByteArray(R"({\rtf1 a{\footnote}b})")
+                                << QStringLiteral("a[1]b\n[1]");
+    QTest::newRow("header, footer and comment stay out")
+        << QByteArray(R"({\rtf1 {\header H{\footnote h}}x{\footerr F}{\*\atnid A}\chatn)"
+                      R"({\*\annotation\pard comment{\footnote c}}y})")
+        << QStringLiteral("xy");
+    QTest::newRow("note in a text box")
+        << QByteArray(R"({\rtf1 a{\shp{\*\shpinst{\shptxt b{\footnote n}\par}}}c})")
+        << QStringLiteral("a\nb[1]\nc\n[1] n");
+    QTest::newRow("text box in a note")
+        << QByteArray(R"({\rtf1 a{\footnote n{\shp{\*\shpinst{\shptxt box}}}}b})")
+        << QStringLiteral("a[1]b\n[1] n\nbox");
+    QTest::newRow("note within a note stays out")
+        << QByteArray(R"({\rtf1 a{\footnote n{\footnote m}}})") << QStringLiteral("a[1]\n[1] n");
+    QTest::newRow("note never closed") << QByteArray(R"({\rtf1 a{\footnote tail)")
+                                       << QStringLiteral("a[1]\n[1] tail");
+}
+
+void tst_RtfReader::notes()
 {
     QFETCH(QByteArray, rtf);
     QFETCH(QString, expected);
@@ -395,12 +530,14 @@ void tst_RtfReader::fontNameInItsCharset()
 {
     QTextDocument document;
     RtfReader::read(R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0\fcharset128 \'82\'6c\'82\'72 Gothic;})"
-                    R"({\f1\fcharset204 \'d8\'f0\'e8\'f4\'f2;}{\f2 Semi\'3bcolon;}})"
-                    R"(\f0 a\f1 b\f2 c})",
+                    R"({\f1\fcharset204 \'d8\'f0\'e8\'f4\'f2;}{\f2 Semi\'3bcolon;})"
+                    R"({\f3\fcharset2 Symbol;}})"
+                    R"(\f0 a\f1 b\f2 c\f3 d})",
                     &document);
     QCOMPARE(describe(formatAt(document, 0)), QStringLiteral(u"ＭＳ Gothic 12"));
     QCOMPARE(describe(formatAt(document, 1)), QStringLiteral(u"Шрифт 12"));
     QCOMPARE(describe(formatAt(document, 2)), QStringLiteral(u"Semi;colon 12"));
+    QCOMPARE(describe(formatAt(document, 3)), QStringLiteral(u"Symbol 12"));
 }
 
 void tst_RtfReader::replacesContentAndHistory()
@@ -434,7 +571,7 @@ void tst_RtfReader::fixtures_data()
         << 0 << QStringLiteral("Tahoma 14 b fg#ff0000");
     QTest::newRow("WordPad")
         << "wordpad.rtf"
-        << QStringLiteral("Дела на неделю\n·\tкупить билеты\n·\tотправить письмо\n"
+        << QStringLiteral(u"Дела на неделю\n\uf0b7\tкупить билеты\n\uf0b7\tотправить письмо\n"
                           "Важно: не забыть")
         << 51 << QStringLiteral("Calibri 11 b");
     QTest::newRow("LibreOffice")

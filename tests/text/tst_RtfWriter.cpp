@@ -40,6 +40,8 @@ private slots:
     void encoding_data();
     void encoding();
     void writesOnlyChanges();
+    void readWriteRead_data();
+    void readWriteRead();
 };
 
 void tst_RtfWriter::unicodeText_data()
@@ -191,6 +193,40 @@ void tst_RtfWriter::writesOnlyChanges()
     QCOMPARE(rtf.count(QStringLiteral("\\pard")), 1);
     QCOMPARE(rtf.count(QStringLiteral("\\fs20")), 1);
     QCOMPARE(rtf.count(QStringLiteral("\\par\r\n")), 3);
+}
+
+// Text boxes and notes read as paragraphs of the page: a page read, saved and read again
+// shows the same, and its second save is the first.
+void tst_RtfWriter::readWriteRead_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("text box")
+        << QByteArray(R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0 before{\shp{\*\shpinst)"
+                      R"({\shptxt \pard\qc\b in the box\par second}}{\shprslt copy}}after\par})")
+        << QStringLiteral("before\nin the box\nsecond\nafter");
+    QTest::newRow("notes")
+        << QByteArray(R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0 a{\super\chftn{\footnote\pard)"
+                      R"({\super\chftn} one\par two}}b{\footnote\ftnalt \i three}\par})")
+        << QStringLiteral("a[1]b[2]\n[1] one\ntwo\n[2] three");
+    QTest::newRow("box and note, no final par")
+        << QByteArray(R"({\rtf1{\fonttbl{\f0 Arial;}}\f0 x{\*\do{\dptxbxtext box{\footnote n}}}y})")
+        << QStringLiteral("x\nbox[1]\ny\n[1] n");
+}
+
+void tst_RtfWriter::readWriteRead()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, shown);
+    QTextDocument read;
+    RtfReader::read(rtf, &read);
+    QCOMPARE(contents(read), shown);
+    QTextDocument again;
+    QVERIFY(!roundTrip(read, &again).isEmpty());
+    QCOMPARE(contents(again), shown);
+    for (int i = 0; i < read.characterCount() - 1; ++i)
+        QCOMPARE(describe(formatAt(again, i)), describe(formatAt(read, i)));
 }
 
 QTEST_MAIN(tst_RtfWriter)
