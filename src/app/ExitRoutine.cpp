@@ -22,11 +22,11 @@ bool ExitRoutine::saveCurrentPage()
     return m_pages->saveCurrentPage();
 }
 
-bool ExitRoutine::writeSettings()
+bool ExitRoutine::writeSettings(QString *reason)
 {
     if (m_session->settingsRead)
         return SafeSave::write(m_session->settingsPath(),
-                               SettingsWriter::bytes(m_applier->collect()));
+                               SettingsWriter::bytes(m_applier->collect()), reason);
     // Settings that were never read are left in their file as they are; only a page made
     // for recovered text becomes the stored page, so the next start shows it.
     if (!m_pages->store().textRecovered())
@@ -38,7 +38,7 @@ bool ExitRoutine::writeSettings()
     if (lines.size() != SettingsText::lineCount)
         return true;
     lines[14] = QStringLiteral("OpenPage=") + m_pages->currentPagePath();
-    return SafeSave::write(m_session->settingsPath(), SettingsText::encode(lines));
+    return SafeSave::write(m_session->settingsPath(), SettingsText::encode(lines), reason);
 }
 
 bool ExitRoutine::exitProgram()
@@ -47,10 +47,20 @@ bool ExitRoutine::exitProgram()
         return true;
     if (m_beforeSave)
         m_beforeSave();
-    if (!saveCurrentPage() || !writeSettings()) {
+    if (!saveCurrentPage()) {
         m_messages->error(QStringLiteral("Имя файла указано не верно"));
         return false;
     }
+    // The page is safe; a settings file that cannot be written (read-only, a folder the
+    // user may not write) must not keep the user from ever quitting.
+    QString reason;
+    if (!writeSettings(&reason) &&
+        !m_messages->ask(QStringLiteral("Plumka"),
+                         QStringLiteral("Не удалось записать файл настроек\n%1\n(%2)\n\n"
+                                        "Страница сохранена. Выйти без сохранения настроек?")
+                             .arg(m_session->settingsPath(),
+                                  reason.isEmpty() ? QStringLiteral("запись не удалась") : reason)))
+        return false;
     m_exiting = true;
     if (m_quit)
         m_quit();

@@ -22,7 +22,7 @@ public:
     enum Outcome {
         Running,        // the program runs (possibly after a reported failure)
         SecondInstance, // another copy runs on this folder: end quietly
-        Fatal           // the skin cannot be found: the user was told, end
+        Fatal           // kept for callers; start-up itself no longer ends for a setting
     };
 
     struct Parts
@@ -50,7 +50,9 @@ public:
     Outcome run();
 
 private:
+    void readSettingsFile();
     bool resolveSkinFolder();
+    bool skinUsable(const QString &folder) const;
     void placeSkinWindow();
     bool loadPage();
     void resolveLeftovers();
@@ -58,4 +60,6 @@ private:
     Parts m_p;
     SkinHooks m_hooks;
     QStringList m_settingsLines;
+    // The settings file could not be read: it is left as it is at exit.
+    bool m_settingsUnreadable = false;
 };
