@@ -148,13 +148,16 @@ int main(int argc, char *argv[])
     bool started = false;
     QObject::connect(&channel, &InstanceChannel::messageReceived, &program,
                      [&](const QByteArray &message) {
-                         if (!started) {
-                             early << message;
-                             return;
-                         }
                          CommandLine::Request r;
                          QByteArray id;
-                         if (CommandLine::decode(message, &r, &id))
+                         if (!CommandLine::decode(message, &r, &id))
+                             return;
+                         // Ends also a start-up that waits on a message, as SIGTERM does.
+                         if (!started && r.action == CommandLine::Action::Quit)
+                             program.requestEnd();
+                         else if (!started)
+                             early << message;
+                         else
                              program.requests()->handle(r, id, true);
                      });
     channel.listen(folder);

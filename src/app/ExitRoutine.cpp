@@ -9,6 +9,28 @@
 #include "platform/Messages.h"
 #include "platform/SafeSave.h"
 
+namespace {
+
+// The safe save's own reasons in the user's language; the system's come translated.
+QString readable(const QString &reason)
+{
+    static const QList<std::pair<QString, QString>> own = {
+        {QStringLiteral("file is read-only"), QStringLiteral("файл только для чтения")},
+        {QStringLiteral("not a regular file"), QStringLiteral("это не обычный файл")},
+        {QStringLiteral("the file is a link to nothing"), QStringLiteral("ссылка ведёт в никуда")},
+        {QStringLiteral("could not replace the file"), QStringLiteral("не удалось заменить файл")},
+    };
+    for (const auto &[english, russian] : own) {
+        if (reason == english)
+            return russian;
+    }
+    return reason.isEmpty() || reason == QStringLiteral("write failed")
+               ? QStringLiteral("запись не удалась")
+               : reason;
+}
+
+} // namespace
+
 ExitRoutine::ExitRoutine(Session *session, PageController *pages, SettingsApplier *applier,
                          Messages *messages)
     : m_session(session), m_pages(pages), m_applier(applier), m_messages(messages)
@@ -58,8 +80,7 @@ bool ExitRoutine::exitProgram()
         !m_messages->ask(QStringLiteral("Plumka"),
                          QStringLiteral("Не удалось записать файл настроек\n%1\n(%2)\n\n"
                                         "Страница сохранена. Выйти без сохранения настроек?")
-                             .arg(m_session->settingsPath(),
-                                  reason.isEmpty() ? QStringLiteral("запись не удалась") : reason)))
+                             .arg(m_session->settingsPath(), readable(reason))))
         return false;
     m_exiting = true;
     if (m_quit)

@@ -185,7 +185,7 @@ bool Startup::resolveSkinFolder()
         QFileInfo(fallback.filePath(QStringLiteral("main.bmp"))).isFile()) {
         m_p.messages->show(Messages::Warning, QStringLiteral("Plumka"),
                            QStringLiteral("Папка скина не найдена или недоступна:\n%1\n"
-                                          "Вместо него используется скин по умолчанию. Другой "
+                                          "Вместо этого скина используется скин по умолчанию. Другой "
                                           "скин можно выбрать в настройках (Ctrl+O).")
                                .arg(missing));
         session.skinFolder = defaultSkin;

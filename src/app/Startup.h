@@ -22,7 +22,7 @@ public:
     enum Outcome {
         Running,        // the program runs (possibly after a reported failure)
         SecondInstance, // another copy runs on this folder: end quietly
-        Fatal           // kept for callers; start-up itself no longer ends for a setting
+        Fatal           // start-up cannot go on (no setting, skin or file leads here now)
     };
 
     struct Parts
