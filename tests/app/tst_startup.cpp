@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "app/RequestHandler.h"
 #include "DefaultSkin.h"
 #include "app/SettingsWriter.h"
 #include "pages/AutoSave.h"
@@ -611,6 +612,57 @@ private slots:
         QVERIFY(RtfFile::load(path(mainPage), &saved));
         QCOMPARE(saved.toPlainText(), QStringLiteral("сохранить"));
         QCOMPARE(readAll(path("plumka.ini")), before);
+    }
+
+    // A file named on the command line: an RTF file becomes the current page in place; any
+    // other file's text becomes a new page and the file itself is never written.
+    void fileFromCommandLine_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("page"); // the current page afterwards, "" for unchanged
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("RTF file elsewhere")
+            << "Чужая.rtf" << QByteArray("{\\rtf1 from the file}") << "ELSEWHERE/Чужая.rtf"
+            << "from the file" << "";
+        QTest::newRow("text file") << "список.txt" << QByteArray("молоко\nхлеб")
+                                   << "FOLDER/список.rtf" << "молоко\nхлеб" << "";
+        QTest::newRow("missing file") << "нет.rtf" << QByteArray() << "" << "own" << "нет.rtf";
+    }
+    void fileFromCommandLine()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, page);
+        QFETCH(QString, shown);
+        QFETCH(QString, told);
+        QTemporaryDir elsewhere;
+        const QString file = elsewhere.filePath(name);
+        if (!content.isEmpty())
+            writeFile(file, content);
+        writeFile(path(mainPage), "{\\rtf1 own}");
+        auto p = program();
+        QCOMPARE(p->start(), Startup::Running);
+        typeText(p.get(), QStringLiteral(" правка"));
+        CommandLine::Request r;
+        r.file = file;
+        p->requests()->handle(r, QByteArray(), true);
+        page.replace("ELSEWHERE", elsewhere.path()).replace("FOLDER", m_dir->path());
+        QCOMPARE(p->pages()->currentPagePath(), page.isEmpty() ? path(mainPage) : page);
+        const QString text = p->textWindow()->text()->toPlainText();
+        QVERIFY2(text.startsWith(shown), qPrintable(text));
+        QCOMPARE(shownTexts().size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+            QVERIFY(shownTexts().first().contains(file));
+        // The page left behind keeps what was typed on it; the file given stays as it was.
+        if (!page.isEmpty()) {
+            QTextDocument saved;
+            QVERIFY(RtfFile::load(path(mainPage), &saved));
+            QCOMPARE(saved.toPlainText(), QStringLiteral("own правка"));
+        }
+        if (!content.isEmpty())
+            QCOMPARE(readAll(file), content);
     }
 
     // A size of nothing or less gives a window the user can still find, and is written
