@@ -67,9 +67,9 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const bool russian = CommandLine::russian(qEnvironmentVariable("LC_ALL"),
-                                              qEnvironmentVariable("LC_MESSAGES"),
-                                              qEnvironmentVariable("LANG"));
+    const bool russian =
+        CommandLine::russian(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
+                             qEnvironmentVariable("LANG"));
     CommandLine::Request request = CommandLine::parse(arguments, QDir::currentPath());
     switch (request.action) {
     case CommandLine::Action::Help:
@@ -97,8 +97,9 @@ int main(int argc, char *argv[])
         return 0;
 
     if (!displayAvailable()) {
-        print(stderr, russian ? QStringLiteral("plumka: нет дисплея (переменная DISPLAY не задана).\n")
-                              : QStringLiteral("plumka: no display (DISPLAY is not set).\n"));
+        print(stderr, russian
+                          ? QStringLiteral("plumka: нет дисплея (переменная DISPLAY не задана).\n")
+                          : QStringLiteral("plumka: no display (DISPLAY is not set).\n"));
         return 1;
     }
     // The desktop's start-up notification, before Qt takes it from the environment.

@@ -9,13 +9,13 @@ namespace {
 
 // Qt's options that take a value, and those that take none.
 const QSet<QString> qtWithValue = {
-    QStringLiteral("platform"),   QStringLiteral("platformpluginpath"),
+    QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
     QStringLiteral("platformtheme"), QStringLiteral("plugin"),
-    QStringLiteral("display"),    QStringLiteral("session"),
-    QStringLiteral("style"),      QStringLiteral("stylesheet"),
-    QStringLiteral("name"),       QStringLiteral("title"),
-    QStringLiteral("geometry"),   QStringLiteral("qwindowgeometry"),
-    QStringLiteral("qwindowicon"), QStringLiteral("qwindowtitle"),
+    QStringLiteral("display"),       QStringLiteral("session"),
+    QStringLiteral("style"),         QStringLiteral("stylesheet"),
+    QStringLiteral("name"),          QStringLiteral("title"),
+    QStringLiteral("geometry"),      QStringLiteral("qwindowgeometry"),
+    QStringLiteral("qwindowicon"),   QStringLiteral("qwindowtitle"),
 };
 const QSet<QString> qtFlags = {QStringLiteral("reverse"), QStringLiteral("nograb"),
                                QStringLiteral("dograb"), QStringLiteral("sync"),
@@ -108,7 +108,8 @@ Request parse(const QStringList &arguments, const QString &workingFolder)
             continue;
         }
         // A help request anywhere wins over a mistake before it.
-        for (qsizetype j = i + 1; j < arguments.size() && arguments[j] != QStringLiteral("--"); ++j) {
+        for (qsizetype j = i + 1; j < arguments.size() && arguments[j] != QStringLiteral("--");
+             ++j) {
             const Action later = actionOf(arguments[j]);
             if (later == Action::Help || later == Action::Version) {
                 r.action = later;
@@ -254,7 +255,8 @@ bool decode(const QByteArray &bytes, Request *request, QByteArray *startupId)
         const QByteArray value = space < 0 ? QByteArray() : line.mid(space + 1);
         if (key == "action") {
             bool known = false;
-            for (Action a : {Action::Start, Action::Show, Action::Hide, Action::Toggle, Action::Quit}) {
+            for (Action a :
+                 {Action::Start, Action::Show, Action::Hide, Action::Toggle, Action::Quit}) {
                 if (value == actionName(a)) {
                     r.action = a;
                     known = true;

@@ -106,7 +106,7 @@ void RequestHandler::bringBack()
             w->raise();
     }
     QWidget *focus = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
-                                                        : static_cast<QWidget *>(m_p.first);
+                                                       : static_cast<QWidget *>(m_p.first);
     focus->activateWindow();
     StartupNotice::activate(focus);
     if (focus == m_p.first)
@@ -140,8 +140,8 @@ bool RequestHandler::switchTo(const QString &path)
         return true;
     if (!pages->saveCurrentPage()) {
         PageMessages::show(m_p.messages,
-                           PageMessages::forResult(PageStore::Result::SaveFailed, QString(),
-                                                   before, pages->store().lastError()));
+                           PageMessages::forResult(PageStore::Result::SaveFailed, QString(), before,
+                                                   pages->store().lastError()));
         return false;
     }
     pages->setCurrentPagePath(path);
@@ -179,9 +179,9 @@ bool RequestHandler::importText(const QString &path)
             name = QStringLiteral("%1 (%2)").arg(base).arg(n);
     }
     if (result != PageStore::Result::Ok) {
-        PageMessages::show(m_p.messages, PageMessages::forResult(result, name,
-                                                                 pages->currentPagePath(),
-                                                                 pages->store().lastError()));
+        PageMessages::show(m_p.messages,
+                           PageMessages::forResult(result, name, pages->currentPagePath(),
+                                                   pages->store().lastError()));
         return false;
     }
     pages->fillPageMenu();

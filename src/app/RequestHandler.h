@@ -36,8 +36,7 @@ public:
 
     // `secondStart`: the request came from another start (a plain one brings the windows
     // back); false for this process's own command line after start-up.
-    void handle(const CommandLine::Request &request, const QByteArray &startupId,
-                bool secondStart);
+    void handle(const CommandLine::Request &request, const QByteArray &startupId, bool secondStart);
 
     // Shows the windows as the tray's "Восстановить" does, out of the taskbar's icons and
     // from behind other windows, onto a screen, with the focus in the text.

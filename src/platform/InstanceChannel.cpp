@@ -36,15 +36,17 @@ InstanceChannel::~InstanceChannel()
 QStringList InstanceChannel::addresses(const QString &programFolder)
 {
     QStringList out;
-    const QByteArray hash = QCryptographicHash::hash(canonical(programFolder).toUtf8(),
-                                                     QCryptographicHash::Sha1)
-                                .toHex()
-                                .left(16);
+    const QByteArray hash =
+        QCryptographicHash::hash(canonical(programFolder).toUtf8(), QCryptographicHash::Sha1)
+            .toHex()
+            .left(16);
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty())
         runtime = QDir::tempPath();
-    out << QDir(runtime).filePath(QStringLiteral("plumka-%1.socket").arg(QString::fromLatin1(hash)));
-    const QString beside = QDir(canonical(programFolder)).filePath(QStringLiteral(".plumka.socket"));
+    out << QDir(runtime).filePath(
+        QStringLiteral("plumka-%1.socket").arg(QString::fromLatin1(hash)));
+    const QString beside =
+        QDir(canonical(programFolder)).filePath(QStringLiteral(".plumka.socket"));
     if (QFile::encodeName(beside).size() <= maxSocketPath)
         out << beside;
     return out;

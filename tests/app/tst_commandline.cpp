@@ -24,18 +24,18 @@ private slots:
         QTest::newRow("help") << QStringList{"--help"} << Action::Help << "" << none << "";
         QTest::newRow("-h") << QStringList{"-h"} << Action::Help << "" << none << "";
         QTest::newRow("version") << QStringList{"--version"} << Action::Version << "" << none << "";
-        QTest::newRow("help after a mistake") << QStringList{"--bogus", "--help"} << Action::Help
-                                              << "" << none << "";
-        QTest::newRow("unknown option") << QStringList{"--bogus"} << Action::Error << ""
-                                        << Problem::UnknownOption << "--bogus";
-        QTest::newRow("unknown short option") << QStringList{"-x", "a.rtf"} << Action::Error << ""
-                                              << Problem::UnknownOption << "-x";
-        QTest::newRow("relative file") << QStringList{"Дела.rtf"} << Action::Start
-                                       << "/home/u/notes/Дела.rtf" << none << "";
-        QTest::newRow("file up a folder") << QStringList{"../x/a.rtf"} << Action::Start
-                                          << "/home/u/x/a.rtf" << none << "";
-        QTest::newRow("absolute file") << QStringList{"/tmp/a b.rtf"} << Action::Start
-                                       << "/tmp/a b.rtf" << none << "";
+        QTest::newRow("help after a mistake")
+            << QStringList{"--bogus", "--help"} << Action::Help << "" << none << "";
+        QTest::newRow("unknown option")
+            << QStringList{"--bogus"} << Action::Error << "" << Problem::UnknownOption << "--bogus";
+        QTest::newRow("unknown short option")
+            << QStringList{"-x", "a.rtf"} << Action::Error << "" << Problem::UnknownOption << "-x";
+        QTest::newRow("relative file")
+            << QStringList{"Дела.rtf"} << Action::Start << "/home/u/notes/Дела.rtf" << none << "";
+        QTest::newRow("file up a folder")
+            << QStringList{"../x/a.rtf"} << Action::Start << "/home/u/x/a.rtf" << none << "";
+        QTest::newRow("absolute file")
+            << QStringList{"/tmp/a b.rtf"} << Action::Start << "/tmp/a b.rtf" << none << "";
         QTest::newRow("file named like an option")
             << QStringList{"--", "--show"} << Action::Start << "/home/u/notes/--show" << none << "";
         QTest::newRow("show") << QStringList{"--show"} << Action::Show << "" << none << "";
@@ -44,19 +44,20 @@ private slots:
         QTest::newRow("hide") << QStringList{"--hide"} << Action::Hide << "" << none << "";
         QTest::newRow("toggle") << QStringList{"--toggle"} << Action::Toggle << "" << none << "";
         QTest::newRow("quit") << QStringList{"--quit"} << Action::Quit << "" << none << "";
-        QTest::newRow("same action twice") << QStringList{"--show", "--show"} << Action::Show << ""
-                                           << none << "";
+        QTest::newRow("same action twice")
+            << QStringList{"--show", "--show"} << Action::Show << "" << none << "";
         QTest::newRow("two actions") << QStringList{"--show", "--hide"} << Action::Error << ""
                                      << Problem::TwoActions << "--hide";
-        QTest::newRow("two files") << QStringList{"a.rtf", "b.rtf"} << Action::Error << ""
-                                   << Problem::TwoFiles << "b.rtf";
+        QTest::newRow("two files")
+            << QStringList{"a.rtf", "b.rtf"} << Action::Error << "" << Problem::TwoFiles << "b.rtf";
         QTest::newRow("quit with a file") << QStringList{"--quit", "a.rtf"} << Action::Error << ""
                                           << Problem::QuitWithFile << "/home/u/notes/a.rtf";
         // Qt's own options stay Qt's, with their values; a session manager restarts the
         // program with -session.
-        QTest::newRow("Qt options") << QStringList{"-platform", "xcb", "--style=Fusion",
-                                                   "-session", "1234_5", "-reverse", "a.rtf"}
-                                    << Action::Start << "/home/u/notes/a.rtf" << none << "";
+        QTest::newRow("Qt options")
+            << QStringList{"-platform", "xcb",      "--style=Fusion", "-session",
+                           "1234_5",    "-reverse", "a.rtf"}
+            << Action::Start << "/home/u/notes/a.rtf" << none << "";
         QTest::newRow("Qt option without value") << QStringList{"-display"} << Action::Error << ""
                                                  << Problem::MissingValue << "-display";
     }
@@ -89,11 +90,21 @@ private slots:
         QTest::addColumn<QString>("lcMessages");
         QTest::addColumn<QString>("lang");
         QTest::addColumn<bool>("russian");
-        QTest::newRow("LANG ru") << "" << "" << "ru_RU.UTF-8" << true;
-        QTest::newRow("LANG en") << "" << "" << "en_US.UTF-8" << false;
-        QTest::newRow("nothing set") << "" << "" << "" << false;
-        QTest::newRow("LC_ALL over LANG") << "C.UTF-8" << "" << "ru_RU.UTF-8" << false;
-        QTest::newRow("LC_MESSAGES over LANG") << "" << "ru_UA.UTF-8" << "C" << true;
+        QTest::newRow("LANG ru") << ""
+                                 << ""
+                                 << "ru_RU.UTF-8" << true;
+        QTest::newRow("LANG en") << ""
+                                 << ""
+                                 << "en_US.UTF-8" << false;
+        QTest::newRow("nothing set") << ""
+                                     << ""
+                                     << "" << false;
+        QTest::newRow("LC_ALL over LANG") << "C.UTF-8"
+                                          << ""
+                                          << "ru_RU.UTF-8" << false;
+        QTest::newRow("LC_MESSAGES over LANG") << ""
+                                               << "ru_UA.UTF-8"
+                                               << "C" << true;
     }
     void language()
     {

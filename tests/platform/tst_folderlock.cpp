@@ -127,8 +127,8 @@ private slots:
         }
         if (situation.endsWith("killed"))
             holder.kill();
-        const QByteArray runtime = QFile::encodeName(
-            situation == "other runtime" || readOnly ? runB.path() : runA.path());
+        const QByteArray runtime =
+            QFile::encodeName(situation == "other runtime" || readOnly ? runB.path() : runA.path());
         const bool started = secondStarts(folder, readOnly, runtime);
         holder.kill();
         ::chmod(QFile::encodeName(folder).constData(), 0755);
