@@ -102,9 +102,9 @@ Program::Program(Platform platform, const QString &programFolder)
     m_journal = new RecoveryJournal(&m_pages->store(), platform.clock, this);
     wireScheduler();
     wireTray();
-    m_requests = std::make_unique<RequestHandler>(RequestHandler::Parts{
-        m_first, m_full, m_pages, m_tray, m_exit.get(), platform.messages,
-        [this] { m_rescue->run(); }});
+    m_requests = std::make_unique<RequestHandler>(
+        RequestHandler::Parts{m_first, m_full, m_pages, m_tray, m_exit.get(), platform.messages,
+                              [this] { m_rescue->run(); }});
 
     connect(m_settings, &SettingsDialog::defaultsRequested, this,
             [this] { m_applier->applyDefaults(m_mode->textArea()); });

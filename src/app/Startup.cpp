@@ -170,9 +170,8 @@ bool Startup::resolveSkinFolder()
         m_p.messages->error(QStringLiteral("Папка со скинами отсутствует"));
     m_p.applier->applyDefaults(m_p.mode->textArea());
     const QString defaultSkin = session.programFolder + QStringLiteral("/Skins/Default");
-    const QString stored = m_settingsLines.size() >= 16
-                               ? SettingsText::field(m_settingsLines[15], 6, 500)
-                               : QString();
+    const QString stored =
+        m_settingsLines.size() >= 16 ? SettingsText::field(m_settingsLines[15], 6, 500) : QString();
     session.skinFolder =
         stored.isEmpty() ? defaultSkin : StoredPaths::skin(stored, session.programFolder);
     if (skinUsable(session.skinFolder))
@@ -183,11 +182,12 @@ bool Startup::resolveSkinFolder()
     if (missing != defaultSkin && skinUsable(defaultSkin) &&
         QFileInfo(fallback.filePath(QStringLiteral("skin.ini"))).isFile() &&
         QFileInfo(fallback.filePath(QStringLiteral("main.bmp"))).isFile()) {
-        m_p.messages->show(Messages::Warning, QStringLiteral("Plumka"),
-                           QStringLiteral("Папка скина не найдена или недоступна:\n%1\n"
-                                          "Вместо этого скина используется скин по умолчанию. Другой "
-                                          "скин можно выбрать в настройках (Ctrl+O).")
-                               .arg(missing));
+        m_p.messages->show(
+            Messages::Warning, QStringLiteral("Plumka"),
+            QStringLiteral("Папка скина не найдена или недоступна:\n%1\n"
+                           "Вместо этого скина используется скин по умолчанию. Другой "
+                           "скин можно выбрать в настройках (Ctrl+O).")
+                .arg(missing));
         session.skinFolder = defaultSkin;
         return m_p.settings->showSkinFolder(session.skinFolder);
     }
