@@ -70,15 +70,11 @@ Startup::Outcome Startup::run()
         m_p.settings->disableOpacity();
 
     readSettingsFile();
-    // Without a skin the program runs in text-only mode; no setting locks the user out of
-    // the pages.
-    const bool skinned = resolveSkinFolder();
+    // Without a skin the program runs in text-only mode; no skin setting, folder or picture
+    // locks the user out of the pages.
+    const bool skinned = takeSkin();
     m_p.mode->setFramedAvailable(skinned);
     if (skinned) {
-        if (m_hooks.buildShape && !m_hooks.buildShape(session.skinFolder)) {
-            m_p.messages->error(unexpected);
-            return Running;
-        }
         placeSkinWindow();
         m_p.full->show();
         if (m_hooks.loadSkin)
@@ -154,15 +150,22 @@ void Startup::readSettingsFile()
     m_settingsLines = SettingsText::lines(*bytes).mid(0, SettingsText::lineCount);
 }
 
-// A skin folder is usable when it can be listed; the default skin, taken in place of a
-// missing one, must also hold its layout and picture.
 bool Startup::skinUsable(const QString &folder) const
 {
     const QFileInfo info(folder);
     return info.isDir() && info.isReadable() && info.isExecutable();
 }
 
-bool Startup::resolveSkinFolder()
+// Whether the skin's outline could be cut from its picture; a folder that cannot be
+// listed is not tried.
+bool Startup::shapeFrom(const QString &folder)
+{
+    return skinUsable(folder) && (!m_hooks.buildShape || m_hooks.buildShape(folder));
+}
+
+// The stored skin, else the default skin in its place, else none; the user is told which
+// folder failed and what the program does instead.
+bool Startup::takeSkin()
 {
     Session &session = *m_p.session;
     // The skin chooser starts at the skins root, whatever skin is in use.
@@ -174,28 +177,24 @@ bool Startup::resolveSkinFolder()
         m_settingsLines.size() >= 16 ? SettingsText::field(m_settingsLines[15], 6, 500) : QString();
     session.skinFolder =
         stored.isEmpty() ? defaultSkin : StoredPaths::skin(stored, session.programFolder);
-    if (skinUsable(session.skinFolder))
+    if (shapeFrom(session.skinFolder))
         return m_p.settings->showSkinFolder(session.skinFolder);
 
-    const QString missing = session.skinFolder;
-    const QDir fallback(defaultSkin);
-    if (missing != defaultSkin && skinUsable(defaultSkin) &&
-        QFileInfo(fallback.filePath(QStringLiteral("skin.ini"))).isFile() &&
-        QFileInfo(fallback.filePath(QStringLiteral("main.bmp"))).isFile()) {
-        m_p.messages->show(
-            Messages::Warning, QStringLiteral("Plumka"),
-            QStringLiteral("Папка скина не найдена или недоступна:\n%1\n"
-                           "Вместо этого скина используется скин по умолчанию. Другой "
-                           "скин можно выбрать в настройках (Ctrl+O).")
-                .arg(missing));
+    const QString failed = session.skinFolder;
+    const QString why =
+        skinUsable(failed)
+            ? QStringLiteral("Не удалось прочитать картинку скина:\n%1")
+                  .arg(QDir(failed).filePath(QStringLiteral("main.bmp")))
+            : QStringLiteral("Папка скина не найдена или недоступна:\n%1").arg(failed);
+    if (failed != defaultSkin && shapeFrom(defaultSkin)) {
+        m_p.messages->error(why + QStringLiteral("\nВместо этого скина используется скин по "
+                                                 "умолчанию. Другой скин можно выбрать в "
+                                                 "настройках (Ctrl+O)."));
         session.skinFolder = defaultSkin;
         return m_p.settings->showSkinFolder(session.skinFolder);
     }
-    m_p.messages->show(Messages::Warning, QStringLiteral("Plumka"),
-                       QStringLiteral("Папка скина не найдена или недоступна:\n%1\n"
-                                      "Plumka работает без скина, в текстовом режиме. Скин "
-                                      "можно выбрать в настройках (Ctrl+O).")
-                           .arg(missing));
+    m_p.messages->error(why + QStringLiteral("\nPlumka работает без скина, в текстовом режиме. "
+                                             "Скин можно выбрать в настройках (Ctrl+O)."));
     return false;
 }
 

@@ -51,8 +51,9 @@ public:
 
 private:
     void readSettingsFile();
-    bool resolveSkinFolder();
+    bool takeSkin();
     bool skinUsable(const QString &folder) const;
+    bool shapeFrom(const QString &folder);
     void placeSkinWindow();
     bool loadPage();
     void resolveLeftovers();

@@ -358,8 +358,9 @@ private slots:
         QTest::newRow("pipe as skin layout")
             << "Skins/Default/skin.ini"
             << "fifo" << running << "Произошла ошибка при загрузке скина";
-        QTest::newRow("pipe as skin picture") << "Skins/Default/main.bmp"
-                                              << "fifo" << running << unexpected;
+        QTest::newRow("pipe as skin picture")
+            << "Skins/Default/main.bmp"
+            << "fifo" << running << "Не удалось прочитать картинку скина:";
     }
     void specialFilesDoNotBlockStartup()
     {
@@ -384,7 +385,9 @@ private slots:
             QVERIFY(QFile::link(target, path(file)));
         auto p = program();
         QCOMPARE(int(p->start()), outcome);
-        QCOMPARE(shownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(shownTexts().size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QVERIFY2(shownTexts().first().startsWith(message), qPrintable(shownTexts().first()));
         QVERIFY(!QFile::exists(target));
         if (file.endsWith(".rtf"))
             QCOMPARE(p->pages()->currentPagePath(), path(mainPage));
@@ -396,7 +399,6 @@ private slots:
     {
         QTest::addColumn<QString>("cause");
         QTest::newRow("page folder gone") << "folder";
-        QTest::newRow("damaged skin picture") << "picture";
     }
     void typedTextAfterFailedStartIsKept()
     {
@@ -407,8 +409,6 @@ private slots:
         v.taskName = QStringLiteral("Будильник");
         writeSettings(v);
         writeFile(path(mainPage), "{\\rtf1 stored}");
-        if (cause == "picture")
-            writeFile(path("Skins/Default/main.bmp"), "BM damaged");
         auto p = program();
         QCOMPARE(p->start(), Startup::Running);
         QCOMPARE(shownTexts(), QStringList{unexpected});
@@ -422,9 +422,6 @@ private slots:
         auto again = program();
         m_messages.shown.clear();
         m_messages.answer = false;
-        QFile::remove(path("Skins/Default/main.bmp"));
-        QVERIFY(QFile::copy(QStringLiteral(PLUMKA_DEFAULT_SKIN "/main.bmp"),
-                            path("Skins/Default/main.bmp")));
         QCOMPARE(again->start(), Startup::Running);
         QCOMPARE(again->pages()->currentPagePath(), recovered);
         QCOMPARE(again->textWindow()->text()->toPlainText(), QStringLiteral("не потерять"));
@@ -508,6 +505,12 @@ private slots:
         QTest::newRow("skin and default skin gone")
             << "no skins" << false << "Skins/Gone"
             << QStringList{"Skins/Gone", "текстовом режиме"};
+        QTest::newRow("skin picture damaged, default skin kept")
+            << "damaged skin" << true << "Skins/Default"
+            << QStringList{"Skins/Copy/main.bmp", "скин по умолчанию"};
+        QTest::newRow("default skin picture damaged")
+            << "damaged default skin" << false << "Skins/Default"
+            << QStringList{"Skins/Default/main.bmp", "текстовом режиме"};
         QTest::newRow("relative skin folder") << "relative skin" << true << "Skins/Default"
                                               << QStringList{};
         QTest::newRow("read-only settings file") << "read-only" << true << "Skins/Default"
@@ -532,6 +535,14 @@ private slots:
             v.skin = QStringLiteral("/nonexistent/skin");
         if (damage == "relative skin")
             v.skin = QStringLiteral("Skins/Default");
+        if (damage == "damaged skin") {
+            QVERIFY(QDir(m_dir->path()).mkpath("Skins/Copy"));
+            writeFile(path("Skins/Copy/skin.ini"), readAll(path("Skins/Default/skin.ini")));
+            writeFile(path("Skins/Copy/main.bmp"), "BM damaged");
+            v.skin = path("Skins/Copy");
+        }
+        if (damage == "damaged default skin")
+            writeFile(path("Skins/Default/main.bmp"), "BM damaged");
         if (damage == "no skins") {
             v.skin = path("Skins/Gone");
             QVERIFY(QDir(path("Skins/Default")).removeRecursively());
@@ -564,7 +575,7 @@ private slots:
             QVERIFY2(texts.first().contains(part), qPrintable(texts.first()));
         for (const QString &text : texts)
             QVERIFY(!text.contains("скин") || damage.contains("skin"));
-        if (damage == "no skins") {
+        if (told.contains("текстовом режиме")) {
             p->commands()->keyCommand(EditCommand::SwitchMode);
             QVERIFY(!p->skinWindow()->isVisible()); // no framed mode without a skin
         }
