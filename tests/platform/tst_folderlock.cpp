@@ -115,8 +115,10 @@ private slots:
         if (readOnly) {
             QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
             // Each session of "nobody" has a runtime folder of its own.
-            for (const QTemporaryDir *run : {&runA, &runB})
-                QCOMPARE(::chown(QFile::encodeName(run->path()).constData(), 65534, 65534), 0);
+            for (const QTemporaryDir *run : {&runA, &runB}) {
+                if (::geteuid() == 0)
+                    QCOMPARE(::chown(QFile::encodeName(run->path()).constData(), 65534, 65534), 0);
+            }
         }
 
         Holder holder;
