@@ -1,22 +1,109 @@
+#include "app/CommandLine.h"
 #include "app/Program.h"
 #include "app/ProgramFolder.h"
+#include "app/RequestHandler.h"
+#include "help/AboutBox.h"
 #include "pages/CursorBlinkTimeout.h"
 #include "platform/Clock.h"
 #include "platform/DisplayLoss.h"
+#include "platform/FolderLock.h"
 #include "platform/HeapTuning.h"
-#include "platform/LockFileInstance.h"
+#include "platform/InstanceChannel.h"
 #include "platform/LogindPower.h"
 #include "platform/MessageBoxes.h"
 #include "platform/QtDesktop.h"
 #include "platform/QtRussian.h"
+#include "platform/StartupNotice.h"
 #include "platform/TerminationSignals.h"
 #include "tray/TrayIcons.h"
 
 #include <QApplication>
+#include <QDir>
+
+#include <clocale>
+#include <cstdio>
+
+namespace {
+
+void print(FILE *to, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), to);
+}
+
+// A copy runs on the folder: it gets the request, and this start ends. No display is
+// needed for that, so `plumka --quit` works from a script or a console too.
+int handOver(int &argc, char **argv, const QString &folder, const CommandLine::Request &request,
+             bool russian)
+{
+    QCoreApplication app(argc, argv);
+    const QByteArray message = CommandLine::encode(request, qgetenv("DESKTOP_STARTUP_ID"));
+    if (InstanceChannel::send(folder, message, 5000))
+        return 0;
+    print(stderr, (russian ? QStringLiteral("plumka: Plumka уже работает с папкой %1, но не "
+                                            "отвечает.\n")
+                           : QStringLiteral("plumka: Plumka already runs on %1 but does not "
+                                            "answer.\n"))
+                      .arg(folder));
+    // A plain second start ended quietly before there was a channel; a command that could
+    // not be delivered is an error for the script that gave it.
+    return request.action == CommandLine::Action::Start && request.file.isEmpty() ? 0 : 1;
+}
+
+bool displayAvailable()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    std::setlocale(LC_ALL, "");
     HeapTuning::keepLargeBlocks();
+
+    // The command line is answered before anything needs a display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const bool russian =
+        CommandLine::russian(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
+                             qEnvironmentVariable("LANG"));
+    CommandLine::Request request = CommandLine::parse(arguments, QDir::currentPath());
+    switch (request.action) {
+    case CommandLine::Action::Help:
+        print(stdout, CommandLine::helpText(russian));
+        return 0;
+    case CommandLine::Action::Version:
+        print(stdout, CommandLine::versionText(AboutBox::version, russian));
+        return 0;
+    case CommandLine::Action::Error:
+        print(stderr, CommandLine::errorText(request, russian));
+        return 2;
+    default:
+        break;
+    }
+
+    const ProgramFolder::Inputs where = ProgramFolder::fromEnvironment();
+    const QString folder = ProgramFolder::resolve(where);
+    QString folderError;
+    const bool prepared = ProgramFolder::prepare(folder, where.executableDir, &folderError);
+    FolderLock lock;
+    if (prepared && !lock.acquire(folder))
+        return handOver(argc, argv, folder, request, russian);
+    // Nothing runs that could be hidden or ended.
+    if (request.action == CommandLine::Action::Hide || request.action == CommandLine::Action::Quit)
+        return 0;
+
+    if (!displayAvailable()) {
+        print(stderr, russian
+                          ? QStringLiteral("plumka: нет дисплея (переменная DISPLAY не задана).\n")
+                          : QStringLiteral("plumka: no display (DISPLAY is not set).\n"));
+        return 1;
+    }
+    // The desktop's start-up notification, before Qt takes it from the environment.
+    const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
     // The program places its own windows, which a Wayland session does not allow.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
@@ -34,13 +121,15 @@ int main(int argc, char *argv[])
     QtRussian::install(&app);
     app.setWindowIcon(TrayIcons::programIcon());
 
-    const ProgramFolder::Inputs where = ProgramFolder::fromEnvironment();
-    const QString folder = ProgramFolder::resolve(where);
-    ProgramFolder::prepare(folder, where.executableDir);
+    MessageBoxes messages;
+    if (!prepared) {
+        messages.error(QStringLiteral("Не удалось создать папку программы\n%1\n(%2)")
+                           .arg(folder, folderError));
+        StartupNotice::complete(startupId);
+        return 1;
+    }
 
     QtDesktop desktop;
-    MessageBoxes messages;
-    LockFileInstance lock;
     SystemClock clock;
     LogindPower power;
     Program program({&desktop, &messages, &lock, &clock, &power}, folder);
@@ -52,6 +141,27 @@ int main(int argc, char *argv[])
                      &Program::requestEnd);
     // Qt ends the process itself right after this; there is no event loop left to return to.
     DisplayLoss::install([&program] { program.saveForSessionEnd(); });
+
+    // A second start may knock while start-up still shows a message: it is answered at
+    // once, and what it asks waits until start-up is over.
+    InstanceChannel channel;
+    QList<QByteArray> early;
+    bool started = false;
+    QObject::connect(&channel, &InstanceChannel::messageReceived, &program,
+                     [&](const QByteArray &message) {
+                         CommandLine::Request r;
+                         QByteArray id;
+                         if (!CommandLine::decode(message, &r, &id))
+                             return;
+                         // Ends also a start-up that waits on a message, as SIGTERM does.
+                         if (!started && r.action == CommandLine::Action::Quit)
+                             program.requestEnd();
+                         else if (!started)
+                             early << message;
+                         else
+                             program.requests()->handle(r, id, true);
+                     });
+    channel.listen(folder);
 
     const Startup::Outcome outcome = program.start();
     // Told to end while start-up showed a message: the rest of start-up ran without
@@ -66,5 +176,17 @@ int main(int argc, char *argv[])
     case Startup::Running:
         break;
     }
+    started = true;
+    // This start's own file and --show; a plain start keeps the settings' tray start.
+    if (request.action == CommandLine::Action::Toggle)
+        request.action = CommandLine::Action::Show;
+    program.requests()->handle(request, startupId, false);
+    for (const QByteArray &message : std::as_const(early)) {
+        CommandLine::Request r;
+        QByteArray id;
+        if (CommandLine::decode(message, &r, &id))
+            program.requests()->handle(r, id, true);
+    }
+    early.clear();
     return app.exec();
 }

@@ -42,14 +42,15 @@ void DisplayMode::reapply()
 
 void DisplayMode::apply(bool toFramed)
 {
+    toFramed = toFramed && m_framedAvailable;
     const int scrollComp = scrollCompFromBox();
     m_first->setScrollComp(scrollComp);
     if (!toFramed) {
         m_full->hide();
         if (m_stopFollow)
             m_stopFollow();
-        const int w = m_settings->fFullWidth->value();
-        const int h = m_settings->fFullHeight->value();
+        const int w = qMax(minTextSize, m_settings->fFullWidth->value());
+        const int h = qMax(minTextSize, m_settings->fFullHeight->value());
         m_first->setSizeTwips(w, h);
         m_first->setTextSizeTwips(w + scrollComp, h + scrollComp);
         m_settings->setTextSizeEnabled(true);

@@ -14,6 +14,14 @@ class DisplayMode
 public:
     DisplayMode(QWidget *full, TextWindow *first, SettingsDialog *settings);
 
+    // The smallest text-only size, in twips, either way: a window the user can still find
+    // and grab.
+    static constexpr int minTextSize = 1500;
+
+    // Without a usable skin there is no framed mode: the switch stays in text-only mode.
+    void setFramedAvailable(bool available) { m_framedAvailable = available; }
+    bool framedAvailable() const { return m_framedAvailable; }
+
     // The skin's text area (framed mode's text window size), in twips.
     void setTextArea(QSize twips) { m_textArea = twips; }
     QSize textArea() const { return m_textArea; }
@@ -38,6 +46,7 @@ private:
     TextWindow *m_first;
     SettingsDialog *m_settings;
     QSize m_textArea{4000, 3500};
+    bool m_framedAvailable = true;
     std::function<void()> m_startFollow;
     std::function<void()> m_stopFollow;
     std::function<void()> m_switched;

@@ -9,6 +9,28 @@
 #include "platform/Messages.h"
 #include "platform/SafeSave.h"
 
+namespace {
+
+// The safe save's own reasons in the user's language; the system's come translated.
+QString readable(const QString &reason)
+{
+    static const QList<std::pair<QString, QString>> own = {
+        {QStringLiteral("file is read-only"), QStringLiteral("файл только для чтения")},
+        {QStringLiteral("not a regular file"), QStringLiteral("это не обычный файл")},
+        {QStringLiteral("the file is a link to nothing"), QStringLiteral("ссылка ведёт в никуда")},
+        {QStringLiteral("could not replace the file"), QStringLiteral("не удалось заменить файл")},
+    };
+    for (const auto &[english, russian] : own) {
+        if (reason == english)
+            return russian;
+    }
+    return reason.isEmpty() || reason == QStringLiteral("write failed")
+               ? QStringLiteral("запись не удалась")
+               : reason;
+}
+
+} // namespace
+
 ExitRoutine::ExitRoutine(Session *session, PageController *pages, SettingsApplier *applier,
                          Messages *messages)
     : m_session(session), m_pages(pages), m_applier(applier), m_messages(messages)
@@ -22,11 +44,11 @@ bool ExitRoutine::saveCurrentPage()
     return m_pages->saveCurrentPage();
 }
 
-bool ExitRoutine::writeSettings()
+bool ExitRoutine::writeSettings(QString *reason)
 {
     if (m_session->settingsRead)
         return SafeSave::write(m_session->settingsPath(),
-                               SettingsWriter::bytes(m_applier->collect()));
+                               SettingsWriter::bytes(m_applier->collect()), reason);
     // Settings that were never read are left in their file as they are; only a page made
     // for recovered text becomes the stored page, so the next start shows it.
     if (!m_pages->store().textRecovered())
@@ -38,7 +60,7 @@ bool ExitRoutine::writeSettings()
     if (lines.size() != SettingsText::lineCount)
         return true;
     lines[14] = QStringLiteral("OpenPage=") + m_pages->currentPagePath();
-    return SafeSave::write(m_session->settingsPath(), SettingsText::encode(lines));
+    return SafeSave::write(m_session->settingsPath(), SettingsText::encode(lines), reason);
 }
 
 bool ExitRoutine::exitProgram()
@@ -47,10 +69,19 @@ bool ExitRoutine::exitProgram()
         return true;
     if (m_beforeSave)
         m_beforeSave();
-    if (!saveCurrentPage() || !writeSettings()) {
+    if (!saveCurrentPage()) {
         m_messages->error(QStringLiteral("Имя файла указано не верно"));
         return false;
     }
+    // The page is safe; a settings file that cannot be written (read-only, a folder the
+    // user may not write) must not keep the user from ever quitting.
+    QString reason;
+    if (!writeSettings(&reason) &&
+        !m_messages->ask(QStringLiteral("Plumka"),
+                         QStringLiteral("Не удалось записать файл настроек\n%1\n(%2)\n\n"
+                                        "Страница сохранена. Выйти без сохранения настроек?")
+                             .arg(m_session->settingsPath(), readable(reason))))
+        return false;
     m_exiting = true;
     if (m_quit)
         m_quit();

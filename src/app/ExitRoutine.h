@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 class Messages;
@@ -21,7 +22,8 @@ public:
     void setBeforeSave(std::function<void()> before) { m_beforeSave = std::move(before); }
 
     bool saveCurrentPage();
-    bool writeSettings();
+    // False with the system's reason in `reason` when the file could not be written.
+    bool writeSettings(QString *reason = nullptr);
     // An exit path: page, settings, end. False (with the message shown) when a save failed.
     bool exitProgram();
     // Saves what can be saved without asking anything: the session is ending.

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/RequestHandler.h"
 #include "editing/EditCommands.h"
 #include "editing/FindDialog.h"
 #include "help/AboutBox.h"
@@ -101,6 +102,9 @@ Program::Program(Platform platform, const QString &programFolder)
     m_journal = new RecoveryJournal(&m_pages->store(), platform.clock, this);
     wireScheduler();
     wireTray();
+    m_requests = std::make_unique<RequestHandler>(
+        RequestHandler::Parts{m_first, m_full, m_pages, m_tray, m_exit.get(), platform.messages,
+                              [this] { m_rescue->run(); }});
 
     connect(m_settings, &SettingsDialog::defaultsRequested, this,
             [this] { m_applier->applyDefaults(m_mode->textArea()); });
@@ -119,10 +123,12 @@ Program::Program(Platform platform, const QString &programFolder)
 
     // The text-only size boxes resize the text window as they change.
     connect(m_settings->fFullHeight, &NumberBox::sizeChanged, this, [this](int h) {
+        h = qMax(DisplayMode::minTextSize, h);
         m_first->setSizeTwips(m_first->sizeTwips().width(), h);
         m_first->setTextSizeTwips(m_first->textSizeTwips().width(), h + m_first->scrollComp());
     });
     connect(m_settings->fFullWidth, &NumberBox::sizeChanged, this, [this](int w) {
+        w = qMax(DisplayMode::minTextSize, w);
         m_first->setSizeTwips(w, m_first->sizeTwips().height());
         m_first->setTextSizeTwips(w + m_first->scrollComp(), m_first->textSizeTwips().height());
     });

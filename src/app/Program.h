@@ -31,6 +31,7 @@ class LinkQuestion;
 class ListPropDialog;
 class PageController;
 class RecoveryJournal;
+class RequestHandler;
 class Messages;
 class QKeyEvent;
 class SettingsDialog;
@@ -87,6 +88,8 @@ public:
     // The scheduled task: its run-now is RunTask().
     Scheduler *scheduler() const;
     TrayController *tray() const { return m_tray; }
+    // What the command line and a second start ask of this copy.
+    RequestHandler *requests() const { return m_requests.get(); }
     TrayMenu *trayMenu() const { return m_trayMenu; }
     // Windows made by later parts (the About box, the task wizard) register here, so that
     // hiding to the notification area takes them along.
@@ -137,4 +140,5 @@ private:
     bool m_startHidden = false;
     bool m_endRequested = false;
     QPointer<AboutBox> m_about;
+    std::unique_ptr<RequestHandler> m_requests;
 };

@@ -15,12 +15,16 @@ public:
     };
 
     // $PLUMKA_HOME when set; else the executable's folder when it holds plumka.ini or
-    // Skins (a portable copy, the build tree among them); else the user's data folder.
+    // Skins (a portable copy, the build tree among them); else the user's data folder
+    // ($XDG_DATA_HOME when it is an absolute path, as the XDG rules say, else
+    // ~/.local/share). Always an absolute path.
     static QString resolve(const Inputs &in);
     static Inputs fromEnvironment();
 
     // The default skin shipped with an installed program, to seed a new data folder.
     static QString installedSkins(const QString &executableDir);
-    // Creates the folder and copies the installed skins in when it has none.
-    static bool prepare(const QString &folder, const QString &executableDir);
+    // Creates the folder and copies the installed skins in when it has none. False, with
+    // the system's reason, when the folder cannot be made.
+    static bool prepare(const QString &folder, const QString &executableDir,
+                        QString *reason = nullptr);
 };

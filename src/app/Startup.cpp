@@ -16,6 +16,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
+#include "settings/FieldRules.h"
 #include "settings/SettingsDialog.h"
 
 #include <QDir>
@@ -25,8 +26,6 @@
 
 namespace {
 
-const QString skinMissing =
-    QStringLiteral("Произошла непредвиденная ошибка. Проверьте наличие выбранного скина");
 const QString unexpected =
     QStringLiteral("Возникла непредвиденная ошибка. Все несохраненные данные будут утеряны.");
 
@@ -35,6 +34,27 @@ const QString unexpected =
 bool touch(const QString &path)
 {
     return FileAccess::touch(path);
+}
+
+// The reader's own reasons in the user's language; the system's come translated already.
+QString readable(const QString &reason)
+{
+    if (reason == QStringLiteral("not a regular file"))
+        return QStringLiteral("это не обычный файл");
+    if (reason == QStringLiteral("file too large"))
+        return QStringLiteral("файл слишком велик");
+    return reason;
+}
+
+// A size of nothing (or less) gives a window too small to find; the box's own rule
+// already keeps the other end.
+void keepUsableSizes(SettingsValues &v)
+{
+    for (QString *size : {&v.textHeight, &v.textWidth}) {
+        const std::optional<int> value = FieldRules::int16(*size);
+        if (value && *value < DisplayMode::minTextSize)
+            *size = QString::number(DisplayMode::minTextSize);
+    }
 }
 
 } // namespace
@@ -49,21 +69,26 @@ Startup::Outcome Startup::run()
     if (!m_p.desktop->translucencyAvailable())
         m_p.settings->disableOpacity();
 
-    if (!resolveSkinFolder()) {
-        m_p.messages->error(skinMissing);
-        return Fatal;
+    readSettingsFile();
+    // Without a skin the program runs in text-only mode; no skin setting, folder or picture
+    // locks the user out of the pages.
+    const bool skinned = takeSkin();
+    m_p.mode->setFramedAvailable(skinned);
+    if (skinned) {
+        placeSkinWindow();
+        m_p.full->show();
+        if (m_hooks.loadSkin)
+            m_hooks.loadSkin(session.skinFolder);
     }
-    if (m_hooks.buildShape && !m_hooks.buildShape(session.skinFolder)) {
-        m_p.messages->error(unexpected);
-        return Running;
-    }
-    placeSkinWindow();
-    m_p.full->show();
-    if (m_hooks.loadSkin)
-        m_hooks.loadSkin(session.skinFolder);
 
-    m_p.applier->apply(SettingsReader::read(m_settingsLines, m_p.applier->collect()));
-    session.settingsRead = true;
+    SettingsReader::Result read = SettingsReader::read(m_settingsLines, m_p.applier->collect());
+    keepUsableSizes(read.values);
+    // Left hidden, the skin window is never shown without its picture; the switch then
+    // stays in text-only mode.
+    if (!skinned)
+        read.values.isFul = true;
+    m_p.applier->apply(read);
+    session.settingsRead = !m_settingsUnreadable;
     m_p.mode->switchMode();
 
     if (loadPage())
@@ -99,29 +124,78 @@ void Startup::resolveLeftovers()
     });
 }
 
-bool Startup::resolveSkinFolder()
+// Reads what can be read: a file that cannot be made (a read-only folder) reads as empty,
+// lines past the 26th are left out, and a file that cannot be read at all is named to the
+// user and left untouched; the defaults stand for whatever is missing.
+void Startup::readSettingsFile()
+{
+    const QString path = m_p.session->settingsPath();
+    m_settingsLines.clear();
+    if (FileAccess::kind(path) == FileAccess::Kind::Missing) {
+        touch(path);
+        return;
+    }
+    QString reason;
+    const std::optional<QByteArray> bytes =
+        FileAccess::read(path, SettingsText::maxFileBytes, &reason);
+    if (!bytes) {
+        m_settingsUnreadable = true;
+        m_p.messages->show(
+            Messages::Warning, QStringLiteral("Plumka"),
+            QStringLiteral("Не удалось прочитать файл настроек\n%1\n(%2)\nPlumka запущена с "
+                           "настройками по умолчанию, файл останется как есть.")
+                .arg(path, readable(reason)));
+        return;
+    }
+    m_settingsLines = SettingsText::lines(*bytes).mid(0, SettingsText::lineCount);
+}
+
+bool Startup::skinUsable(const QString &folder) const
+{
+    const QFileInfo info(folder);
+    return info.isDir() && info.isReadable() && info.isExecutable();
+}
+
+// Whether the skin's outline could be cut from its picture; a folder that cannot be
+// listed is not tried.
+bool Startup::shapeFrom(const QString &folder)
+{
+    return skinUsable(folder) && (!m_hooks.buildShape || m_hooks.buildShape(folder));
+}
+
+// The stored skin, else the default skin in its place, else none; the user is told which
+// folder failed and what the program does instead.
+bool Startup::takeSkin()
 {
     Session &session = *m_p.session;
-    if (!touch(session.settingsPath()))
-        return false;
     // The skin chooser starts at the skins root, whatever skin is in use.
-    if (!m_p.settings->startSkinChooser(session.programFolder + QStringLiteral("/Skins"))) {
+    if (!m_p.settings->startSkinChooser(session.programFolder + QStringLiteral("/Skins")))
         m_p.messages->error(QStringLiteral("Папка со скинами отсутствует"));
-        session.skinFolder = session.programFolder + QStringLiteral("/Skins/Default");
-    }
     m_p.applier->applyDefaults(m_p.mode->textArea());
-    const std::optional<QByteArray> bytes =
-        FileAccess::read(session.settingsPath(), SettingsText::maxFileBytes);
-    if (!bytes)
-        return false;
-    m_settingsLines = SettingsText::lines(*bytes);
-    if (m_settingsLines.size() > SettingsText::lineCount)
-        return false;
+    const QString defaultSkin = session.programFolder + QStringLiteral("/Skins/Default");
     const QString stored =
         m_settingsLines.size() >= 16 ? SettingsText::field(m_settingsLines[15], 6, 500) : QString();
-    session.skinFolder = stored.isEmpty() ? session.programFolder + QStringLiteral("/Skins/Default")
-                                          : StoredPaths::skin(stored, session.programFolder);
-    return m_p.settings->showSkinFolder(session.skinFolder);
+    session.skinFolder =
+        stored.isEmpty() ? defaultSkin : StoredPaths::skin(stored, session.programFolder);
+    if (shapeFrom(session.skinFolder))
+        return m_p.settings->showSkinFolder(session.skinFolder);
+
+    const QString failed = session.skinFolder;
+    const QString why =
+        skinUsable(failed)
+            ? QStringLiteral("Не удалось прочитать картинку скина:\n%1")
+                  .arg(QDir(failed).filePath(QStringLiteral("main.bmp")))
+            : QStringLiteral("Папка скина не найдена или недоступна:\n%1").arg(failed);
+    if (failed != defaultSkin && shapeFrom(defaultSkin)) {
+        m_p.messages->error(why + QStringLiteral("\nВместо этого скина используется скин по "
+                                                 "умолчанию. Другой скин можно выбрать в "
+                                                 "настройках (Ctrl+O)."));
+        session.skinFolder = defaultSkin;
+        return m_p.settings->showSkinFolder(session.skinFolder);
+    }
+    m_p.messages->error(why + QStringLiteral("\nPlumka работает без скина, в текстовом режиме. "
+                                             "Скин можно выбрать в настройках (Ctrl+O)."));
+    return false;
 }
 
 // The stored page when it can be opened; the main page when the stored one exists but

@@ -22,7 +22,7 @@ public:
     enum Outcome {
         Running,        // the program runs (possibly after a reported failure)
         SecondInstance, // another copy runs on this folder: end quietly
-        Fatal           // the skin cannot be found: the user was told, end
+        Fatal           // start-up cannot go on (no setting, skin or file leads here now)
     };
 
     struct Parts
@@ -50,7 +50,10 @@ public:
     Outcome run();
 
 private:
-    bool resolveSkinFolder();
+    void readSettingsFile();
+    bool takeSkin();
+    bool skinUsable(const QString &folder) const;
+    bool shapeFrom(const QString &folder);
     void placeSkinWindow();
     bool loadPage();
     void resolveLeftovers();
@@ -58,4 +61,6 @@ private:
     Parts m_p;
     SkinHooks m_hooks;
     QStringList m_settingsLines;
+    // The settings file could not be read: it is left as it is at exit.
+    bool m_settingsUnreadable = false;
 };

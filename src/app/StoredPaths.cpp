@@ -36,6 +36,10 @@ QString skin(const QString &stored, const QString &programFolder)
 {
     if (stored.isEmpty())
         return stored;
+    // A relative folder means one in the program folder, never one in whatever folder the
+    // program was started from; the file gets it back as a full path.
+    if (!QDir::isAbsolutePath(stored))
+        return QDir::cleanPath(QDir(programFolder).absoluteFilePath(stored));
     const QString skins = QDir(programFolder).filePath(QStringLiteral("Skins"));
     const QFileInfo info(QDir::cleanPath(stored));
     if (sameFolder(info.absolutePath(), skins) || info.fileName().isEmpty())

@@ -15,7 +15,8 @@ namespace StoredPaths {
 QString page(const QString &stored, const QString &programFolder);
 
 // The stored skin folder for this run: a folder outside the program folder's Skins whose
-// folder name is a skin inside Skins means that skin. An empty text stays empty.
+// folder name is a skin inside Skins means that skin; a relative folder is one inside the
+// program folder. An empty text stays empty.
 QString skin(const QString &stored, const QString &programFolder);
 
 } // namespace StoredPaths

@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 class TestProgramFolder : public QObject
 {
     Q_OBJECT
@@ -36,6 +39,11 @@ private slots:
                                               << ""
                                               << ""
                                               << "user/.local/share/plumka";
+        // A relative XDG_DATA_HOME is invalid and ignored.
+        QTest::newRow("installed, XDG relative") << ""
+                                                 << ""
+                                                 << "./data"
+                                                 << "user/.local/share/plumka";
     }
     void resolve()
     {
@@ -52,7 +60,7 @@ private slots:
             QFile(d.filePath("exe/" + exeHolds)).open(QIODevice::WriteOnly);
         const ProgramFolder::Inputs in{
             home.isEmpty() ? QString() : d.filePath(home), d.filePath("exe"),
-            xdg.isEmpty() ? QString() : d.filePath(xdg), d.filePath("user")};
+            xdg.isEmpty() || xdg.startsWith("./") ? xdg : d.filePath(xdg), d.filePath("user")};
         QCOMPARE(ProgramFolder::resolve(in), d.filePath(expected));
     }
 
@@ -73,6 +81,18 @@ private slots:
         QFile::remove(folder + "/Skins/Default/skin.ini");
         QVERIFY(ProgramFolder::prepare(folder, d.filePath("prefix/bin")));
         QVERIFY(!QFile::exists(folder + "/Skins/Default/skin.ini"));
+    }
+
+    // What stands in the folder's way is named by the system's own reason.
+    void folderThatCannotBeMadeGivesReason()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath("data"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QString reason;
+        QVERIFY(!ProgramFolder::prepare(dir.filePath("data/plumka"), dir.path(), &reason));
+        QCOMPARE(reason, QString::fromLocal8Bit(strerror(ENOTDIR)));
     }
 };
 

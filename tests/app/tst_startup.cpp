@@ -1,8 +1,10 @@
 #include "app/Program.h"
+#include "app/RequestHandler.h"
 #include "DefaultSkin.h"
 #include "app/SettingsWriter.h"
 #include "pages/AutoSave.h"
 #include "controls/DsButton.h"
+#include "editing/EditCommand.h"
 #include "pages/PageController.h"
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
@@ -41,8 +43,6 @@ const QString mainPage = QStringLiteral("Главная страница.rtf");
 const QString pageError = QStringLiteral("Имя файла указано не верно");
 const QString unexpected =
     QStringLiteral("Возникла непредвиденная ошибка. Все несохраненные данные будут утеряны.");
-const QString skinMissing =
-    QStringLiteral("Произошла непредвиденная ошибка. Проверьте наличие выбранного скина");
 
 const QString recoveredPage = QStringLiteral("Восстановленная страница.rtf");
 
@@ -355,13 +355,12 @@ private slots:
                                                   << "zero" << running << "";
         QTest::newRow("dangling page link") << "Ссылка.rtf"
                                             << "dangling" << running << "";
-        QTest::newRow("pipe as settings file") << "plumka.ini"
-                                               << "fifo" << int(Startup::Fatal) << skinMissing;
         QTest::newRow("pipe as skin layout")
             << "Skins/Default/skin.ini"
             << "fifo" << running << "Произошла ошибка при загрузке скина";
-        QTest::newRow("pipe as skin picture") << "Skins/Default/main.bmp"
-                                              << "fifo" << running << unexpected;
+        QTest::newRow("pipe as skin picture")
+            << "Skins/Default/main.bmp"
+            << "fifo" << running << "Не удалось прочитать картинку скина:";
     }
     void specialFilesDoNotBlockStartup()
     {
@@ -386,7 +385,9 @@ private slots:
             QVERIFY(QFile::link(target, path(file)));
         auto p = program();
         QCOMPARE(int(p->start()), outcome);
-        QCOMPARE(shownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(shownTexts().size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QVERIFY2(shownTexts().first().startsWith(message), qPrintable(shownTexts().first()));
         QVERIFY(!QFile::exists(target));
         if (file.endsWith(".rtf"))
             QCOMPARE(p->pages()->currentPagePath(), path(mainPage));
@@ -398,7 +399,6 @@ private slots:
     {
         QTest::addColumn<QString>("cause");
         QTest::newRow("page folder gone") << "folder";
-        QTest::newRow("damaged skin picture") << "picture";
     }
     void typedTextAfterFailedStartIsKept()
     {
@@ -409,8 +409,6 @@ private slots:
         v.taskName = QStringLiteral("Будильник");
         writeSettings(v);
         writeFile(path(mainPage), "{\\rtf1 stored}");
-        if (cause == "picture")
-            writeFile(path("Skins/Default/main.bmp"), "BM damaged");
         auto p = program();
         QCOMPARE(p->start(), Startup::Running);
         QCOMPARE(shownTexts(), QStringList{unexpected});
@@ -424,9 +422,6 @@ private slots:
         auto again = program();
         m_messages.shown.clear();
         m_messages.answer = false;
-        QFile::remove(path("Skins/Default/main.bmp"));
-        QVERIFY(QFile::copy(QStringLiteral(PLUMKA_DEFAULT_SKIN "/main.bmp"),
-                            path("Skins/Default/main.bmp")));
         QCOMPARE(again->start(), Startup::Running);
         QCOMPARE(again->pages()->currentPagePath(), recovered);
         QCOMPARE(again->textWindow()->text()->toPlainText(), QStringLiteral("не потерять"));
@@ -496,21 +491,207 @@ private slots:
             QCOMPARE(readAll(copy), leftover);
     }
 
-    void fatalSkinProblems_data()
+    // Damaged or missing inputs never end the program: what the user sees instead.
+    void damagedInputsStillStart_data()
     {
-        QTest::addColumn<QByteArray>("ini");
-        QTest::newRow("27 lines") << QByteArray("x\r\n").repeated(27);
-        QTest::newRow("skin folder gone")
-            << QByteArray("[Main]\r\n").repeated(15) + "Skin=/nonexistent/skin\r\n";
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("framed");
+        QTest::addColumn<QString>("skin");    // the skin in use, relative to the folder
+        QTest::addColumn<QStringList>("told"); // what the one message names, if any
+        QTest::newRow("27th line") << "27 lines" << true << "Skins/Default" << QStringList{};
+        QTest::newRow("skin gone, default skin kept")
+            << "skin gone" << true << "Skins/Default"
+            << QStringList{"/nonexistent/skin", "скин по умолчанию"};
+        QTest::newRow("skin and default skin gone")
+            << "no skins" << false << "Skins/Gone"
+            << QStringList{"Skins/Gone", "текстовом режиме"};
+        QTest::newRow("skin picture damaged, default skin kept")
+            << "damaged skin" << true << "Skins/Default"
+            << QStringList{"Skins/Copy/main.bmp", "скин по умолчанию"};
+        QTest::newRow("default skin picture damaged")
+            << "damaged default skin" << false << "Skins/Default"
+            << QStringList{"Skins/Default/main.bmp", "текстовом режиме"};
+        QTest::newRow("relative skin folder") << "relative skin" << true << "Skins/Default"
+                                              << QStringList{};
+        QTest::newRow("read-only settings file") << "read-only" << true << "Skins/Default"
+                                                 << QStringList{};
+        QTest::newRow("settings file is a pipe")
+            << "pipe" << false << "Skins/Default"
+            << QStringList{"Не удалось прочитать файл настроек", "plumka.ini"};
     }
-    void fatalSkinProblems()
+    void damagedInputsStillStart()
     {
-        QFETCH(QByteArray, ini);
-        writeFile(path("plumka.ini"), ini);
+        QFETCH(QString, damage);
+        QFETCH(bool, framed);
+        QFETCH(QString, skin);
+        QFETCH(QStringList, told);
+        writeFile(path(mainPage), "{\\rtf1 stored}");
+        SettingsValues v;
+        v.isFul = true;
+        v.textWidth = v.textHeight = QStringLiteral("3000");
+        v.openPage = path(mainPage);
+        v.taskName = QStringLiteral("Будильник");
+        if (damage == "skin gone")
+            v.skin = QStringLiteral("/nonexistent/skin");
+        if (damage == "relative skin")
+            v.skin = QStringLiteral("Skins/Default");
+        if (damage == "damaged skin") {
+            QVERIFY(QDir(m_dir->path()).mkpath("Skins/Copy"));
+            writeFile(path("Skins/Copy/skin.ini"), readAll(path("Skins/Default/skin.ini")));
+            writeFile(path("Skins/Copy/main.bmp"), "BM damaged");
+            v.skin = path("Skins/Copy");
+        }
+        if (damage == "damaged default skin")
+            writeFile(path("Skins/Default/main.bmp"), "BM damaged");
+        if (damage == "no skins") {
+            v.skin = path("Skins/Gone");
+            QVERIFY(QDir(path("Skins/Default")).removeRecursively());
+        }
+        QByteArray ini = SettingsWriter::bytes(v);
+        if (damage == "27 lines")
+            ini += "\r\n";
+        if (damage == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path("plumka.ini")).constData(), 0644), 0);
+        else
+            writeFile(path("plumka.ini"), ini);
+        if (damage == "read-only")
+            QFile::setPermissions(path("plumka.ini"), QFile::ReadOwner);
+        // A relative folder must not be looked up where the program was started.
+        const QString work = QDir::currentPath();
+        QTemporaryDir cwd;
+        QDir(cwd.path()).mkpath("Skins/Default");
+        QDir::setCurrent(cwd.path());
         auto p = program();
-        QCOMPARE(p->start(), Startup::Fatal);
-        QCOMPARE(shownTexts(), QStringList{skinMissing});
-        QCOMPARE(readAll(path("plumka.ini")), ini);
+        const Startup::Outcome outcome = p->start();
+        QDir::setCurrent(work);
+
+        QCOMPARE(outcome, Startup::Running);
+        QCOMPARE(p->textWindow()->text()->toPlainText(), QStringLiteral("stored"));
+        QCOMPARE(p->skinWindow()->isVisible(), framed);
+        QCOMPARE(p->session().skinFolder, path(skin));
+        const QStringList texts = shownTexts();
+        QCOMPARE(texts.size(), told.isEmpty() ? 0 : 1);
+        for (const QString &part : told)
+            QVERIFY2(texts.first().contains(part), qPrintable(texts.first()));
+        for (const QString &text : texts)
+            QVERIFY(!text.contains("скин") || damage.contains("skin"));
+        if (told.contains("текстовом режиме")) {
+            p->commands()->keyCommand(EditCommand::SwitchMode);
+            QVERIFY(!p->skinWindow()->isVisible()); // no framed mode without a skin
+        }
+        if (damage == "pipe")
+            return;
+        // The rest of the file is in force and what is written back names full paths.
+        m_messages.answer = true;
+        QVERIFY(p->exitRoutine().exitProgram());
+        const QByteArray written = readAll(path("plumka.ini"));
+        if (damage != "read-only") {
+            QCOMPARE(written.count("\r\n"), 26);
+            QVERIFY(written.contains("TaskName=Будильник"));
+            QVERIFY(written.contains(("Skin=" + path(skin)).toUtf8()));
+        }
+    }
+
+    // A settings file that cannot be written costs the settings of this run, never the
+    // page nor the way out.
+    void unwritableSettingsAtExit_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("quit anyway") << true;
+        QTest::newRow("stay") << false;
+    }
+    void unwritableSettingsAtExit()
+    {
+        SettingsValues v;
+        v.textWidth = v.textHeight = QStringLiteral("3000");
+        v.openPage = path(mainPage);
+        writeSettings(v);
+        QFile::setPermissions(path("plumka.ini"), QFile::ReadOwner);
+        const QByteArray before = readAll(path("plumka.ini"));
+        auto p = program();
+        QCOMPARE(p->start(), Startup::Running);
+        typeText(p.get(), QStringLiteral("сохранить"));
+        QFETCH(bool, answer);
+        m_messages.answer = answer;
+        QCOMPARE(p->exitRoutine().exitProgram(), answer);
+        QCOMPARE(p->exitRoutine().exiting(), answer);
+        QCOMPARE(m_messages.shown.size(), 1);
+        QCOMPARE(m_messages.shown.first().icon, Messages::Question);
+        QVERIFY(m_messages.shown.first().text.contains(path("plumka.ini")));
+        QVERIFY(!m_messages.shown.first().text.contains("скин"));
+        QTextDocument saved;
+        QVERIFY(RtfFile::load(path(mainPage), &saved));
+        QCOMPARE(saved.toPlainText(), QStringLiteral("сохранить"));
+        QCOMPARE(readAll(path("plumka.ini")), before);
+    }
+
+    // A file named on the command line: an RTF file becomes the current page in place; any
+    // other file's text becomes a new page and the file itself is never written.
+    void fileFromCommandLine_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("page"); // the current page afterwards, "" for unchanged
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("RTF file elsewhere")
+            << "Чужая.rtf" << QByteArray("{\\rtf1 from the file}") << "ELSEWHERE/Чужая.rtf"
+            << "from the file" << "";
+        QTest::newRow("text file") << "список.txt" << QByteArray("молоко\nхлеб")
+                                   << "FOLDER/список.rtf" << "молоко\nхлеб" << "";
+        QTest::newRow("missing file") << "нет.rtf" << QByteArray() << "" << "own" << "нет.rtf";
+    }
+    void fileFromCommandLine()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, page);
+        QFETCH(QString, shown);
+        QFETCH(QString, told);
+        QTemporaryDir elsewhere;
+        const QString file = elsewhere.filePath(name);
+        if (!content.isEmpty())
+            writeFile(file, content);
+        writeFile(path(mainPage), "{\\rtf1 own}");
+        auto p = program();
+        QCOMPARE(p->start(), Startup::Running);
+        typeText(p.get(), QStringLiteral(" правка"));
+        CommandLine::Request r;
+        r.file = file;
+        p->requests()->handle(r, QByteArray(), true);
+        page.replace("ELSEWHERE", elsewhere.path()).replace("FOLDER", m_dir->path());
+        QCOMPARE(p->pages()->currentPagePath(), page.isEmpty() ? path(mainPage) : page);
+        const QString text = p->textWindow()->text()->toPlainText();
+        QVERIFY2(text.startsWith(shown), qPrintable(text));
+        QCOMPARE(shownTexts().size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+            QVERIFY(shownTexts().first().contains(file));
+        // The page left behind keeps what was typed on it; the file given stays as it was.
+        if (!page.isEmpty()) {
+            QTextDocument saved;
+            QVERIFY(RtfFile::load(path(mainPage), &saved));
+            QCOMPARE(saved.toPlainText(), QStringLiteral("own правка"));
+        }
+        if (!content.isEmpty())
+            QCOMPARE(readAll(file), content);
+    }
+
+    // A size of nothing or less gives a window the user can still find, and is written
+    // back as that.
+    void sizesBelowUsableAreRaised()
+    {
+        SettingsValues v;
+        v.textHeight = QStringLiteral("-300");
+        v.textWidth = QStringLiteral("0");
+        v.openPage = path(mainPage);
+        writeSettings(v);
+        auto p = program();
+        QCOMPARE(p->start(), Startup::Running);
+        QCOMPARE(p->textWindow()->size(), QSize(100, 100)); // 1500 twips at 15 per pixel
+        QVERIFY(p->exitRoutine().exitProgram());
+        const QByteArray ini = readAll(path("plumka.ini"));
+        QVERIFY(ini.contains("TextHeight=1500\r\n"));
+        QVERIFY(ini.contains("TextWidth=1500\r\n"));
     }
 
     // Without the skins root the chooser has nothing to start from: the user is told, and

@@ -37,6 +37,10 @@ if [ -n "$report" ]; then
     fail=1
 fi
 grep -qx 'Icon=plumka' "$desktop" || { echo "the entry does not name the plumka icon"; fail=1; }
+# "Open with" hands the file to the running copy; the action brings it forward.
+grep -qx 'Exec=plumka %f' "$desktop" || { echo "the entry does not take a file"; fail=1; }
+grep -qx 'MimeType=text/rtf;application/rtf;' "$desktop" || { echo "the entry opens no RTF"; fail=1; }
+grep -qx 'Exec=plumka --show' "$desktop" || { echo "the entry has no action to show Plumka"; fail=1; }
 appstreamcli validate --no-net "$prefix/share/metainfo/org.example.plumka.metainfo.xml" || fail=1
 
 [ "$fail" = 0 ] && echo "installed files are complete and valid"

@@ -1,5 +1,4 @@
 #include "platform/FileAccess.h"
-#include "platform/LockFileInstance.h"
 #include "platform/QtRussian.h"
 #include "platform/SafeSave.h"
 
@@ -47,26 +46,6 @@ private slots:
     {
         QVERIFY(QtRussian::install(QCoreApplication::instance()));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
-    }
-
-    void oneInstancePerFolder()
-    {
-        QTemporaryDir a, b;
-        LockFileInstance first, second, other;
-        QVERIFY(first.acquire(a.path()));
-        QVERIFY(!second.acquire(a.path()));
-        QVERIFY(other.acquire(b.path()));
-    }
-
-    void lockIsFreedWithItsOwner()
-    {
-        QTemporaryDir a;
-        {
-            LockFileInstance first;
-            QVERIFY(first.acquire(a.path()));
-        }
-        LockFileInstance again;
-        QVERIFY(again.acquire(a.path()));
     }
 
     void saveReplacesWhole()
@@ -182,42 +161,6 @@ private slots:
         ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
         QVERIFY(refused);
         QCOMPARE(readAll(path), QByteArray("short"));
-    }
-
-    // The lock lives in the program folder, so launches with different runtime folders
-    // (another session, su, a desktop that sets none) still see each other.
-    void lockIgnoresTheRuntimeFolder()
-    {
-        QTemporaryDir folder, runA, runB;
-        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runA.path()));
-        LockFileInstance first;
-        QVERIFY(first.acquire(folder.path()));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runB.path()));
-        LockFileInstance second;
-        const bool secondRuns = second.acquire(folder.path());
-        qunsetenv("XDG_RUNTIME_DIR");
-        LockFileInstance third;
-        const bool thirdRuns = third.acquire(folder.path());
-        qputenv("XDG_RUNTIME_DIR", saved);
-        QVERIFY(!secondRuns);
-        QVERIFY(!thirdRuns);
-        QVERIFY(QFile::exists(LockFileInstance::folderLockPath(folder.path())));
-        QCOMPARE(QFileInfo(LockFileInstance::folderLockPath(folder.path())).fileName(),
-                 QStringLiteral(".plumka.lock"));
-    }
-
-    void lockFallsBackWhenTheFolderRefuses()
-    {
-        QTemporaryDir dir;
-        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0555) == 0);
-        const bool runs = asUserWithoutFolderRights([&] {
-            LockFileInstance lock;
-            return lock.acquire(dir.path());
-        });
-        ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
-        QVERIFY(runs);
-        QVERIFY(!QFile::exists(LockFileInstance::folderLockPath(dir.path())));
     }
 
     void missingFolderFails()

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's command line, read before anything else runs: what the caller asked for,
+// or what was wrong with it. Qt's own options (-platform, -display, -session ...) are left
+// for Qt.
+namespace CommandLine {
+
+enum class Action {
+    Start,   // start, or bring the running copy forward
+    Show,    // show the running copy's windows (starting one when none runs)
+    Hide,    // hide the running copy to the notification area
+    Toggle,  // hide a shown copy, show a hidden one (starting one when none runs)
+    Quit,    // end the running copy as its "Выход" does
+    Help,    // print the options and end
+    Version, // print the version and end
+    Error    // print what is wrong and a hint, end with status 2
+};
+
+enum class Problem { None, UnknownOption, MissingValue, TwoFiles, TwoActions, QuitWithFile };
+
+struct Request
+{
+    Action action = Action::Start;
+    // The file to open as the current page, made absolute against the caller's folder;
+    // empty when none was given.
+    QString file;
+    Problem problem = Problem::None;
+    QString offending; // the argument the problem is about
+};
+
+// `arguments` without the program's name; `workingFolder` is the caller's folder.
+Request parse(const QStringList &arguments, const QString &workingFolder);
+
+// Whether messages are Russian, from the locale variables in their order of precedence
+// (LC_ALL, LC_MESSAGES, LANG).
+bool russian(const QString &lcAll, const QString &lcMessages, const QString &lang);
+
+QString helpText(bool russian);
+QString versionText(const QString &version, bool russian);
+// The one-line error and the hint to --help, for a request that failed.
+QString errorText(const Request &request, bool russian);
+
+// A request travels to the running copy as text lines, and back.
+QByteArray encode(const Request &request, const QByteArray &startupId);
+bool decode(const QByteArray &bytes, Request *request, QByteArray *startupId);
+
+} // namespace CommandLine
