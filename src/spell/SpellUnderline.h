@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QTimer>
 
+class QTextBlock;
 class QTextEdit;
 class Speller;
 
@@ -37,6 +38,8 @@ protected:
 
 private:
     void onContentsChange(int from, int removed, int added);
+    std::pair<int, int> visibleRange() const;
+    static std::pair<int, QString> textAround(const QTextBlock &block, int from, int to);
     void clearMarks();
     void setMarks(const QList<std::pair<int, int>> &words);
 

@@ -8,14 +8,21 @@
 // page until it is painted. CPU time of this process in ms.
 // EDITORBENCH_KEYS=N types N characters and gives the mean, so that a profiler run over
 // the whole bench sees mostly keystrokes.
+// EDITORBENCH_SPELL=1 runs it all with the spelling check on (the system's dictionaries,
+// read before the page), and adds the check that follows the opening and the keys, which
+// the program runs once the user pauses.
 #include "ProcessCpu.h"
+#include "editing/PopupMenu.h"
 #include "pages/RichTextEdit.h"
 #include "platform/HeapTuning.h"
+#include "spell/SpellCheck.h"
+#include "spell/SpellUnderline.h"
 #include "text/RtfFile.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -117,11 +124,27 @@ void bench(const QString &path)
     edit.viewport()->installEventFilter(&watch);
     edit.show();
     waitForPaint(watch);
+    const bool spelling = qEnvironmentVariableIntValue("EDITORBENCH_SPELL") != 0;
+    QTemporaryDir programFolder;
+    PopupMenu menu;
+    std::unique_ptr<SpellCheck> spell;
+    if (spelling) {
+        spell = std::make_unique<SpellCheck>(&edit, &menu, programFolder.path(), nullptr);
+        spell->setOn(true);
+        if (!spell->loadNow())
+            std::fprintf(stderr, "editorbench: no spelling dictionaries\n");
+    }
 
     start = processCpuMs();
     edit.loadFile(path);
     waitForPaint(watch);
     const double openMs = processCpuMs() - start;
+    double openCheckMs = 0;
+    if (spell) {
+        start = processCpuMs();
+        spell->underline()->checkNow();
+        openCheckMs = processCpuMs() - start;
+    }
 
     edit.setFocus();
     edit.moveCursor(QTextCursor::End);
@@ -134,10 +157,19 @@ void bench(const QString &path)
         waitForPaint(watch);
     }
     const double keyMs = (processCpuMs() - start) / keys;
+    double keyCheckMs = 0;
+    if (spell) {
+        start = processCpuMs();
+        spell->underline()->checkNow();
+        keyCheckMs = processCpuMs() - start;
+    }
     std::printf("  %-24s reader %6.0f ms (inserting alone %6.0f ms)   open to first paint %6.0f ms"
-                " (%.2f x reader)   key %6.0f ms\n",
+                " (%.2f x reader)   key %6.1f ms\n",
                 qPrintable(path.section(u'/', -1)), readerMs, insertingMs, openMs,
                 openMs / readerMs, keyMs);
+    if (spell)
+        std::printf("  %-24s spelling: check after opening %6.1f ms, check after the keys %6.1f ms\n", "",
+                    openCheckMs, keyCheckMs);
     std::fflush(stdout);
 }
 
