@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTextFragment>
 #include <QTextEdit>
 
 namespace {
@@ -191,20 +190,14 @@ std::pair<int, QString> SpellUnderline::textAround(const QTextBlock &block, int 
     if (lo >= hi)
         return {lo, QString()};
     const int readLo = qMax(0, lo - margin), readHi = qMin(length, hi + margin);
-    // From the fragments: a cursor placed in a paragraph works out its x, and with it the
-    // character attributes of the whole paragraph.
-    QString text;
-    text.reserve(readHi - readLo);
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment f = it.fragment();
-        const int fLo = f.position() - at, fHi = fLo + f.length();
-        if (fHi <= readLo)
-            continue;
-        if (fLo >= readHi)
-            break;
-        const int from0 = qMax(fLo, readLo), to0 = qMin(fHi, readHi);
-        text += f.text().mid(from0 - fLo, to0 - from0);
-    }
+    // Character by character, each found in the document's tree: a cursor placed in a
+    // paragraph works out its x, and with it the character attributes of the whole
+    // paragraph; walking the fragments runs from its start, a million of them in a page
+    // formatted letter by letter.
+    const QTextDocument *doc = block.document();
+    QString text(readHi - readLo, Qt::Uninitialized);
+    for (int i = readLo; i < readHi; ++i)
+        text[i - readLo] = doc->characterAt(at + i);
     auto blank = [&text](int i) { return text.at(i).isSpace(); };
     int start = lo - readLo;
     while (start > 0 && !blank(start - 1))
