@@ -100,7 +100,8 @@ Program::Program(Platform platform, const QString &programFolder)
         {m_first, m_full, m_settings, m_listProp, m_mode.get(), m_exit.get(), m_pages}, m_edit,
         this);
     m_exit->setQuit([] { QCoreApplication::exit(0); });
-    m_spell = new SpellCheck(m_first->text(), m_commands->menu(), programFolder, platform.messages, this);
+    m_spell =
+        new SpellCheck(m_first->text(), m_commands->menu(), programFolder, platform.messages, this);
     connect(m_commands, &CommandRouter::menuOpening, m_spell, &SpellCheck::prepareMenu);
     m_journal = new RecoveryJournal(&m_pages->store(), platform.clock, this);
     wireScheduler();

@@ -27,7 +27,8 @@ std::unique_ptr<HunspellEngine> HunspellEngine::load(const QList<DictionaryFiles
                                                    QFile::encodeName(pair.dic).constData());
         // A dictionary in a single-byte encoding would need every word converted; Debian's
         // are UTF-8.
-        if (QString::fromLatin1(hunspell->get_dict_encoding()).compare(u"UTF-8", Qt::CaseInsensitive) != 0)
+        if (QString::fromLatin1(hunspell->get_dict_encoding())
+                .compare(u"UTF-8", Qt::CaseInsensitive) != 0)
             continue;
         engine->m_dictionaries.push_back({pair.language.startsWith(u"ru"), std::move(hunspell)});
     }

@@ -16,7 +16,8 @@ SpellCheck::SpellCheck(QTextEdit *text, QMenu *menu, const QString &programFolde
                        Messages *messages, QObject *parent)
     : QObject(parent), m_programFolder(programFolder), m_messages(messages),
       m_dictionaries(DictionaryFiles::find(DictionaryFiles::folders())),
-      m_speller(std::make_unique<Speller>(QDir(programFolder).filePath(PersonalDictionary::fileName()))),
+      m_speller(
+          std::make_unique<Speller>(QDir(programFolder).filePath(PersonalDictionary::fileName()))),
       m_underline(new SpellUnderline(text, m_speller.get(), this)),
       m_menu(new SpellMenu(menu, text, m_speller.get(), this))
 {

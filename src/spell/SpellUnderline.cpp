@@ -22,9 +22,11 @@ SpellUnderline::SpellUnderline(QTextEdit *text, Speller *speller, QObject *paren
     m_pause.setSingleShot(true);
     m_pause.setInterval(pauseMs);
     connect(&m_pause, &QTimer::timeout, this, &SpellUnderline::checkNow);
-    connect(text->document(), &QTextDocument::contentsChange, this, &SpellUnderline::onContentsChange);
+    connect(text->document(), &QTextDocument::contentsChange, this,
+            &SpellUnderline::onContentsChange);
     connect(text->verticalScrollBar(), &QScrollBar::valueChanged, this, &SpellUnderline::schedule);
-    connect(text->horizontalScrollBar(), &QScrollBar::valueChanged, this, &SpellUnderline::schedule);
+    connect(text->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &SpellUnderline::schedule);
     connect(text, &QTextEdit::cursorPositionChanged, this, [this] {
         if (m_skippedAt >= 0)
             schedule();
@@ -84,7 +86,8 @@ void SpellUnderline::checkNow()
     const QTextCursor caret = m_text->textCursor();
     const QTextBlock caretBlock = caret.block();
     const int caretFrom = qMax(caretBlock.position(), caret.position() - caretReach);
-    const int caretTo = qMin(caretBlock.position() + caretBlock.length(), caret.position() + caretReach);
+    const int caretTo =
+        qMin(caretBlock.position() + caretBlock.length(), caret.position() + caretReach);
     const int typedAt = m_typing ? caret.position() : -1;
     m_typing = false;
     m_skippedAt = -1;
@@ -234,7 +237,8 @@ void SpellUnderline::setMarks(const QList<std::pair<int, int>> &words)
         if (!s.format.hasProperty(markProperty))
             kept.append(s);
         else
-            marked.append({s.cursor.selectionStart(), s.cursor.selectionEnd() - s.cursor.selectionStart()});
+            marked.append(
+                {s.cursor.selectionStart(), s.cursor.selectionEnd() - s.cursor.selectionStart()});
     }
     // Setting the same marks again would have the control work out where each one stands,
     // in a long paragraph a few ms; typing mostly leaves them as they were.

@@ -44,7 +44,7 @@ void TestSpeller::personalDictionaryFile()
     dict.load();
     QVERIFY(dict.contains(QStringLiteral("Плюмка")));
     QVERIFY(dict.contains(QStringLiteral("tlön")));
-    QVERIFY(dict.contains(QStringLiteral("Tlön")));   // capitalised at a sentence's start
+    QVERIFY(dict.contains(QStringLiteral("Tlön"))); // capitalised at a sentence's start
     QVERIFY(dict.contains(QStringLiteral("TLÖN")));
     QVERIFY(!dict.contains(QStringLiteral("плюмка"))); // a name stays a name
 

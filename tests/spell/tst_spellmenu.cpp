@@ -134,9 +134,9 @@ void TestSpellMenu::menuOrder()
     }
     QCOMPARE(actions.at(5)->text(), QStringLiteral("Добавить в словарь"));
     QVERIFY(actions.at(6)->isSeparator());
-    const QStringList own{"mnuCopy", "mnuCut",        "mnuPaste", "-",       "mnuFull", "mnuTop",
-                          "mnuListProp", "mnuOther", "-",        "mnuTray", "mnuExit", "-",
-                          "mnuSpell"};
+    const QStringList own{"mnuCopy", "mnuCut",      "mnuPaste", "-", "mnuFull",
+                          "mnuTop",  "mnuListProp", "mnuOther", "-", "mnuTray",
+                          "mnuExit", "-",           "mnuSpell"};
     QCOMPARE(menuNames().mid(7), own);
     QAction *check = actions.last();
     QCOMPARE(check->text(), QStringLiteral("Проверка орфографии"));
@@ -244,7 +244,8 @@ void TestSpellMenu::onlyTheViewAndNotTheWordBeingTyped()
     const QList<int> shown = marks();
     QVERIFY(!shown.isEmpty());
     QVERIFY2(shown.size() < 100, qPrintable(QString::number(shown.size())));
-    const int lastShown = m_text->cursorForPosition(m_text->viewport()->rect().bottomRight()).position();
+    const int lastShown =
+        m_text->cursorForPosition(m_text->viewport()->rect().bottomRight()).position();
     for (int start : shown)
         QVERIFY(start <= lastShown);
 

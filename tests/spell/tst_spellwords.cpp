@@ -17,7 +17,8 @@ void TestSpellWords::find_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("words");
 
-    QTest::newRow("cyrillic") << "Привет, мир! Как дела?" << QStringList{"Привет", "мир", "Как", "дела"};
+    QTest::newRow("cyrillic") << "Привет, мир! Как дела?"
+                              << QStringList{"Привет", "мир", "Как", "дела"};
     QTest::newRow("latin") << "Hello, world." << QStringList{"Hello", "world"};
     QTest::newRow("mixed line") << "слово word слово" << QStringList{"слово", "word", "слово"};
     QTest::newRow("mixed alphabets in a word") << "прuвет" << QStringList{"прuвет"};
@@ -27,16 +28,19 @@ void TestSpellWords::find_data()
     QTest::newRow("web address") << "см. http://example.com/путь и www.пример.рф тут"
                                  << QStringList{"см", "тут"};
     QTest::newRow("e-mail") << "пишите user@mail.ru сюда" << QStringList{"пишите", "сюда"};
-    QTest::newRow("file name and path") << "файл plumka.dic в /usr/share/hunspell"
-                                        << QStringList{"файл"};
+    QTest::newRow("file name and path")
+        << "файл plumka.dic в /usr/share/hunspell" << QStringList{"файл"};
     QTest::newRow("sentence dot is no address") << "Конец.Начало" << QStringList{};
-    QTest::newRow("apostrophe") << "don't rock’n’roll 'quoted'" << QStringList{"don't", "rock’n’roll", "quoted"};
+    QTest::newRow("apostrophe") << "don't rock’n’roll 'quoted'"
+                                << QStringList{"don't", "rock’n’roll", "quoted"};
     QTest::newRow("hyphen") << "кто-то по-русски — тире -слово- well-known"
                             << QStringList{"кто-то", "по-русски", "тире", "слово", "well-known"};
     QTest::newRow("one letter") << "я и a I" << QStringList{};
     QTest::newRow("capitals") << "НДС USB Москва" << QStringList{"Москва"};
-    QTest::newRow("quotes and brackets") << "«слово» (word) [текст]" << QStringList{"слово", "word", "текст"};
-    QTest::newRow("picture and line breaks") << QString::fromUtf16(u"слово\uFFFCтекст\u2028word") << QStringList{"слово", "текст", "word"};
+    QTest::newRow("quotes and brackets")
+        << "«слово» (word) [текст]" << QStringList{"слово", "word", "текст"};
+    QTest::newRow("picture and line breaks") << QString::fromUtf16(u"слово\uFFFCтекст\u2028word")
+                                             << QStringList{"слово", "текст", "word"};
     QTest::newRow("empty") << "" << QStringList{};
 }
 

@@ -183,7 +183,8 @@ void bench(const QString &path)
                 openMs / readerMs, keyMs, againMs);
     if (spell)
         std::printf("  %-24s spelling: check after opening %6.1f ms, check after the keys %6.1f ms,"
-                    " marks %d\n", "", openCheckMs, keyCheckMs, marks);
+                    " marks %d\n",
+                    "", openCheckMs, keyCheckMs, marks);
     std::fflush(stdout);
 }
 
