@@ -3,11 +3,13 @@
 #include "spell/DictionaryFiles.h"
 #include "spell/HunspellEngine.h"
 #include "spell/PersonalDictionary.h"
+#include "spell/SpellReplace.h"
 #include "spell/Speller.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 class TestSpeller : public QObject
 {
@@ -18,6 +20,8 @@ private slots:
     void noEngineNoMarks();
     void ownSettingsRoundTrip();
     void dictionariesFound();
+    void replace_data();
+    void replace();
     void systemDictionaries_data();
     void systemDictionaries();
 
@@ -141,6 +145,58 @@ void TestSpeller::dictionariesFound()
     QCOMPARE(both.size(), 2);
     QCOMPARE(both.at(0).language, QStringLiteral("ru_RU"));
     QCOMPARE(both.at(1).language, QStringLiteral("en_US"));
+}
+
+void TestSpeller::replace_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("correction");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("middle") << "Это превет мир" << 4 << "превет"
+                            << "привет"
+                            << "Это привет мир";
+    QTest::newRow("end of the page") << "Это превет" << 4 << "превет"
+                                     << "привет"
+                                     << "Это привет";
+    QTest::newRow("start of the page") << "превет" << 0 << "превет"
+                                       << "Привет"
+                                       << "Привет";
+    QTest::newRow("longer") << "a здраствуйте b" << 2 << "здраствуйте"
+                            << "здравствуйте"
+                            << "a здравствуйте b";
+    QTest::newRow("shorter") << "a recieeve b" << 2 << "recieeve"
+                             << "receive"
+                             << "a receive b";
+    QTest::newRow("text changed meanwhile") << "Это привет" << 4 << "превет"
+                                            << "привет"
+                                            << "";
+    QTest::newRow("past the end") << "Это" << 2 << "превет"
+                                  << "привет"
+                                  << "";
+}
+
+// The correction goes in place of the word, as one undo step; text that is no longer the
+// word is left alone.
+void TestSpeller::replace()
+{
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(QString, word);
+    QFETCH(QString, correction);
+    QFETCH(QString, result);
+    QTextDocument document;
+    document.setPlainText(text);
+    document.clearUndoRedoStacks();
+    QCOMPARE(SpellReplace::replace(&document, start, word, correction), !result.isEmpty());
+    QCOMPARE(document.toPlainText(), result.isEmpty() ? text : result);
+    if (result.isEmpty())
+        return;
+    document.undo();
+    QCOMPARE(document.toPlainText(), text);
+    QVERIFY(!document.isUndoAvailable());
 }
 
 void TestSpeller::systemDictionaries_data()
