@@ -87,12 +87,11 @@ void SpellCheck::loadInBackground()
 {
     if (m_loader || m_speller->ready() || !available())
         return;
-    auto *result = new std::unique_ptr<HunspellEngine>;
     const QList<DictionaryFiles::Pair> pairs = m_dictionaries;
-    m_loader = QThread::create([result, pairs] { *result = HunspellEngine::load(pairs); });
-    connect(m_loader, &QThread::finished, this, [this, result] {
-        std::unique_ptr<HunspellEngine> engine = std::move(*result);
-        delete result;
+    // The thread alone touches m_loaded until it has finished.
+    m_loader = QThread::create([this, pairs] { m_loaded = HunspellEngine::load(pairs); });
+    connect(m_loader, &QThread::finished, this, [this] {
+        std::unique_ptr<SpellEngine> engine = std::move(m_loaded);
         m_loader->deleteLater();
         m_loader = nullptr;
         if (!engine)

@@ -57,4 +57,5 @@ private:
     SpellUnderline *m_underline;
     SpellMenu *m_menu;
     QThread *m_loader = nullptr;
+    std::unique_ptr<SpellEngine> m_loaded;
 };
