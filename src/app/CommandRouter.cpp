@@ -20,7 +20,10 @@ CommandRouter::CommandRouter(Targets targets, EditCommands *edit, QObject *paren
     : QObject(parent), m_t(targets), m_edit(edit), m_menu(new PopupMenu)
 {
     connect(m_menu, &PopupMenu::command, this, &CommandRouter::run);
-    connect(m_t.first, &TextWindow::rightPressed, this, [this](QPoint at) { m_menu->popup(at); });
+    connect(m_t.first, &TextWindow::rightPressed, this, [this](QPoint at) {
+        emit menuOpening(at);
+        m_menu->popup(at);
+    });
     connect(m_t.first, &TextWindow::keyCommand, this, &CommandRouter::keyCommand);
     wireSkin();
 }

@@ -47,6 +47,8 @@ signals:
     void formattingPanelRequested();
     // Ctrl+N: the scheduled task's action, now.
     void runTaskRequested();
+    // The context menu is about to pop up at the pointer: items for that place go in now.
+    void menuOpening(QPoint globalPos);
 
 private:
     void wireSkin();

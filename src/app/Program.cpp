@@ -3,6 +3,7 @@
 #include "app/RequestHandler.h"
 #include "editing/EditCommands.h"
 #include "editing/FindDialog.h"
+#include "editing/PopupMenu.h"
 #include "help/AboutBox.h"
 #include "help/HelpFile.h"
 #include "pages/AutoSave.h"
@@ -29,6 +30,7 @@
 #include "skin/SkinWindow.h"
 #include "skin/Transparency.h"
 #include "skin/WindowFollower.h"
+#include "spell/SpellCheck.h"
 #include "tray/TrayController.h"
 #include "tray/TrayMenu.h"
 
@@ -99,6 +101,9 @@ Program::Program(Platform platform, const QString &programFolder)
         {m_first, m_full, m_settings, m_listProp, m_mode.get(), m_exit.get(), m_pages}, m_edit,
         this);
     m_exit->setQuit([] { QCoreApplication::exit(0); });
+    m_spell =
+        new SpellCheck(m_first->text(), m_commands->menu(), programFolder, platform.messages, this);
+    connect(m_commands, &CommandRouter::menuOpening, m_spell, &SpellCheck::prepareMenu);
     m_journal = new RecoveryJournal(&m_pages->store(), platform.clock, this);
     wireScheduler();
     wireTray();

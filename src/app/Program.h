@@ -35,6 +35,7 @@ class RequestHandler;
 class Messages;
 class QKeyEvent;
 class SettingsDialog;
+class SpellCheck;
 class TextWindow;
 class TrayController;
 class TrayHost;
@@ -80,6 +81,7 @@ public:
     LinkQuestion *linkQuestion() const { return m_linkQuestion; }
     ListPropDialog *listProperties() const { return m_listProp; }
     CommandRouter *commands() const { return m_commands; }
+    SpellCheck *spellCheck() const { return m_spell; }
     FormattingCommands *formatting() const { return m_formatting; }
     // The formatting panel while it is open, else null.
     FormattingPanel *formattingPanel() const;
@@ -128,6 +130,7 @@ private:
     std::unique_ptr<ExitRoutine> m_exit;
     EditCommands *m_edit;
     CommandRouter *m_commands;
+    SpellCheck *m_spell;
     FormattingCommands *m_formatting;
     QPointer<FormattingPanel> m_panel;
     RecoveryJournal *m_journal;

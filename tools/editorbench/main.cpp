@@ -8,14 +8,21 @@
 // page until it is painted. CPU time of this process in ms.
 // EDITORBENCH_KEYS=N types N characters and gives the mean, so that a profiler run over
 // the whole bench sees mostly keystrokes.
+// EDITORBENCH_SPELL=1 runs it all with the spelling check on (the system's dictionaries,
+// read before the page), and adds the check that follows the opening and the keys, which
+// the program runs once the user pauses. "again" reads the page once more over itself.
 #include "ProcessCpu.h"
+#include "editing/PopupMenu.h"
 #include "pages/RichTextEdit.h"
 #include "platform/HeapTuning.h"
+#include "spell/SpellCheck.h"
+#include "spell/SpellUnderline.h"
 #include "text/RtfFile.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -117,11 +124,34 @@ void bench(const QString &path)
     edit.viewport()->installEventFilter(&watch);
     edit.show();
     waitForPaint(watch);
+    const bool spelling = qEnvironmentVariableIntValue("EDITORBENCH_SPELL") != 0;
+    QTemporaryDir programFolder;
+    PopupMenu menu;
+    std::unique_ptr<SpellCheck> spell;
+    if (spelling) {
+        spell = std::make_unique<SpellCheck>(&edit, &menu, programFolder.path(), nullptr);
+        spell->setOn(true);
+        // Read as the program reads them, on a thread of their own (and so in a heap arena
+        // apart from the page's).
+        bool ready = false;
+        QObject::connect(spell.get(), &SpellCheck::engineReady, [&ready] { ready = true; });
+        spell->underline()->checkNow();
+        if (!spell->available())
+            std::fprintf(stderr, "editorbench: no spelling dictionaries\n");
+        while (spell->available() && !ready)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 
     start = processCpuMs();
     edit.loadFile(path);
     waitForPaint(watch);
     const double openMs = processCpuMs() - start;
+    double openCheckMs = 0;
+    if (spell) {
+        start = processCpuMs();
+        spell->underline()->checkNow();
+        openCheckMs = processCpuMs() - start;
+    }
 
     edit.setFocus();
     edit.moveCursor(QTextCursor::End);
@@ -134,10 +164,27 @@ void bench(const QString &path)
         waitForPaint(watch);
     }
     const double keyMs = (processCpuMs() - start) / keys;
+    double keyCheckMs = 0;
+    if (spell) {
+        start = processCpuMs();
+        spell->underline()->checkNow();
+        keyCheckMs = processCpuMs() - start;
+    }
+    const int marks = int(edit.extraSelections().size());
+    // The page read again over itself, as a page switch does; with the spelling check, over
+    // the marks of the words it found.
+    start = processCpuMs();
+    edit.loadFile(path);
+    waitForPaint(watch);
+    const double againMs = processCpuMs() - start;
     std::printf("  %-24s reader %6.0f ms (inserting alone %6.0f ms)   open to first paint %6.0f ms"
-                " (%.2f x reader)   key %6.0f ms\n",
+                " (%.2f x reader)   key %6.1f ms   again %6.0f ms\n",
                 qPrintable(path.section(u'/', -1)), readerMs, insertingMs, openMs,
-                openMs / readerMs, keyMs);
+                openMs / readerMs, keyMs, againMs);
+    if (spell)
+        std::printf("  %-24s spelling: check after opening %6.1f ms, check after the keys %6.1f ms,"
+                    " marks %d\n",
+                    "", openCheckMs, keyCheckMs, marks);
     std::fflush(stdout);
 }
 

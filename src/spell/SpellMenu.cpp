@@ -1,0 +1,97 @@
+#include "spell/SpellMenu.h"
+
+#include "spell/DictionaryFiles.h"
+#include "spell/SpellReplace.h"
+#include "spell/SpellWords.h"
+#include "spell/Speller.h"
+
+#include <QMenu>
+#include <QTextBlock>
+#include <QTextEdit>
+
+SpellMenu::SpellMenu(QMenu *menu, QTextEdit *text, Speller *speller, QObject *parent)
+    : QObject(parent), m_menu(menu), m_text(text), m_speller(speller)
+{
+    m_menu->addSeparator()->setObjectName(QStringLiteral("mnuSpellSeparator"));
+    m_check = m_menu->addAction(QStringLiteral("Проверка орфографии"));
+    m_check->setObjectName(QStringLiteral("mnuSpell"));
+    m_check->setCheckable(true);
+    m_menu->setToolTipsVisible(true);
+    connect(m_check, &QAction::toggled, this, &SpellMenu::checkToggled);
+}
+
+void SpellMenu::setAvailable(bool available)
+{
+    m_check->setEnabled(available);
+    m_check->setToolTip(available ? QString()
+                                  : QStringLiteral("Словари не найдены. Установите пакеты: ") +
+                                        DictionaryFiles::packages());
+}
+
+void SpellMenu::clearWordItems()
+{
+    for (QAction *a : std::as_const(m_wordItems)) {
+        m_menu->removeAction(a);
+        a->deleteLater();
+    }
+    m_wordItems.clear();
+}
+
+void SpellMenu::prepare(QPoint globalPos)
+{
+    clearWordItems();
+    if (!m_check->isChecked() || !m_check->isEnabled() || !m_speller->ready())
+        return;
+    const QTextCursor at = m_text->cursorForPosition(m_text->viewport()->mapFromGlobal(globalPos));
+    const QTextBlock block = at.block();
+    const QString text = block.text();
+    const SpellWords::Span span = SpellWords::at(text, at.positionInBlock());
+    if (!span.isValid())
+        return;
+    const QString word = text.mid(span.start, span.length);
+    if (!m_speller->isMisspelt(word))
+        return;
+    addWordItems(block.position() + span.start, word);
+}
+
+void SpellMenu::addWordItems(int start, const QString &word)
+{
+    QAction *before = m_menu->actions().value(0);
+    auto add = [&](const QString &caption) {
+        auto *a = new QAction(caption, m_menu);
+        m_menu->insertAction(before, a);
+        m_wordItems.append(a);
+        return a;
+    };
+    const QStringList suggestions = m_speller->suggestions(word, maxSuggestions);
+    QFont bold = m_menu->font();
+    bold.setBold(true);
+    for (const QString &s : suggestions) {
+        QAction *a = add(s);
+        a->setObjectName(QStringLiteral("mnuSuggestion"));
+        a->setFont(bold);
+        connect(a, &QAction::triggered, this, [this, start, word, s] {
+            if (SpellReplace::replace(m_text->document(), start, word, s)) {
+                QTextCursor caret(m_text->document());
+                caret.setPosition(start + int(s.size()));
+                m_text->setTextCursor(caret);
+                emit wordReplaced();
+            }
+        });
+    }
+    if (suggestions.isEmpty()) {
+        QAction *none = add(QStringLiteral("Нет вариантов"));
+        none->setObjectName(QStringLiteral("mnuNoSuggestion"));
+        none->setEnabled(false);
+    }
+    QAction *addWord = add(QStringLiteral("Добавить в словарь"));
+    addWord->setObjectName(QStringLiteral("mnuAddWord"));
+    connect(addWord, &QAction::triggered, this, [this, word] {
+        QString error;
+        const bool written = m_speller->addToPersonal(word, &error);
+        emit wordAdded(word, written, error);
+    });
+    QAction *separator = add(QString());
+    separator->setSeparator(true);
+    separator->setObjectName(QStringLiteral("mnuSpellWordSeparator"));
+}
