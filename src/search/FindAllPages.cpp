@@ -3,6 +3,7 @@
 #include "pages/PageController.h"
 #include "platform/Twips.h"
 #include "search/HitDelegate.h"
+#include "search/HitModel.h"
 #include "search/PageTextCache.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QScreen>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -29,8 +30,10 @@ FindAllPages::FindAllPages(PageController *pages, QTextEdit *text, QWidget *pare
 
     tQuery = new QLineEdit(this);
     tQuery->setObjectName(QStringLiteral("tQuery"));
-    lMatches = new QListWidget(this);
+    lMatches = new QListView(this);
     lMatches->setObjectName(QStringLiteral("lMatches"));
+    m_model = new HitModel(this);
+    lMatches->setModel(m_model);
     lMatches->setItemDelegate(new HitDelegate(lMatches));
     lMatches->setUniformItemSizes(true);
     lMatches->setFocusPolicy(Qt::ClickFocus);
@@ -52,8 +55,8 @@ FindAllPages::FindAllPages(PageController *pages, QTextEdit *text, QWidget *pare
     connect(&m_pause, &QTimer::timeout, this, &FindAllPages::search);
     connect(&m_arrival, &QTimer::timeout, this, &FindAllPages::search);
     connect(tQuery, &QLineEdit::textEdited, this, &FindAllPages::queryEdited);
-    connect(lMatches, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { openRow(lMatches->row(item)); });
+    connect(lMatches, &QListView::doubleClicked, this,
+            [this](const QModelIndex &index) { openRow(index.row()); });
     connect(m_cache, &PageTextCache::pagesRead, this, &FindAllPages::pagesArrived);
     connect(m_cache, &PageTextCache::allRead, this, [this] {
         m_arrival.stop();
@@ -116,7 +119,7 @@ void FindAllPages::pagesArrived()
 {
     if (!m_arrival.isActive() && !tQuery->text().trimmed().isEmpty())
         m_arrival.start();
-    if (m_hits.isEmpty())
+    if (m_model->hitCount() == 0)
         lStatus->setText(statusText());
 }
 
@@ -124,7 +127,6 @@ void FindAllPages::pagesArrived()
 // since they were read are read again meanwhile.
 QList<SearchPage> FindAllPages::collectPages()
 {
-    m_targets.clear();
     QList<SearchPage> pages;
     if (!m_pages)
         return pages;
@@ -135,15 +137,15 @@ QList<SearchPage> FindAllPages::collectPages()
         if (store.entry(k).hidden)
             continue;
         const QString path = store.entryPath(k);
-        m_targets.append({path, store.entry(k).name});
+        const QString &name = store.entry(k).name;
+        pages.append({path, name, nameText(name), {}});
         if (path != current)
             paths.append(path);
     }
     m_cache->refresh(paths);
-    for (const Target &target : std::as_const(m_targets)) {
-        const PageTextPtr text = target.path == current ? liveText() : m_cache->text(target.path);
-        pages.append({target.name, nameText(target.name), text});
-    }
+    for (SearchPage &page : pages)
+        page.text = page.path == current ? liveText() : m_cache->text(page.path);
+    m_pageCount = int(pages.size());
     return pages;
 }
 
@@ -177,12 +179,13 @@ void FindAllPages::search()
 
     // The row chosen stays chosen while more pages come in for the same query.
     int keep = 0;
-    if (query == m_query && lMatches->currentRow() > 0) {
-        const SearchHit chosen = m_hits.value(lMatches->currentRow());
-        const QString chosenPath = m_targets.value(chosen.page).path;
+    const int chosenRow = currentRow();
+    if (query == m_query && chosenRow > 0) {
+        const SearchHit chosen = m_model->hit(chosenRow);
+        const QString chosenPath = m_model->pathOf(chosen);
         for (int i = 0; i < result.hits.size(); ++i) {
             const SearchHit &hit = result.hits.at(i);
-            if (m_targets.value(hit.page).path == chosenPath && hit.start == chosen.start &&
+            if (pages.at(hit.page).path == chosenPath && hit.start == chosen.start &&
                 hit.inName == chosen.inName) {
                 keep = i;
                 break;
@@ -190,33 +193,15 @@ void FindAllPages::search()
         }
     }
     m_query = query;
-    m_hits = result.hits;
-    lMatches->setUpdatesEnabled(false);
-    lMatches->clear();
-    for (const SearchHit &hit : std::as_const(m_hits)) {
-        const SearchPage &page = pages.at(hit.page);
-        auto *item = new QListWidgetItem;
-        const HitLine line = hit.inName ? HitLine{}
-                                        : PageSearch::lineAround(page.text->text, hit.start,
-                                                                 hit.length);
-        item->setData(HitDelegate::NameRole, page.name);
-        item->setData(HitDelegate::LineRole, line.text);
-        item->setData(HitDelegate::InNameRole, hit.inName);
-        item->setData(HitDelegate::MarkStartRole, hit.inName ? hit.start : line.markStart);
-        item->setData(HitDelegate::MarkLengthRole, hit.inName ? hit.length : line.markLength);
-        // Read by screen readers and tests; the delegate draws the row itself.
-        item->setText(hit.inName ? page.name : page.name + QStringLiteral(": ") + line.text);
-        lMatches->addItem(item);
-    }
-    if (!m_hits.isEmpty())
-        lMatches->setCurrentRow(keep);
-    lMatches->setUpdatesEnabled(true);
+    m_model->setResult(pages, result.hits);
+    if (!result.hits.isEmpty())
+        lMatches->setCurrentIndex(m_model->index(keep));
 
     QString status;
     if (m_cache->pendingCount() > 0)
         status = QStringLiteral("Чтение страниц: %1 из %2")
-                     .arg(m_targets.size() - m_cache->pendingCount())
-                     .arg(m_targets.size());
+                     .arg(m_pageCount - m_cache->pendingCount())
+                     .arg(m_pageCount);
     else if (!matcher.isEmpty() && result.pagesMatched == 0)
         status = QStringLiteral("Ничего не найдено");
     else if (!matcher.isEmpty())
@@ -228,15 +213,21 @@ void FindAllPages::search()
 
 int FindAllPages::rowCount() const
 {
-    return lMatches->count();
+    return m_model->hitCount();
+}
+
+int FindAllPages::currentRow() const
+{
+    const QModelIndex index = lMatches->currentIndex();
+    return index.isValid() ? index.row() : -1;
 }
 
 QString FindAllPages::statusText() const
 {
-    if (m_cache->pendingCount() > 0 && m_hits.isEmpty())
+    if (m_cache->pendingCount() > 0 && m_model->hitCount() == 0)
         return QStringLiteral("Чтение страниц: %1 из %2")
-            .arg(m_targets.size() - m_cache->pendingCount())
-            .arg(m_targets.size());
+            .arg(m_pageCount - m_cache->pendingCount())
+            .arg(m_pageCount);
     return lStatus->text();
 }
 
@@ -251,10 +242,10 @@ int FindAllPages::entryOf(const QString &path) const
 
 bool FindAllPages::openRow(int row)
 {
-    if (row < 0 || row >= m_hits.size() || !m_pages || !m_text)
+    if (row < 0 || row >= m_model->hitCount() || !m_pages || !m_text)
         return false;
-    const SearchHit hit = m_hits.at(row);
-    const QString path = m_targets.value(hit.page).path;
+    const SearchHit hit = m_model->hit(row);
+    const QString path = m_model->pathOf(hit);
     if (path != QDir::cleanPath(m_pages->currentPagePath())) {
         const int k = entryOf(path);
         // The page was deleted since the search: show what is there now.
@@ -310,7 +301,7 @@ void FindAllPages::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Enter:
         if (m_pause.isActive())
             search(); // Enter right after typing opens the match of what was typed
-        openRow(lMatches->currentRow());
+        openRow(currentRow());
         return;
     case Qt::Key_Escape:
         close();

@@ -11,7 +11,8 @@ class PageController;
 class PageTextCache;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class HitModel;
+class QListView;
 class QTextEdit;
 
 // The window "Поиск по всем страницам": finds a query in the text and the names of every
@@ -53,18 +54,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    struct Target
-    {
-        QString path;
-        QString name;
-    };
-
     void queryEdited();
     void pagesArrived();
     QList<SearchPage> collectPages();
     PageTextPtr liveText();
     PageTextPtr nameText(const QString &name);
-    void showResult(const SearchResult &result);
+    int currentRow() const;
     void selectMatch(const SearchHit &hit, const PageMatcher &matcher);
     int entryOf(const QString &path) const;
 
@@ -74,14 +69,14 @@ private:
     bool m_onTop = false;
 
     QLineEdit *tQuery;
-    QListWidget *lMatches;
+    QListView *lMatches;
+    HitModel *m_model;
     QLabel *lStatus;
 
     QTimer m_pause;   // after a keystroke
     QTimer m_arrival; // pages coming in while they are read
     QString m_query;  // of the rows shown
-    QList<Target> m_targets;
-    QList<SearchHit> m_hits;
+    int m_pageCount = 0; // in the last search
     PageTextPtr m_live; // the open page as the editor holds it; null once it changed
     QString m_livePath;
     QHash<QString, PageTextPtr> m_names;

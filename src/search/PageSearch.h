@@ -10,6 +10,7 @@
 // cannot be read; its name is searched all the same.
 struct SearchPage
 {
+    QString path; // the page's file
     QString name;
     PageTextPtr nameText;
     PageTextPtr text;

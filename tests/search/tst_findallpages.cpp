@@ -8,7 +8,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -111,15 +111,16 @@ void TestFindAllPages::queryOpensTheMatch()
     typeText(query, QStringLiteral("ЕЖИК"));
     QTRY_COMPARE(find->cache()->pendingCount(), 0);
     QTRY_COMPARE(find->statusText(), QStringLiteral("Найдено страниц: 2"));
-    auto *list = find->findChild<QListWidget *>(QStringLiteral("lMatches"));
-    QCOMPARE(list->count(), 2);
-    QCOMPARE(list->item(0)->text(), QStringLiteral("Бета: Нашёл ЁЖИКА в лесу"));
-    QCOMPARE(list->item(1)->text(), QStringLiteral("Главная страница: main text и ежики"));
+    auto *list = find->findChild<QListView *>(QStringLiteral("lMatches"));
+    QAbstractItemModel *rows = list->model();
+    QCOMPARE(rows->rowCount(), 2);
+    QCOMPARE(rows->index(0, 0).data().toString(), QStringLiteral("Бета: Нашёл ЁЖИКА в лесу"));
+    QCOMPARE(rows->index(1, 0).data().toString(), QStringLiteral("Главная страница: main text и ежики"));
 
     // The arrow keys in the query box move through the rows; Enter opens the one chosen.
-    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(list->currentIndex().row(), 0);
     QTest::keyClick(query, Qt::Key_Down);
-    QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(list->currentIndex().row(), 1);
     QTest::keyClick(query, Qt::Key_Up);
     QTest::keyClick(query, Qt::Key_Return);
     QCOMPARE(pages.currentPagePath(), folder.path(QStringLiteral("Бета.rtf")));

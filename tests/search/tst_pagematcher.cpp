@@ -90,7 +90,7 @@ void TestPageMatcher::matches()
 
     const PageMatcher matcher(query);
     const SearchResult result =
-        PageSearch::run(matcher, {{QStringLiteral("Страница"), PageText::make(QStringLiteral("Страница")), text}},
+        PageSearch::run(matcher, {{QString(), QStringLiteral("Страница"), PageText::make(QStringLiteral("Страница")), text}},
                         100, 100);
     QCOMPARE(result.pagesMatched, found ? 1 : 0);
     if (!found)
@@ -105,7 +105,7 @@ void TestPageMatcher::matches()
 void TestPageMatcher::pagesInOrder()
 {
     auto page = [](const QString &name, const QString &text) {
-        return SearchPage{name, PageText::make(name), PageText::make(text)};
+        return SearchPage{QString(), name, PageText::make(name), PageText::make(text)};
     };
     const QList<SearchPage> pages{page(QStringLiteral("Дела"), QStringLiteral("купить молоко")),
                                   page(QStringLiteral("Молоко"), QStringLiteral("жирность")),
