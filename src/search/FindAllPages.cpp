@@ -46,6 +46,8 @@ FindAllPages::FindAllPages(PageController *pages, QTextEdit *text, QWidget *pare
     layout->addWidget(lMatches, 1);
     layout->addWidget(lStatus);
     tQuery->installEventFilter(this);
+    if (parent)
+        parent->installEventFilter(this);
 
     // Timers run only while something is typed or read: nothing ticks while idle.
     m_pause.setSingleShot(true);
@@ -87,6 +89,7 @@ FindAllPages *FindAllPages::open(PageController *pages, QTextEdit *text, QWidget
     window->activateWindow();
     window->tQuery->setFocus();
     window->tQuery->selectAll();
+    window->m_selectQuery = true;
     if (alwaysOnTop)
         window->setAlwaysOnTop(true);
     return window;
@@ -108,6 +111,17 @@ void FindAllPages::showEvent(QShowEvent *event)
     collectPages();
     if (!tQuery->text().isEmpty())
         search();
+}
+
+// The query typed next replaces the last one, whatever the activation did to the focus.
+void FindAllPages::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_selectQuery) {
+        m_selectQuery = false;
+        tQuery->setFocus();
+        tQuery->selectAll();
+    }
 }
 
 void FindAllPages::queryEdited()
@@ -259,6 +273,8 @@ bool FindAllPages::openRow(int row)
             return false;
     }
     selectMatch(hit, PageMatcher(m_query));
+    // Out of the way of the match; the next opening shows the same rows.
+    hide();
     QWidget *window = m_text->window();
     window->raise();
     window->activateWindow();
@@ -314,6 +330,13 @@ void FindAllPages::keyPressEvent(QKeyEvent *event)
 // The arrow and page keys in the query box move through the rows.
 bool FindAllPages::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == parent() && event->type() == QEvent::Hide && isVisible()) {
+        m_hiddenWithOwner = true;
+        hide();
+    } else if (watched == parent() && event->type() == QEvent::Show && m_hiddenWithOwner) {
+        m_hiddenWithOwner = false;
+        show();
+    }
     if (watched == tQuery && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||

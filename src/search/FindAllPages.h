@@ -18,8 +18,9 @@ class QTextEdit;
 // The window "Поиск по всем страницам": finds a query in the text and the names of every
 // page while it is typed, and opens the chosen match as choosing the page from the page
 // menu does. Like the find dialog it does not block the other windows and stays out of
-// the task bar; closing it only hides it, so the pages read stay in memory and the last
-// query is there the next time.
+// the task bar; it goes and comes back with the window that owns it (hiding to the
+// notification area). Opening a match or closing it only hides it: the pages read stay in
+// memory, and the last query and its chosen row are there the next time.
 class FindAllPages : public QDialog
 {
     Q_OBJECT
@@ -41,8 +42,8 @@ public:
 
     // Searches for the text in the query box now.
     void search();
-    // Opens the page of a row and selects its match; false when the page could not be
-    // opened (the page store has told the user why).
+    // Opens the page of a row, selects its match and hands the focus to the text; false
+    // when the page could not be opened (the page store has told the user why).
     bool openRow(int row);
     int rowCount() const;
     QString statusText() const;
@@ -52,6 +53,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void queryEdited();
@@ -67,6 +69,8 @@ private:
     QPointer<QTextEdit> m_text;
     PageTextCache *m_cache;
     bool m_onTop = false;
+    bool m_hiddenWithOwner = false;
+    bool m_selectQuery = false; // once the window is active
 
     QLineEdit *tQuery;
     QListView *lMatches;

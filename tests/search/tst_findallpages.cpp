@@ -129,14 +129,25 @@ void TestFindAllPages::queryOpensTheMatch()
     QVERIFY(text->verticalScrollBar()->value() > 0);
     QVERIFY(text->viewport()->rect().contains(text->cursorRect()));
     QVERIFY(messages.shown.isEmpty());
+    QVERIFY(!find->isVisible());
 
-    // A page name is a match too: the query opens it as the page menu would.
-    query->selectAll();
+    // The window comes back with its query and rows; a page name is a match too, so the
+    // query opens that page as the page menu would.
+    QCOMPARE(FindAllPages::open(&pages, text, &window, false), find);
+    QVERIFY(QTest::qWaitForWindowActive(find));
+    QCOMPARE(query->selectedText(), QStringLiteral("ЕЖИК"));
+    QTRY_COMPARE(rows->rowCount(), 2); // the page left is read again, as saved
     typeText(query, QStringLiteral("альф"));
     QTest::keyClick(query, Qt::Key_Return);
     QCOMPARE(pages.currentPagePath(), folder.path(QStringLiteral("Альфа.rtf")));
     QCOMPARE(text->toPlainText(), QStringLiteral("nothing here"));
 
+    // It goes with its owner and comes back with it; Escape closes it.
+    FindAllPages::open(&pages, text, &window, false);
+    window.hide();
+    QVERIFY(!find->isVisible());
+    window.show();
+    QVERIFY(find->isVisible());
     QTest::keyClick(query, Qt::Key_Escape);
     QVERIFY(!find->isVisible());
 }
