@@ -40,7 +40,7 @@ QVariant HitModel::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole && role != HitDelegate::LineRole &&
         role != HitDelegate::MarkStartRole && role != HitDelegate::MarkLengthRole)
         return {};
-    const HitLine line = PageSearch::lineAround(page.text->text, hit.start, hit.length);
+    const HitLine line = PageSearch::lineAround(*page.text, hit.start, hit.length);
     switch (role) {
     case Qt::DisplayRole: // read by screen readers and tests; the delegate draws the row
         return page.name + QStringLiteral(": ") + line.text;

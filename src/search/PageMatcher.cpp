@@ -37,8 +37,8 @@ qsizetype PageMatcher::find(const PageText &page, int w, qsizetype from) const
 {
     const Word &word = m_words.at(w);
     const qsizetype n = word.bytes.size();
-    const char *base = page.folded.constData();
-    const qsizetype size = page.folded.size();
+    const char *base = page.folded().constData();
+    const qsizetype size = page.size();
     while (from >= 0 && from + n <= size) {
         const void *hit = memmem(base + from, size_t(size - from), word.bytes.constData(), size_t(n));
         if (!hit)
@@ -54,10 +54,10 @@ qsizetype PageMatcher::find(const PageText &page, int w, qsizetype from) const
 bool PageMatcher::matchesAt(const PageText &page, int w, qsizetype at) const
 {
     const Word &word = m_words.at(w);
-    if (at < 0 || at + word.folded.size() > page.text.size())
+    if (at < 0 || at + word.folded.size() > page.size())
         return false;
     for (qsizetype i = 0; i < word.folded.size(); ++i)
-        if (SearchFold::foldedChar(page.text.at(at + i)) != word.folded.at(i))
+        if (SearchFold::foldedChar(page.at(at + i)) != word.folded.at(i))
             return false;
     return true;
 }

@@ -101,7 +101,7 @@ SearchResult PageSearch::run(const PageMatcher &matcher, const QList<SearchPage>
     return result;
 }
 
-HitLine PageSearch::lineAround(const QString &text, qsizetype start, qsizetype length, int width)
+HitLine PageSearch::lineAround(const PageText &text, qsizetype start, qsizetype length, int width)
 {
     start = qBound<qsizetype>(0, start, text.size());
     length = qBound<qsizetype>(0, length, text.size() - start);

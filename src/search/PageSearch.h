@@ -50,6 +50,6 @@ class PageSearch
 public:
     static SearchResult run(const PageMatcher &matcher, const QList<SearchPage> &pages,
                             int maxHits, int maxHitsPerPage);
-    static HitLine lineAround(const QString &text, qsizetype start, qsizetype length,
+    static HitLine lineAround(const PageText &text, qsizetype start, qsizetype length,
                               int width = 90);
 };

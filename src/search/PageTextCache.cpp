@@ -1,6 +1,7 @@
 #include "search/PageTextCache.h"
 
 #include "platform/FileAccess.h"
+#include "platform/HeapTuning.h"
 #include "text/RtfFile.h"
 #include "text/RtfReader.h"
 
@@ -96,8 +97,11 @@ void PageTextCache::accept(const QList<Read> &reads)
     if (!changed.isEmpty())
         refresh(changed);
     emit pagesRead();
-    if (m_pending == 0)
+    if (m_pending == 0) {
+        // The documents the pages were read through are gone; their memory goes back.
+        HeapTuning::releaseUnused();
         emit allRead();
+    }
 }
 
 PageTextPtr PageTextCache::text(const QString &path) const

@@ -139,7 +139,7 @@ void TestPageMatcher::lineAroundALongLine()
     const QString text = QStringLiteral("first line\n") + QString(200, u'a') +
                          QStringLiteral(" NEEDLE ") + QString(200, u'b') + QStringLiteral("\nlast");
     const qsizetype at = text.indexOf(QStringLiteral("NEEDLE"));
-    const HitLine line = PageSearch::lineAround(text, at, 6, 60);
+    const HitLine line = PageSearch::lineAround(*PageText::make(text), at, 6, 60);
     QCOMPARE(line.text.mid(line.markStart, line.markLength), QStringLiteral("NEEDLE"));
     QVERIFY(line.text.startsWith(QChar(0x2026)));
     QVERIFY(line.text.endsWith(QChar(0x2026)));

@@ -34,8 +34,8 @@ void TestPageTextCache::changedFileIsReadAgain()
     const QStringList paths{folder.path(QStringLiteral("a.rtf")), folder.path(QStringLiteral("b.rtf"))};
     PageTextCache cache;
     QVERIFY(readAll(cache, paths));
-    QCOMPARE(cache.text(paths.at(0))->text, QStringLiteral("alpha"));
-    QCOMPARE(cache.text(paths.at(1))->text, QStringLiteral("beta"));
+    QCOMPARE(cache.text(paths.at(0))->toString(), QStringLiteral("alpha"));
+    QCOMPARE(cache.text(paths.at(1))->toString(), QStringLiteral("beta"));
 
     // Unchanged files are not read again.
     cache.refresh(paths);
@@ -50,8 +50,8 @@ void TestPageTextCache::changedFileIsReadAgain()
     cache.refresh(paths);
     QCOMPARE(cache.pendingCount(), 1);
     QVERIFY(readAll(cache, paths));
-    QCOMPARE(cache.text(paths.at(0))->text, QStringLiteral("gamma"));
-    QCOMPARE(cache.text(paths.at(1))->text, QStringLiteral("beta"));
+    QCOMPARE(cache.text(paths.at(0))->toString(), QStringLiteral("gamma"));
+    QCOMPARE(cache.text(paths.at(1))->toString(), QStringLiteral("beta"));
 
     // A page deleted is forgotten.
     QVERIFY(QFile::remove(paths.at(1)));
@@ -81,7 +81,7 @@ void TestPageTextCache::unreadablePagesAreSkipped()
     QVERIFY(!cache.text(pipe));
     QVERIFY(!cache.text(folder.path(QStringLiteral("folder.rtf"))));
     QVERIFY(cache.text(damaged)); // what can be read of it is searched
-    QCOMPARE(cache.text(good)->text, QStringLiteral("good text"));
+    QCOMPARE(cache.text(good)->toString(), QStringLiteral("good text"));
     // Reading writes nothing.
     QCOMPARE(folder.files(), before);
 }

@@ -6,6 +6,7 @@
 // search of a typed query in the window, and the memory the texts take.
 #include "ProcessCpu.h"
 #include "pages/PageController.h"
+#include "platform/HeapTuning.h"
 #include "platform/Messages.h"
 #include "search/FindAllPages.h"
 #include "search/PageSearch.h"
@@ -111,6 +112,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    HeapTuning::keepLargeBlocks(); // as the program does
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int pageCount = args.contains(QStringLiteral("--pages"))
@@ -227,7 +229,7 @@ int main(int argc, char **argv)
 
     qint64 chars = 0;
     for (const SearchPage &page : searched)
-        chars += page.text ? page.text->text.size() : 0;
+        chars += page.text ? page.text->size() : 0;
     std::printf("memory: texts held %.1f MB (%.2f x the files, %lld characters = %.1f MB as "
                 "UTF-16); process grew by %.1f MB (%.2f x the files)\n",
                 find->cache()->bytes() / 1e6, double(find->cache()->bytes()) / fileBytes,
