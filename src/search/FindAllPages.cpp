@@ -36,6 +36,8 @@ FindAllPages::FindAllPages(PageController *pages, QTextEdit *text, QWidget *pare
     lMatches->setModel(m_model);
     lMatches->setItemDelegate(new HitDelegate(lMatches));
     lMatches->setUniformItemSizes(true);
+    // A row is cut to the width of the list, never scrolled sideways.
+    lMatches->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lMatches->setFocusPolicy(Qt::ClickFocus);
     lStatus = new QLabel(this);
     lStatus->setObjectName(QStringLiteral("lStatus"));

@@ -73,7 +73,7 @@ void HitDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
 
 QSize HitDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
-    size.setHeight(QFontMetrics(option.font).height() + 6);
-    return size;
+    Q_UNUSED(index);
+    // As wide as the list makes it: the delegate cuts the line to fit.
+    return QSize(1, QFontMetrics(option.font).height() + 6);
 }
