@@ -1,19 +1,21 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <memory>
 
-// A page's plain text as the search keeps it: the text the editor shows (an offset in it
-// is a position in the page's document) and its folded bytes, searched instead of it.
-// A text of Latin and Cyrillic letters, as nearly every page is, is kept one byte a
-// character (in the Windows Cyrillic code page), so the pages take no more memory than
-// their files.
+// A page's plain text as the search keeps it: its folded bytes (SearchFold), searched
+// instead of the text, and what it takes to give the text back: every character that is
+// not the plain small letter its byte stands for (capitals, "ё", most punctuation beyond
+// ASCII, other scripts) is kept beside them with its place. Offsets are those of the
+// text the editor shows, so an offset is a position in the page's document. A page of
+// ordinary prose takes little more than a byte a character.
 class PageText
 {
 public:
-    static std::shared_ptr<const PageText> make(const QString &text);
+    static std::shared_ptr<const PageText> make(QStringView text);
 
     qsizetype size() const { return m_folded.size(); }
     QChar at(qsizetype i) const;
@@ -23,13 +25,14 @@ public:
     // The memory the text takes here.
     qsizetype bytes() const
     {
-        return m_narrow.size() + m_wide.size() * qsizetype(sizeof(QChar)) + m_folded.size();
+        return m_folded.size() + m_places.size() * qsizetype(sizeof(qint32)) +
+               m_chars.size() * qsizetype(sizeof(char16_t));
     }
 
 private:
-    QByteArray m_narrow; // the text in the code page, when every character has a byte
-    QString m_wide;      // else the text itself
     QByteArray m_folded;
+    QList<qint32> m_places; // ascending
+    QList<char16_t> m_chars;
 };
 
 using PageTextPtr = std::shared_ptr<const PageText>;

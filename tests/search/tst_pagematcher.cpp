@@ -16,6 +16,7 @@ private slots:
     void matches();
     void pagesInOrder();
     void lineAroundALongLine();
+    void textComesBackWhole();
 
 private:
     QTemporaryDir m_dir;
@@ -145,6 +146,23 @@ void TestPageMatcher::lineAroundALongLine()
     QVERIFY(line.text.endsWith(QChar(0x2026)));
     QVERIFY(line.text.size() <= 62);
     QVERIFY(!line.text.contains(u'\n'));
+}
+
+// The text is kept as its folded bytes and the characters they do not tell; what comes
+// back is the text, character for character, at every offset.
+void TestPageMatcher::textComesBackWhole()
+{
+    const QString text = QStringLiteral("Ёлка и ёж: «Привет», — WORLD K\u212A ŉ é Σίσυφος 😀 \uffff\t\n\u0000!");
+    const PageTextPtr page = PageText::make(text);
+    QCOMPARE(page->size(), text.size());
+    QCOMPARE(page->toString(), text);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        QCOMPARE(page->at(i), text.at(i));
+    QCOMPARE(page->mid(4, 5), text.mid(4, 5));
+    QCOMPARE(page->mid(text.size() - 3, 10), text.right(3));
+    // Ordinary prose (here a capital every 13 characters) takes under two bytes a character.
+    const QString prose = QString(QStringLiteral("Привет, мир. Hello world. ")).repeated(100);
+    QVERIFY(PageText::make(prose)->bytes() < prose.size() * 2);
 }
 
 QTEST_MAIN(TestPageMatcher)

@@ -1,8 +1,9 @@
 // searchbench: the search across all pages on 2 000 generated pages of 10 KB, run by hand.
-//   searchbench [--pages N] [--kb K] [--office] [--keep DIR]
+//   searchbench [--pages N] [--kb K] [--office | --latin] [--keep DIR]
 // Pages are written as the Windows rich edit control writes them (Cyrillic as \'hh,
 // formatting changes every few words); --office writes Cyrillic as \uN with a fallback,
-// as office suites do. Prints the first search (every page read), each keystroke's
+// as office suites do; --latin writes English words only (the most text a 10 KB file
+// holds). Prints the first search (every page read), each keystroke's
 // search of a typed query in the window, and the memory the texts take.
 #include "ProcessCpu.h"
 #include "pages/PageController.h"
@@ -25,6 +26,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <malloc.h>
 #include <cstdio>
 
 namespace {
@@ -58,7 +60,7 @@ QByteArray cyrillicRtf(const QString &word, bool office)
     return out;
 }
 
-QByteArray generatePage(int seed, qsizetype bytes, bool office, bool rare)
+QByteArray generatePage(int seed, qsizetype bytes, bool office, bool latinOnly, bool rare)
 {
     static const QStringList cyrillic = {
         QStringLiteral("Привет"), QStringLiteral("заметка"), QStringLiteral("страница"),
@@ -76,13 +78,13 @@ QByteArray generatePage(int seed, qsizetype bytes, bool office, bool rare)
                      "\\fcharset204 MS Sans Serif;}{\\f1\\fnil\\fcharset204 Arial;}}\r\n"
                      "{\\colortbl ;\\red255\\green0\\blue0;}\r\n\\viewkind4\\uc1\\pard\\f0\\fs17 ";
     if (rare)
-        rtf += cyrillicRtf(QStringLiteral("Кенгуру "), office);
+        rtf += latinOnly ? QByteArray("Kangaroo ") : cyrillicRtf(QStringLiteral("Кенгуру "), office);
     while (rtf.size() < bytes) {
         const int words = 5 + int(random.bounded(20));
         for (int w = 0; w < words && rtf.size() < bytes; ++w) {
             if (random.bounded(6) == 0)
                 rtf += formats[random.bounded(int(std::size(formats)))];
-            rtf += random.bounded(4) == 0
+            rtf += latinOnly || random.bounded(4) == 0
                        ? latin.at(random.bounded(int(latin.size()))).toLatin1()
                        : cyrillicRtf(cyrillic.at(random.bounded(int(cyrillic.size()))), office);
             rtf += ' ';
@@ -122,6 +124,7 @@ int main(int argc, char **argv)
                        ? args.value(args.indexOf(QStringLiteral("--kb")) + 1).toInt()
                        : 10;
     const bool office = args.contains(QStringLiteral("--office"));
+    const bool latinOnly = args.contains(QStringLiteral("--latin"));
     QTemporaryDir temp;
     const QString folder = args.contains(QStringLiteral("--keep"))
                                ? args.value(args.indexOf(QStringLiteral("--keep")) + 1)
@@ -135,12 +138,12 @@ int main(int argc, char **argv)
         QFile file(QDir(folder).filePath(name + QStringLiteral(".rtf")));
         if (!file.open(QIODevice::WriteOnly))
             return 1;
-        const QByteArray page = generatePage(i, qsizetype(kb) * 1024, office, i % 400 == 7);
+        const QByteArray page = generatePage(i, qsizetype(kb) * 1024, office, latinOnly, i % 400 == 7);
         file.write(page);
         fileBytes += page.size();
     }
     std::printf("%d pages, %.1f MB of RTF (%s)\n", pageCount, fileBytes / 1e6,
-                office ? "Cyrillic as \\uN" : "Cyrillic as \\'hh");
+                latinOnly ? "English only" : office ? "Cyrillic as \\uN" : "Cyrillic as \\'hh");
 
     // The program's own setting: the text window, the page store, the window.
     QTextEdit text;
@@ -157,7 +160,7 @@ int main(int argc, char **argv)
     const double cpuStart = processCpuMs();
     FindAllPages *find = FindAllPages::open(&pages, &text, nullptr, false);
     auto *query = find->findChild<QLineEdit *>(QStringLiteral("tQuery"));
-    query->setText(QStringLiteral("кенгуру"));
+    query->setText(latinOnly ? QStringLiteral("kangaroo") : QStringLiteral("кенгуру"));
     find->search();
     double firstRows = -1;
     QEventLoop loop;
@@ -235,6 +238,11 @@ int main(int argc, char **argv)
                 find->cache()->bytes() / 1e6, double(find->cache()->bytes()) / fileBytes,
                 qlonglong(chars), chars * 2 / 1e6, (rssKb() - rssBefore) / 1e3,
                 (rssKb() - rssBefore) * 1e3 / fileBytes);
+    {
+        const struct mallinfo2 info = mallinfo2();
+        std::printf("  heap: %.1f MB in use, %.1f MB free in the heap, RSS %.1f MB\n", info.uordblks / 1e6,
+                    info.fordblks / 1e6, rssKb() / 1e3);
+    }
     delete find;
     return 0;
 }
