@@ -65,6 +65,10 @@ FindAllPages::FindAllPages(PageController *pages, QTextEdit *text, QWidget *pare
     connect(m_cache, &PageTextCache::allRead, this, [this] {
         m_arrival.stop();
         search();
+        if (m_openWhenRead && isVisible()) {
+            m_openWhenRead = false;
+            openRow(currentRow());
+        }
     });
     if (m_text)
         connect(m_text->document(), &QTextDocument::contentsChanged, this,
@@ -128,6 +132,7 @@ void FindAllPages::changeEvent(QEvent *event)
 
 void FindAllPages::queryEdited()
 {
+    m_openWhenRead = false;
     m_pause.start();
 }
 
@@ -319,9 +324,15 @@ void FindAllPages::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Enter:
         if (m_pause.isActive())
             search(); // Enter right after typing opens the match of what was typed
-        openRow(currentRow());
+        // The best match is known once every page is read; a row the user chose is not
+        // waited for.
+        if (m_cache->pendingCount() > 0 && currentRow() <= 0)
+            m_openWhenRead = true;
+        else
+            openRow(currentRow());
         return;
     case Qt::Key_Escape:
+        m_openWhenRead = false;
         close();
         return;
     default:
@@ -343,6 +354,7 @@ bool FindAllPages::eventFilter(QObject *watched, QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
             key == Qt::Key_PageDown) {
+            m_openWhenRead = false;
             QCoreApplication::sendEvent(lMatches, event);
             return true;
         }

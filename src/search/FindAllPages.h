@@ -71,6 +71,7 @@ private:
     bool m_onTop = false;
     bool m_hiddenWithOwner = false;
     bool m_selectQuery = false; // once the window is active
+    bool m_openWhenRead = false; // Enter came while pages were being read
 
     QLineEdit *tQuery;
     QListView *lMatches;

@@ -29,8 +29,8 @@ xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "
 xdotool type --delay 60 'unsaved42 '
 xdotool key --delay 50 ctrl+shift+f
 find=$(wait_named "Поиск по всем страницам") || fail "Ctrl+Shift+F opened no search window"
+# Enter at once: the best match is opened once every page is read.
 xdotool type --delay 60 'KANGAROO'
-sleep 2 # the pause after typing, and the pages read
 xdotool key --delay 50 Return
 until_true "! xdotool search --onlyvisible --name '^Поиск по всем страницам\$' > /dev/null 2>&1" 10 \
     || fail "the search window stayed over the opened page"

@@ -108,22 +108,10 @@ void TestFindAllPages::queryOpensTheMatch()
     QCOMPARE(find->windowTitle(), QStringLiteral("Поиск по всем страницам"));
     auto *query = find->findChild<QLineEdit *>(QStringLiteral("tQuery"));
     QVERIFY(query);
+    // Query and Enter at once: the best match is opened once every page is read.
     typeText(query, QStringLiteral("ЕЖИК"));
-    QTRY_COMPARE(find->cache()->pendingCount(), 0);
-    QTRY_COMPARE(find->statusText(), QStringLiteral("Найдено страниц: 2"));
-    auto *list = find->findChild<QListView *>(QStringLiteral("lMatches"));
-    QAbstractItemModel *rows = list->model();
-    QCOMPARE(rows->rowCount(), 2);
-    QCOMPARE(rows->index(0, 0).data().toString(), QStringLiteral("Бета: Нашёл ЁЖИКА в лесу"));
-    QCOMPARE(rows->index(1, 0).data().toString(), QStringLiteral("Главная страница: main text и ежики"));
-
-    // The arrow keys in the query box move through the rows; Enter opens the one chosen.
-    QCOMPARE(list->currentIndex().row(), 0);
-    QTest::keyClick(query, Qt::Key_Down);
-    QCOMPARE(list->currentIndex().row(), 1);
-    QTest::keyClick(query, Qt::Key_Up);
     QTest::keyClick(query, Qt::Key_Return);
-    QCOMPARE(pages.currentPagePath(), folder.path(QStringLiteral("Бета.rtf")));
+    QTRY_COMPARE(pages.currentPagePath(), folder.path(QStringLiteral("Бета.rtf")));
     QCOMPARE(folder.read(mainFile), QStringLiteral("main text и ежики"));
     QCOMPARE(text->textCursor().selectedText(), QStringLiteral("ЁЖИК"));
     QVERIFY(text->verticalScrollBar()->value() > 0);
@@ -131,15 +119,30 @@ void TestFindAllPages::queryOpensTheMatch()
     QVERIFY(messages.shown.isEmpty());
     QVERIFY(!find->isVisible());
 
-    // The window comes back with its query and rows; a page name is a match too, so the
-    // query opens that page as the page menu would.
+    // The window comes back with its query and rows, one per match with the line around
+    // it; the arrow keys in the query box choose a row.
     QCOMPARE(FindAllPages::open(&pages, text, &window, false), find);
     QVERIFY(QTest::qWaitForWindowActive(find));
     QCOMPARE(query->selectedText(), QStringLiteral("ЕЖИК"));
+    auto *list = find->findChild<QListView *>(QStringLiteral("lMatches"));
+    QAbstractItemModel *rows = list->model();
     QTRY_COMPARE(rows->rowCount(), 2); // the page left is read again, as saved
+    QCOMPARE(find->statusText(), QStringLiteral("Найдено страниц: 2"));
+    QCOMPARE(rows->index(0, 0).data().toString(), QStringLiteral("Бета: Нашёл ЁЖИКА в лесу"));
+    QCOMPARE(rows->index(1, 0).data().toString(), QStringLiteral("Главная страница: main text и ежики"));
+    QCOMPARE(list->currentIndex().row(), 0);
+    QTest::keyClick(query, Qt::Key_Down);
+    QCOMPARE(list->currentIndex().row(), 1);
+    QTest::keyClick(query, Qt::Key_Return); // a row chosen opens at once
+    QCOMPARE(pages.currentPagePath(), folder.path(mainFile));
+    QCOMPARE(text->textCursor().selectedText(), QStringLiteral("ежик"));
+
+    // A page name is a match too: the query opens that page as the page menu would.
+    FindAllPages::open(&pages, text, &window, false);
+    QVERIFY(QTest::qWaitForWindowActive(find));
     typeText(query, QStringLiteral("альф"));
     QTest::keyClick(query, Qt::Key_Return);
-    QCOMPARE(pages.currentPagePath(), folder.path(QStringLiteral("Альфа.rtf")));
+    QTRY_COMPARE(pages.currentPagePath(), folder.path(QStringLiteral("Альфа.rtf")));
     QCOMPARE(text->toPlainText(), QStringLiteral("nothing here"));
 
     // It goes with its owner and comes back with it; Escape closes it.
