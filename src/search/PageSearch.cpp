@@ -73,6 +73,14 @@ SearchResult PageSearch::run(const PageMatcher &matcher, const QList<SearchPage>
         else if (holdsEach(matcher, page))
             byText.append(i);
     }
+    // Among the names, the page named so comes first, then those whose name starts so.
+    auto rank = [&](int i) {
+        const PageText &name = *pages.at(i).nameText;
+        if (!matcher.matchesAt(name, 0, 0))
+            return 2;
+        return matcher.wordCount() == 1 && name.size() == matcher.wordLength(0) ? 0 : 1;
+    };
+    std::stable_sort(byName.begin(), byName.end(), [&](int a, int b) { return rank(a) < rank(b); });
     result.pagesMatched = int(byName.size() + byText.size());
     auto add = [&](const SearchHit &hit) {
         if (result.hits.size() >= maxHits) {

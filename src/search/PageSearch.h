@@ -43,8 +43,8 @@ struct HitLine
 
 // Which pages hold every word of a query (each word in the name or in the text), in the
 // order shown: pages whose name holds all words first (the query doubles as "go to
-// page"), then the others, each group in the order given; a page's hits by position, its
-// name first.
+// page": the page named so, then names starting so, then the rest), then the others,
+// each group in the order given; a page's hits by position, its name first.
 class PageSearch
 {
 public:

@@ -128,6 +128,16 @@ void TestPageMatcher::pagesInOrder()
     QVERIFY(result.hits.at(0).inName);
     QCOMPARE(result.hits.at(1).start, 0);
 
+    // The page of that name goes first, then names that start so.
+    const QList<SearchPage> named{page(QStringLiteral("Архив работа"), QString()),
+                                  page(QStringLiteral("Работа летом"), QString()),
+                                  page(QStringLiteral("РАБОТА"), QString())};
+    result = PageSearch::run(PageMatcher(QStringLiteral("работа")), named, 100, 100);
+    QCOMPARE(result.hits.size(), 3);
+    QCOMPARE(result.hits.at(0).page, 2);
+    QCOMPARE(result.hits.at(1).page, 1);
+    QCOMPARE(result.hits.at(2).page, 0);
+
     // The rows stop at the limit; the pages are all counted.
     result = PageSearch::run(PageMatcher(QStringLiteral("о")), pages, 2, 100);
     QCOMPARE(result.hits.size(), 2);
