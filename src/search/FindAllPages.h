@@ -70,7 +70,7 @@ private:
     PageTextCache *m_cache;
     bool m_onTop = false;
     bool m_hiddenWithOwner = false;
-    bool m_selectQuery = false; // once the window is active
+    bool m_selectQuery = false;  // once the window is active
     bool m_openWhenRead = false; // Enter came while pages were being read
 
     QLineEdit *tQuery;
@@ -78,11 +78,11 @@ private:
     HitModel *m_model;
     QLabel *lStatus;
 
-    QTimer m_pause;   // after a keystroke
-    QTimer m_arrival; // pages coming in while they are read
-    QString m_query;  // of the rows shown
+    QTimer m_pause;      // after a keystroke
+    QTimer m_arrival;    // pages coming in while they are read
+    QString m_query;     // of the rows shown
     int m_pageCount = 0; // in the last search
-    PageTextPtr m_live; // the open page as the editor holds it; null once it changed
+    PageTextPtr m_live;  // the open page as the editor holds it; null once it changed
     QString m_livePath;
     QHash<QString, PageTextPtr> m_names;
 };

@@ -40,7 +40,8 @@ qsizetype PageMatcher::find(const PageText &page, int w, qsizetype from) const
     const char *base = page.folded().constData();
     const qsizetype size = page.size();
     while (from >= 0 && from + n <= size) {
-        const void *hit = memmem(base + from, size_t(size - from), word.bytes.constData(), size_t(n));
+        const void *hit =
+            memmem(base + from, size_t(size - from), word.bytes.constData(), size_t(n));
         if (!hit)
             return -1;
         const qsizetype at = static_cast<const char *>(hit) - base;

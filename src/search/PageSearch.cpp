@@ -34,9 +34,8 @@ QList<SearchHit> textHits(const PageMatcher &matcher, const PageText &text, int 
              at = matcher.find(text, w, at + matcher.wordLength(w)), ++found)
             hits.append({page, w, false, at, matcher.wordLength(w)});
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const SearchHit &a, const SearchHit &b) {
-        return a.start < b.start;
-    });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const SearchHit &a, const SearchHit &b) { return a.start < b.start; });
     if (hits.size() > limit)
         hits.resize(limit);
     return hits;

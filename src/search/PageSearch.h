@@ -48,8 +48,8 @@ struct HitLine
 class PageSearch
 {
 public:
-    static SearchResult run(const PageMatcher &matcher, const QList<SearchPage> &pages,
-                            int maxHits, int maxHitsPerPage);
+    static SearchResult run(const PageMatcher &matcher, const QList<SearchPage> &pages, int maxHits,
+                            int maxHitsPerPage);
     static HitLine lineAround(const PageText &text, qsizetype start, qsizetype length,
                               int width = 90);
 };

@@ -31,7 +31,9 @@ PageTextCache::~PageTextCache()
 
 PageTextCache::Stamp PageTextCache::stampOf(const QString &path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return {};
     return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
@@ -49,7 +51,7 @@ void PageTextCache::refresh(const QStringList &paths)
             continue;
         }
         if (entry.stamp == stamp)
-            continue; // read already, or unreadable and unchanged
+            continue;         // read already, or unreadable and unchanged
         if (stamp.size < 0) { // gone
             entry.stamp = stamp;
             entry.text.reset();

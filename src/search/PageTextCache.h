@@ -50,7 +50,7 @@ private:
     };
     struct Entry
     {
-        Stamp stamp;      // of the text held
+        Stamp stamp; // of the text held
         PageTextPtr text;
         bool reading = false;
         bool again = false; // changed while being read

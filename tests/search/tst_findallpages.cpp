@@ -1,7 +1,7 @@
-#include "pages/PageFolder.h"
 #include "editing/EditKeys.h"
 #include "editing/KeyTable.h"
 #include "pages/PageController.h"
+#include "pages/PageFolder.h"
 #include "platform/Messages.h"
 #include "search/FindAllPages.h"
 #include "search/PageTextCache.h"
@@ -47,10 +47,11 @@ void TestFindAllPages::keys_data()
     const auto ctrl = Qt::KeyboardModifiers(Qt::ControlModifier);
     const auto ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
     QTest::newRow("Ctrl+F") << int(Qt::Key_F) << ctrl << QString() << EditCommand::Find;
-    QTest::newRow("Ctrl+Shift+F") << int(Qt::Key_F) << ctrlShift << QString() << EditCommand::FindAllPages;
+    QTest::newRow("Ctrl+Shift+F") << int(Qt::Key_F) << ctrlShift << QString()
+                                  << EditCommand::FindAllPages;
     // X11 sends the control code as the text, in a Cyrillic layout too.
-    QTest::newRow("Ctrl+Shift+F on X11") << int(Qt::Key_F) << ctrlShift << QString(QChar(6))
-                                         << EditCommand::FindAllPages;
+    QTest::newRow("Ctrl+Shift+F on X11")
+        << int(Qt::Key_F) << ctrlShift << QString(QChar(6)) << EditCommand::FindAllPages;
     QTest::newRow("Ctrl+Shift+Ф, Cyrillic layout")
         << 0x0424 << ctrlShift << QString(QChar(6)) << EditCommand::FindAllPages;
     QTest::newRow("Ctrl+Shift+T") << int(Qt::Key_T) << ctrlShift << QString() << EditCommand::Tray;
@@ -129,7 +130,8 @@ void TestFindAllPages::queryOpensTheMatch()
     QTRY_COMPARE(rows->rowCount(), 2); // the page left is read again, as saved
     QCOMPARE(find->statusText(), QStringLiteral("Найдено страниц: 2"));
     QCOMPARE(rows->index(0, 0).data().toString(), QStringLiteral("Бета: Нашёл ЁЖИКА в лесу"));
-    QCOMPARE(rows->index(1, 0).data().toString(), QStringLiteral("Главная страница: main text и ежики"));
+    QCOMPARE(rows->index(1, 0).data().toString(),
+             QStringLiteral("Главная страница: main text и ежики"));
     QCOMPARE(list->currentIndex().row(), 0);
     QTest::keyClick(query, Qt::Key_Down);
     QCOMPARE(list->currentIndex().row(), 1);

@@ -27,7 +27,8 @@ namespace {
 QByteArray cp1251Page(const QByteArray &body)
 {
     return "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}}"
-           "\\pard\\f0\\fs20 " + body + "\\par\r\n}\r\n";
+           "\\pard\\f0\\fs20 " +
+           body + "\\par\r\n}\r\n";
 }
 
 QByteArray plainPage(const QString &text)
@@ -57,21 +58,24 @@ void TestPageMatcher::matches_data()
     QTest::newRow("several words, one missing")
         << cp1251Page("milk \\'e8 bread") << QStringLiteral("bread cheese") << false;
     QTest::newRow("word split by formatting runs")
-        << cp1251Page("\\'cf\\'f0{\\b \\'e8\\'e2}\\i \\'e5\\'f2\\i0") << QStringLiteral("привет") << true;
-    QTest::newRow("Latin word split by runs") << plainPage("he{\\b ll}\\ul o\\ulnone  there") << "hello"
-                                              << true;
-    QTest::newRow("Unicode escapes") << plainPage("\\u1084?\\u1080?\\u1088? \\u1105?\\u1083?\\u1082?\\u1072?")
-                                     << QStringLiteral("МИР ЕЛКА") << true;
+        << cp1251Page("\\'cf\\'f0{\\b \\'e8\\'e2}\\i \\'e5\\'f2\\i0") << QStringLiteral("привет")
+        << true;
+    QTest::newRow("Latin word split by runs")
+        << plainPage("he{\\b ll}\\ul o\\ulnone  there") << "hello" << true;
+    QTest::newRow("Unicode escapes")
+        << plainPage("\\u1084?\\u1080?\\u1088? \\u1105?\\u1083?\\u1082?\\u1072?")
+        << QStringLiteral("МИР ЕЛКА") << true;
     QTest::newRow("a line break parts the word")
         << cp1251Page("\\'cf\\'f0\\'e8\\par \\'e2\\'e5\\'f2") << QStringLiteral("привет") << false;
     QTest::newRow("font names are not text") << cp1251Page("text") << "Arial" << false;
-    QTest::newRow("Greek, other case") << plainPage("\\u931?\\u943?\\u963?\\u965?\\u966?\\u959?\\u962?")
-                                       << QStringLiteral("σίσυφος") << true;
+    QTest::newRow("Greek, other case")
+        << plainPage("\\u931?\\u943?\\u963?\\u965?\\u966?\\u959?\\u962?")
+        << QStringLiteral("σίσυφος") << true;
     // é and ŉ share a byte of the folded text; the characters themselves decide.
-    QTest::newRow("a shared byte is checked") << plainPage("caf\\u233?") << QStringLiteral("caf\u0149")
-                                              << false;
-    QTest::newRow("plain text file in cp1251") << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2, \xec\xe8\xf0")
-                                               << QStringLiteral("МИР") << true;
+    QTest::newRow("a shared byte is checked")
+        << plainPage("caf\\u233?") << QStringLiteral("caf\u0149") << false;
+    QTest::newRow("plain text file in cp1251")
+        << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2, \xec\xe8\xf0") << QStringLiteral("МИР") << true;
     QTest::newRow("blank query finds nothing") << plainPage("text") << "  " << false;
 }
 
@@ -90,9 +94,10 @@ void TestPageMatcher::matches()
     QVERIFY(text);
 
     const PageMatcher matcher(query);
-    const SearchResult result =
-        PageSearch::run(matcher, {{QString(), QStringLiteral("Страница"), PageText::make(QStringLiteral("Страница")), text}},
-                        100, 100);
+    const SearchResult result = PageSearch::run(
+        matcher,
+        {{QString(), QStringLiteral("Страница"), PageText::make(QStringLiteral("Страница")), text}},
+        100, 100);
     QCOMPARE(result.pagesMatched, found ? 1 : 0);
     if (!found)
         return;
@@ -162,7 +167,8 @@ void TestPageMatcher::lineAroundALongLine()
 // back is the text, character for character, at every offset.
 void TestPageMatcher::textComesBackWhole()
 {
-    const QString text = QStringLiteral("Ёлка и ёж: «Привет», — WORLD K\u212A ŉ é Σίσυφος 😀 \uffff\t\n\u0000!");
+    const QString text =
+        QStringLiteral("Ёлка и ёж: «Привет», — WORLD K\u212A ŉ é Σίσυφος 😀 \uffff\t\n\u0000!");
     const PageTextPtr page = PageText::make(text);
     QCOMPARE(page->size(), text.size());
     QCOMPARE(page->toString(), text);

@@ -1,5 +1,5 @@
-#include "search/PageTextCache.h"
 #include "pages/PageFolder.h"
+#include "search/PageTextCache.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -31,7 +31,8 @@ void TestPageTextCache::changedFileIsReadAgain()
     PageFolder folder;
     folder.write(QStringLiteral("a.rtf"), QStringLiteral("alpha"));
     folder.write(QStringLiteral("b.rtf"), QStringLiteral("beta"));
-    const QStringList paths{folder.path(QStringLiteral("a.rtf")), folder.path(QStringLiteral("b.rtf"))};
+    const QStringList paths{folder.path(QStringLiteral("a.rtf")),
+                            folder.path(QStringLiteral("b.rtf"))};
     PageTextCache cache;
     QVERIFY(readAll(cache, paths));
     QCOMPARE(cache.text(paths.at(0))->toString(), QStringLiteral("alpha"));
@@ -45,7 +46,8 @@ void TestPageTextCache::changedFileIsReadAgain()
     folder.write(QStringLiteral("a.rtf"), QStringLiteral("gamma"));
     QFile file(paths.at(0));
     QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                             QFileDevice::FileModificationTime));
     file.close();
     cache.refresh(paths);
     QCOMPARE(cache.pendingCount(), 1);

@@ -21,13 +21,13 @@
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QStringEncoder>
-#include <QThread>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QThread>
 
 #include <algorithm>
-#include <malloc.h>
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -50,8 +50,7 @@ QByteArray cyrillicRtf(const QString &word, bool office)
             out.append(char(c.unicode()));
         else if (office)
             out += "\\u" + QByteArray::number(c.unicode()) + "\\'3f";
-        else
-        {
+        else {
             QStringEncoder encoder("windows-1251");
             const QByteArray byte = encoder.encode(QString(c));
             out += "\\'" + QByteArray::number(byte.at(0) & 0xff, 16);
@@ -63,22 +62,23 @@ QByteArray cyrillicRtf(const QString &word, bool office)
 QByteArray generatePage(int seed, qsizetype bytes, bool office, bool latinOnly, bool rare)
 {
     static const QStringList cyrillic = {
-        QStringLiteral("Привет"), QStringLiteral("заметка"), QStringLiteral("страница"),
-        QStringLiteral("купить"), QStringLiteral("хлеб"), QStringLiteral("молоко"),
-        QStringLiteral("встреча"), QStringLiteral("завтра"), QStringLiteral("ёжик"),
-        QStringLiteral("Работа"), QStringLiteral("позвонить"), QStringLiteral("срочно"),
-        QStringLiteral("понедельник"), QStringLiteral("список"), QStringLiteral("Москва")};
+        QStringLiteral("Привет"),      QStringLiteral("заметка"),   QStringLiteral("страница"),
+        QStringLiteral("купить"),      QStringLiteral("хлеб"),      QStringLiteral("молоко"),
+        QStringLiteral("встреча"),     QStringLiteral("завтра"),    QStringLiteral("ёжик"),
+        QStringLiteral("Работа"),      QStringLiteral("позвонить"), QStringLiteral("срочно"),
+        QStringLiteral("понедельник"), QStringLiteral("список"),    QStringLiteral("Москва")};
     static const QStringList latin = {QStringLiteral("meeting"), QStringLiteral("notes"),
-                                      QStringLiteral("Linux"), QStringLiteral("release"),
-                                      QStringLiteral("v2.5"), QStringLiteral("e-mail")};
-    static const char *const formats[] = {"\\b ", "\\b0 ", "\\i ", "\\i0 ", "\\ul ", "\\ulnone ",
-                                          "\\cf1 ", "\\cf0 ", "\\f1 ", "\\f0 "};
+                                      QStringLiteral("Linux"),   QStringLiteral("release"),
+                                      QStringLiteral("v2.5"),    QStringLiteral("e-mail")};
+    static const char *const formats[] = {"\\b ",      "\\b0 ",  "\\i ",   "\\i0 ", "\\ul ",
+                                          "\\ulnone ", "\\cf1 ", "\\cf0 ", "\\f1 ", "\\f0 "};
     QRandomGenerator random(quint32(seed) * 7919u + 1);
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fnil"
                      "\\fcharset204 MS Sans Serif;}{\\f1\\fnil\\fcharset204 Arial;}}\r\n"
                      "{\\colortbl ;\\red255\\green0\\blue0;}\r\n\\viewkind4\\uc1\\pard\\f0\\fs17 ";
     if (rare)
-        rtf += latinOnly ? QByteArray("Kangaroo ") : cyrillicRtf(QStringLiteral("Кенгуру "), office);
+        rtf +=
+            latinOnly ? QByteArray("Kangaroo ") : cyrillicRtf(QStringLiteral("Кенгуру "), office);
     while (rtf.size() < bytes) {
         const int words = 5 + int(random.bounded(20));
         for (int w = 0; w < words && rtf.size() < bytes; ++w) {
@@ -138,12 +138,15 @@ int main(int argc, char **argv)
         QFile file(QDir(folder).filePath(name + QStringLiteral(".rtf")));
         if (!file.open(QIODevice::WriteOnly))
             return 1;
-        const QByteArray page = generatePage(i, qsizetype(kb) * 1024, office, latinOnly, i % 400 == 7);
+        const QByteArray page =
+            generatePage(i, qsizetype(kb) * 1024, office, latinOnly, i % 400 == 7);
         file.write(page);
         fileBytes += page.size();
     }
     std::printf("%d pages, %.1f MB of RTF (%s)\n", pageCount, fileBytes / 1e6,
-                latinOnly ? "English only" : office ? "Cyrillic as \\uN" : "Cyrillic as \\'hh");
+                latinOnly ? "English only"
+                : office  ? "Cyrillic as \\uN"
+                          : "Cyrillic as \\'hh");
 
     // The program's own setting: the text window, the page store, the window.
     QTextEdit text;
@@ -221,12 +224,12 @@ int main(int argc, char **argv)
             matchTimes.append(t.nsecsElapsed() / 1e6);
         }
     }
-    std::printf("keystroke search in the window: median %.1f ms, max %.1f ms over %lld keystrokes\n",
-                median(times), *std::max_element(times.cbegin(), times.cend()),
-                qlonglong(times.size()));
-    std::printf("  CPU of the GUI thread: median %.1f ms, max %.1f ms; of it the files' times %.1f ms\n",
-                median(cpuTimes), *std::max_element(cpuTimes.cbegin(), cpuTimes.cend()),
-                median(statTimes));
+    std::printf(
+        "keystroke search in the window: median %.1f ms, max %.1f ms over %lld keystrokes\n",
+        median(times), *std::max_element(times.cbegin(), times.cend()), qlonglong(times.size()));
+    std::printf(
+        "  CPU of the GUI thread: median %.1f ms, max %.1f ms; of it the files' times %.1f ms\n",
+        median(cpuTimes), *std::max_element(cpuTimes.cbegin(), cpuTimes.cend()), median(statTimes));
     std::printf("  matching alone: median %.1f ms, max %.1f ms\n", median(matchTimes),
                 *std::max_element(matchTimes.cbegin(), matchTimes.cend()));
 
@@ -240,8 +243,8 @@ int main(int argc, char **argv)
                 (rssKb() - rssBefore) * 1e3 / fileBytes);
     {
         const struct mallinfo2 info = mallinfo2();
-        std::printf("  heap: %.1f MB in use, %.1f MB free in the heap, RSS %.1f MB\n", info.uordblks / 1e6,
-                    info.fordblks / 1e6, rssKb() / 1e3);
+        std::printf("  heap: %.1f MB in use, %.1f MB free in the heap, RSS %.1f MB\n",
+                    info.uordblks / 1e6, info.fordblks / 1e6, rssKb() / 1e3);
     }
     delete find;
     return 0;
