@@ -2,13 +2,16 @@
 
 #include "search/SearchFold.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cstring>
 
 PageMatcher::PageMatcher(const QString &query)
 {
     QString current;
-    auto addWord = [this](const QString &word) {
+    QSet<QString> seen; // a pasted text may hold thousands of words
+    auto addWord = [&](const QString &word) {
         if (word.isEmpty())
             return;
         Word w;
@@ -17,9 +20,9 @@ PageMatcher::PageMatcher(const QString &query)
             w.folded.append(SearchFold::foldedChar(c));
         w.bytes = SearchFold::foldedBytes(word);
         w.exact = std::all_of(w.bytes.cbegin(), w.bytes.cend(), SearchFold::isExact);
-        for (const Word &other : std::as_const(m_words))
-            if (other.folded == w.folded)
-                return;
+        if (seen.contains(w.folded))
+            return;
+        seen.insert(w.folded);
         m_words.append(w);
     };
     for (const QChar c : query) {
