@@ -25,9 +25,10 @@ public:
 private:
     struct Word
     {
-        QString folded;    // the characters compared
-        QByteArray bytes;  // their folded bytes
-        bool exact = true; // equal bytes mean equal characters
+        QString folded;       // the characters compared
+        QByteArray bytes;     // their folded bytes
+        bool exact = true;    // equal bytes mean equal characters
+        qsizetype anchor = 0; // the byte looked for first: the rarest in prose
     };
 
     QList<Word> m_words;

@@ -4,7 +4,8 @@
 // formatting changes every few words); --office writes Cyrillic as \uN with a fallback,
 // as office suites do; --latin writes English words only (the most text a 10 KB file
 // holds). Prints the first search (every page read), each keystroke's
-// search of a typed query in the window, and the memory the texts take.
+// search of a typed query in the window, and the memory the texts take; with
+// SEARCHBENCH_EACH set, the matching time of every keystroke too.
 #include "ProcessCpu.h"
 #include "pages/PageController.h"
 #include "platform/HeapTuning.h"
@@ -222,6 +223,8 @@ int main(int argc, char **argv)
             PageSearch::run(PageMatcher(q.left(n)), searched, FindAllPages::maxRows,
                             FindAllPages::maxRowsPerPage);
             matchTimes.append(t.nsecsElapsed() / 1e6);
+            if (qEnvironmentVariableIsSet("SEARCHBENCH_EACH"))
+                std::printf("    %-16s %.1f ms\n", qPrintable(q.left(n)), matchTimes.last());
         }
     }
     std::printf(
