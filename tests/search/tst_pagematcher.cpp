@@ -76,6 +76,8 @@ void TestPageMatcher::matches_data()
         << plainPage("caf\\u233?") << QStringLiteral("caf\u0149") << false;
     QTest::newRow("plain text file in cp1251")
         << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2, \xec\xe8\xf0") << QStringLiteral("МИР") << true;
+    QTest::newRow("a near miss before the word") << plainPage("kilk mxlk milk") << "MILK" << true;
+    QTest::newRow("near misses only") << plainPage("kilk mxlk mil k") << "milk" << false;
     QTest::newRow("blank query finds nothing") << plainPage("text") << "  " << false;
 }
 
