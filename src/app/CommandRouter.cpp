@@ -10,6 +10,7 @@
 #include "pages/PageController.h"
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
+#include "search/FindAllPages.h"
 #include "settings/SettingsDialog.h"
 #include "skin/SkinWindow.h"
 
@@ -51,7 +52,7 @@ void CommandRouter::wireSkin()
     });
     connect(full, &SkinWindow::characterKeyPressed, this,
             [this](const QString &text, int key, Qt::KeyboardModifiers modifiers) {
-                characterTyped(KeyTable::characterCode(key, modifiers, text));
+                keyCommand(KeyTable::commandFor(key, modifiers, text));
             });
 }
 
@@ -73,6 +74,10 @@ void CommandRouter::run(EditCommand command)
         break;
     case EditCommand::Find:
         showFind();
+        break;
+    case EditCommand::FindAllPages:
+        FindAllPages::open(m_t.pages, m_t.first->text(), m_t.first,
+                           m_t.settings->cAlTop->isChecked());
         break;
     case EditCommand::FormattingPanel:
         emit formattingPanelRequested();

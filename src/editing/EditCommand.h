@@ -22,4 +22,5 @@ enum class EditCommand {
     RunTask,
     Tray,
     Exit,
+    FindAllPages, // our own: the search across every page
 };

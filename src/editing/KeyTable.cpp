@@ -44,7 +44,15 @@ int KeyTable::characterCode(const QKeyEvent &event)
     return characterCode(event.key(), event.modifiers(), event.text());
 }
 
+EditCommand KeyTable::commandFor(int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    const int code = characterCode(key, modifiers, text);
+    if (code == 6 && modifiers.testFlag(Qt::ShiftModifier))
+        return EditCommand::FindAllPages;
+    return commandForCode(code);
+}
+
 EditCommand KeyTable::commandFor(const QKeyEvent &event)
 {
-    return commandForCode(characterCode(event));
+    return commandFor(event.key(), event.modifiers(), event.text());
 }

@@ -20,5 +20,8 @@ public:
     static int characterCode(int key, Qt::KeyboardModifiers modifiers, const QString &text);
     static int characterCode(const QKeyEvent &event);
 
+    // The command of a key press: the table's, and Ctrl+Shift+F for the search across all
+    // pages (Ctrl+F stays the find dialog).
+    static EditCommand commandFor(int key, Qt::KeyboardModifiers modifiers, const QString &text);
     static EditCommand commandFor(const QKeyEvent &event);
 };

@@ -19,6 +19,8 @@ PopupMenu::PopupMenu(QWidget *parent)
     addItem(this, "mnuTop", QStringLiteral(" &Настройки..."), QStringLiteral("Ctrl+O"), EditCommand::Settings,
             MenuPictures::settings());
     addItem(this, "mnuListProp", QStringLiteral(" &Свойства листа..."), {}, EditCommand::SheetProperties);
+    addItem(this, "mnuFindAll", QStringLiteral("Найти на всех страницах..."), QStringLiteral("Ctrl+Shift+F"),
+            EditCommand::FindAllPages);
 
     QMenu *other = addMenu(QStringLiteral(" &Дополнительно"));
     other->setObjectName(QStringLiteral("mnuOther"));

@@ -113,6 +113,24 @@ private slots:
         QVERIFY(topLevel(QStringLiteral("fFind")));
     }
 
+    // The search across all pages (ours): Ctrl+Shift+F in either window and the context
+    // menu open one window, above the others when the box asks for it.
+    void ctrlShiftFOpensFindAllPages()
+    {
+        m_program->settingsDialog()->cAlTop->setChecked(true);
+        QTest::keyClick(text(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        QWidget *find = topLevel(QStringLiteral("FindAllPages"));
+        QVERIFY(find);
+        QVERIFY(!topLevel(QStringLiteral("fFind")));
+        QVERIFY(onTop(find));
+        find->hide();
+        QTest::keyClick(m_program->skinWindow(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(topLevel(QStringLiteral("FindAllPages")), find);
+        find->hide();
+        m_program->commands()->menu()->findChild<QAction *>(QStringLiteral("mnuFindAll"))->trigger();
+        QCOMPARE(topLevel(QStringLiteral("FindAllPages")), find);
+    }
+
     void skinHelpButtonShowsTheOneAboutBox()
     {
         QVERIFY(!m_program->aboutBox());

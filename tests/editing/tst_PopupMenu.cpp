@@ -30,10 +30,12 @@ void TestPopupMenu::items_data()
     QTest::newRow("mnuFull") << 4 << "mnuFull" << " Переключить &режим\tCtrl+S" << true << EditCommand::SwitchMode;
     QTest::newRow("mnuTop") << 5 << "mnuTop" << " &Настройки...\tCtrl+O" << true << EditCommand::Settings;
     QTest::newRow("mnuListProp") << 6 << "mnuListProp" << " &Свойства листа..." << false << EditCommand::SheetProperties;
-    QTest::newRow("mnuOther") << 7 << "mnuOther" << " &Дополнительно" << false << EditCommand::None;
-    QTest::newRow("mnuSeparator2") << 8 << "mnuSeparator2" << "" << false << EditCommand::None;
-    QTest::newRow("mnuTray") << 9 << "mnuTray" << " В &трей\tCtrl+T" << true << EditCommand::Tray;
-    QTest::newRow("mnuExit") << 10 << "mnuExit" << " Вы&ход\tCtrl+Q" << true << EditCommand::Exit;
+    QTest::newRow("mnuFindAll") << 7 << "mnuFindAll" << "Найти на всех страницах...\tCtrl+Shift+F" << false
+                                << EditCommand::FindAllPages;
+    QTest::newRow("mnuOther") << 8 << "mnuOther" << " &Дополнительно" << false << EditCommand::None;
+    QTest::newRow("mnuSeparator2") << 9 << "mnuSeparator2" << "" << false << EditCommand::None;
+    QTest::newRow("mnuTray") << 10 << "mnuTray" << " В &трей\tCtrl+T" << true << EditCommand::Tray;
+    QTest::newRow("mnuExit") << 11 << "mnuExit" << " Вы&ход\tCtrl+Q" << true << EditCommand::Exit;
 }
 
 // The items stand in this order, each named, captioned and pictured as the table says, and
@@ -49,7 +51,7 @@ void TestPopupMenu::items()
     PopupMenu menu;
     QCOMPARE(menu.objectName(), QStringLiteral("mnuPopup"));
     const QList<QAction *> actions = menu.actions();
-    QCOMPARE(actions.size(), 11);
+    QCOMPARE(actions.size(), 12);
     QAction *action = actions.at(position);
     QCOMPARE(action->objectName(), name);
     QCOMPARE(action->isSeparator(), text.isEmpty());

@@ -1,0 +1,363 @@
+#include "search/FindAllPages.h"
+
+#include "pages/PageController.h"
+#include "platform/Twips.h"
+#include "search/HitDelegate.h"
+#include "search/HitModel.h"
+#include "search/PageTextCache.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QScreen>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <QWindow>
+
+FindAllPages::FindAllPages(PageController *pages, QTextEdit *text, QWidget *parent)
+    : QDialog(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_pages(pages), m_text(text), m_cache(new PageTextCache(this))
+{
+    setObjectName(QStringLiteral("FindAllPages"));
+    setWindowTitle(QStringLiteral("Поиск по всем страницам"));
+    setModal(false);
+    const double twips = Twips::perPixel(logicalDpiX());
+    resize(Twips::toPixels(9000, twips), Twips::toPixels(6000, twips));
+
+    tQuery = new QLineEdit(this);
+    tQuery->setObjectName(QStringLiteral("tQuery"));
+    lMatches = new QListView(this);
+    lMatches->setObjectName(QStringLiteral("lMatches"));
+    m_model = new HitModel(this);
+    lMatches->setModel(m_model);
+    lMatches->setItemDelegate(new HitDelegate(lMatches));
+    lMatches->setUniformItemSizes(true);
+    // A row is cut to the width of the list, never scrolled sideways.
+    lMatches->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lMatches->setFocusPolicy(Qt::ClickFocus);
+    lStatus = new QLabel(this);
+    lStatus->setObjectName(QStringLiteral("lStatus"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 4);
+    layout->setSpacing(4);
+    layout->addWidget(tQuery);
+    layout->addWidget(lMatches, 1);
+    layout->addWidget(lStatus);
+    tQuery->installEventFilter(this);
+    if (parent)
+        parent->installEventFilter(this);
+
+    // Timers run only while something is typed or read: nothing ticks while idle.
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(pauseMs);
+    m_arrival.setSingleShot(true);
+    m_arrival.setInterval(300);
+    connect(&m_pause, &QTimer::timeout, this, &FindAllPages::search);
+    connect(&m_arrival, &QTimer::timeout, this, &FindAllPages::search);
+    connect(tQuery, &QLineEdit::textEdited, this, &FindAllPages::queryEdited);
+    connect(lMatches, &QListView::doubleClicked, this,
+            [this](const QModelIndex &index) { openRow(index.row()); });
+    connect(m_cache, &PageTextCache::pagesRead, this, &FindAllPages::pagesArrived);
+    connect(m_cache, &PageTextCache::allRead, this, [this] {
+        m_arrival.stop();
+        search();
+        if (m_openWhenRead && isVisible()) {
+            m_openWhenRead = false;
+            openRow(currentRow());
+        }
+    });
+    if (m_text)
+        connect(m_text->document(), &QTextDocument::contentsChanged, this,
+                [this] { m_live.reset(); });
+}
+
+FindAllPages::~FindAllPages() = default;
+
+FindAllPages *FindAllPages::open(PageController *pages, QTextEdit *text, QWidget *parent,
+                                 bool alwaysOnTop)
+{
+    FindAllPages *window =
+        parent ? parent->findChild<FindAllPages *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!window) {
+        window = new FindAllPages(pages, text, parent);
+        if (const QScreen *screen = parent ? parent->screen() : window->screen()) {
+            QRect frame = window->frameGeometry();
+            frame.moveCenter(screen->geometry().center());
+            window->move(frame.topLeft());
+        }
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    window->tQuery->setFocus();
+    window->tQuery->selectAll();
+    window->m_selectQuery = true;
+    if (alwaysOnTop)
+        window->setAlwaysOnTop(true);
+    return window;
+}
+
+void FindAllPages::setAlwaysOnTop(bool on)
+{
+    m_onTop = on;
+    if (QWindow *window = windowHandle())
+        window->setFlag(Qt::WindowStaysOnTopHint, on);
+    else
+        setWindowFlag(Qt::WindowStaysOnTopHint, on);
+}
+
+// Opening is the first use: the pages are read while the user types the query.
+void FindAllPages::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    collectPages();
+    if (!tQuery->text().isEmpty())
+        search();
+}
+
+// The query typed next replaces the last one, whatever the activation did to the focus.
+void FindAllPages::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_selectQuery) {
+        m_selectQuery = false;
+        tQuery->setFocus();
+        tQuery->selectAll();
+    }
+}
+
+void FindAllPages::queryEdited()
+{
+    m_openWhenRead = false;
+    m_pause.start();
+}
+
+void FindAllPages::pagesArrived()
+{
+    if (!m_arrival.isActive() && !tQuery->text().trimmed().isEmpty())
+        m_arrival.start();
+    if (m_model->hitCount() == 0)
+        lStatus->setText(statusText());
+}
+
+// The menu's pages in its order, each with what is known of its text; files changed
+// since they were read are read again meanwhile.
+QList<SearchPage> FindAllPages::collectPages()
+{
+    QList<SearchPage> pages;
+    if (!m_pages)
+        return pages;
+    const PageStore &store = m_pages->store();
+    const QString current = QDir::cleanPath(store.currentPagePath());
+    QStringList paths;
+    for (int k = 1; k <= store.pageCount(); ++k) {
+        if (store.entry(k).hidden)
+            continue;
+        const QString path = store.entryPath(k);
+        const QString &name = store.entry(k).name;
+        pages.append({path, name, nameText(name), {}});
+        if (path != current)
+            paths.append(path);
+    }
+    m_cache->refresh(paths);
+    for (SearchPage &page : pages)
+        page.text = page.path == current ? liveText() : m_cache->text(page.path);
+    m_pageCount = int(pages.size());
+    return pages;
+}
+
+PageTextPtr FindAllPages::liveText()
+{
+    if (!m_text || !m_pages)
+        return {};
+    const QString path = m_pages->currentPagePath();
+    if (!m_live || m_livePath != path) {
+        m_live = PageText::make(m_text->document()->toPlainText());
+        m_livePath = path;
+    }
+    return m_live;
+}
+
+PageTextPtr FindAllPages::nameText(const QString &name)
+{
+    PageTextPtr &text = m_names[name];
+    if (!text)
+        text = PageText::make(name);
+    return text;
+}
+
+void FindAllPages::search()
+{
+    m_pause.stop();
+    const QString query = tQuery->text();
+    const QList<SearchPage> pages = collectPages();
+    const PageMatcher matcher(query);
+    const SearchResult result = PageSearch::run(matcher, pages, maxRows, maxRowsPerPage);
+
+    // The row chosen stays chosen while more pages come in for the same query.
+    int keep = 0;
+    const int chosenRow = currentRow();
+    if (query == m_query && chosenRow > 0) {
+        const SearchHit chosen = m_model->hit(chosenRow);
+        const QString chosenPath = m_model->pathOf(chosen);
+        for (int i = 0; i < result.hits.size(); ++i) {
+            const SearchHit &hit = result.hits.at(i);
+            if (pages.at(hit.page).path == chosenPath && hit.start == chosen.start &&
+                hit.inName == chosen.inName) {
+                keep = i;
+                break;
+            }
+        }
+    }
+    m_query = query;
+    m_model->setResult(pages, result.hits);
+    if (!result.hits.isEmpty())
+        lMatches->setCurrentIndex(m_model->index(keep));
+
+    QString status;
+    if (m_cache->pendingCount() > 0)
+        status = QStringLiteral("Чтение страниц: %1 из %2")
+                     .arg(m_pageCount - m_cache->pendingCount())
+                     .arg(m_pageCount);
+    else if (!matcher.isEmpty() && result.pagesMatched == 0)
+        status = QStringLiteral("Ничего не найдено");
+    else if (!matcher.isEmpty())
+        status = QStringLiteral("Найдено страниц: %1").arg(result.pagesMatched);
+    if (result.truncated)
+        status += QStringLiteral(" (показаны первые %1 совпадений)").arg(maxRows);
+    lStatus->setText(status);
+}
+
+int FindAllPages::rowCount() const
+{
+    return m_model->hitCount();
+}
+
+int FindAllPages::currentRow() const
+{
+    const QModelIndex index = lMatches->currentIndex();
+    return index.isValid() ? index.row() : -1;
+}
+
+QString FindAllPages::statusText() const
+{
+    if (m_cache->pendingCount() > 0 && m_model->hitCount() == 0)
+        return QStringLiteral("Чтение страниц: %1 из %2")
+            .arg(m_pageCount - m_cache->pendingCount())
+            .arg(m_pageCount);
+    return lStatus->text();
+}
+
+int FindAllPages::entryOf(const QString &path) const
+{
+    const PageStore &store = m_pages->store();
+    for (int k = 1; k <= store.pageCount(); ++k)
+        if (!store.entry(k).hidden && store.entryPath(k) == path)
+            return k;
+    return 0;
+}
+
+bool FindAllPages::openRow(int row)
+{
+    if (row < 0 || row >= m_model->hitCount() || !m_pages || !m_text)
+        return false;
+    const SearchHit hit = m_model->hit(row);
+    const QString path = m_model->pathOf(hit);
+    if (path != QDir::cleanPath(m_pages->currentPagePath())) {
+        const int k = entryOf(path);
+        // The page was deleted since the search: show what is there now.
+        if (k == 0) {
+            search();
+            return false;
+        }
+        // Saves the open page first; a page that cannot be saved or read is explained
+        // by the page store, and nothing changes.
+        if (!m_pages->switchPage(k))
+            return false;
+    }
+    selectMatch(hit, PageMatcher(m_query));
+    // Out of the way of the match; the next opening shows the same rows.
+    hide();
+    QWidget *window = m_text->window();
+    window->raise();
+    window->activateWindow();
+    m_text->setFocus();
+    return true;
+}
+
+// The text of the page as now opened may differ from the one searched (the file changed
+// in between): the match nearest to the one chosen is selected then.
+void FindAllPages::selectMatch(const SearchHit &hit, const PageMatcher &matcher)
+{
+    QTextCursor cursor(m_text->document());
+    if (!hit.inName && hit.word < matcher.wordCount()) {
+        const PageTextPtr text = liveText();
+        qsizetype at = hit.start;
+        if (!matcher.matchesAt(*text, hit.word, at)) {
+            qsizetype best = -1;
+            for (qsizetype i = matcher.find(*text, hit.word); i >= 0;
+                 i = matcher.find(*text, hit.word, i + 1)) {
+                if (best < 0 || qAbs(i - hit.start) < qAbs(best - hit.start))
+                    best = i;
+                if (i > hit.start)
+                    break;
+            }
+            at = best;
+        }
+        if (at >= 0) {
+            cursor.setPosition(int(at));
+            cursor.setPosition(int(at + matcher.wordLength(hit.word)), QTextCursor::KeepAnchor);
+        }
+    }
+    m_text->setTextCursor(cursor);
+    m_text->ensureCursorVisible();
+}
+
+void FindAllPages::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_pause.isActive())
+            search(); // Enter right after typing opens the match of what was typed
+        // The best match is known once every page is read; a row the user chose is not
+        // waited for.
+        if (m_cache->pendingCount() > 0 && currentRow() <= 0)
+            m_openWhenRead = true;
+        else
+            openRow(currentRow());
+        return;
+    case Qt::Key_Escape:
+        m_openWhenRead = false;
+        close();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+// The arrow and page keys in the query box move through the rows.
+bool FindAllPages::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parent() && event->type() == QEvent::Hide && isVisible()) {
+        m_hiddenWithOwner = true;
+        hide();
+    } else if (watched == parent() && event->type() == QEvent::Show && m_hiddenWithOwner) {
+        m_hiddenWithOwner = false;
+        show();
+    }
+    if (watched == tQuery && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+            key == Qt::Key_PageDown) {
+            m_openWhenRead = false;
+            QCoreApplication::sendEvent(lMatches, event);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,135 @@
+#include "search/PageTextCache.h"
+
+#include "platform/FileAccess.h"
+#include "platform/HeapTuning.h"
+#include "text/RtfFile.h"
+#include "text/RtfReader.h"
+
+#include <QFile>
+#include <QRunnable>
+#include <QTextDocument>
+
+#include <sys/stat.h>
+
+namespace {
+// Pages read per task: few enough that results come in while the rest is read, many
+// enough that posting them back costs nothing.
+constexpr qsizetype pagesPerTask = 16;
+} // namespace
+
+PageTextCache::PageTextCache(QObject *parent) : QObject(parent)
+{
+    m_pool.setObjectName(QStringLiteral("PageTextCache"));
+}
+
+PageTextCache::~PageTextCache()
+{
+    m_stop->store(true);
+    m_pool.clear();
+    m_pool.waitForDone();
+}
+
+PageTextCache::Stamp PageTextCache::stampOf(const QString &path)
+{
+    struct stat st
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            quint64(st.st_ino)};
+}
+
+void PageTextCache::refresh(const QStringList &paths)
+{
+    QList<Read> reads;
+    for (const QString &path : paths) {
+        const Stamp stamp = stampOf(path);
+        Entry &entry = m_entries[path];
+        if (entry.reading) {
+            entry.again = true;
+            continue;
+        }
+        if (entry.stamp == stamp)
+            continue;         // read already, or unreadable and unchanged
+        if (stamp.size < 0) { // gone
+            entry.stamp = stamp;
+            entry.text.reset();
+            continue;
+        }
+        entry.reading = true;
+        reads.append({path, stamp, {}});
+    }
+    startReading(reads);
+}
+
+void PageTextCache::startReading(const QList<Read> &reads)
+{
+    m_pending += int(reads.size());
+    for (qsizetype i = 0; i < reads.size(); i += pagesPerTask) {
+        QList<Read> batch = reads.mid(i, pagesPerTask);
+        std::shared_ptr<std::atomic_bool> stop = m_stop;
+        m_pool.start([this, batch = std::move(batch), stop]() mutable {
+            for (Read &read : batch) {
+                if (stop->load())
+                    return;
+                read.text = readFile(read.path);
+            }
+            // Queued to the cache's thread; dropped if the cache is gone by then.
+            QMetaObject::invokeMethod(
+                this, [this, batch = std::move(batch)] { accept(batch); }, Qt::QueuedConnection);
+        });
+    }
+}
+
+void PageTextCache::accept(const QList<Read> &reads)
+{
+    QStringList changed;
+    for (const Read &read : reads) {
+        Entry &entry = m_entries[read.path];
+        entry.reading = false;
+        entry.stamp = read.stamp;
+        entry.text = read.text;
+        if (entry.again) {
+            entry.again = false;
+            changed.append(read.path);
+        }
+    }
+    m_pending -= int(reads.size());
+    if (!changed.isEmpty())
+        refresh(changed);
+    emit pagesRead();
+    if (m_pending == 0) {
+        // The documents the pages were read through are gone; their memory goes back.
+        HeapTuning::releaseUnused();
+        emit allRead();
+    }
+}
+
+PageTextPtr PageTextCache::text(const QString &path) const
+{
+    const auto it = m_entries.constFind(path);
+    return it == m_entries.cend() ? PageTextPtr() : it->text;
+}
+
+qsizetype PageTextCache::bytes() const
+{
+    qsizetype total = 0;
+    for (const Entry &entry : m_entries)
+        if (entry.text)
+            total += entry.text->bytes();
+    return total;
+}
+
+PageTextPtr PageTextCache::readFile(const QString &path)
+{
+    // Pipes, devices and folders named like a page are never opened.
+    if (FileAccess::kind(path) != FileAccess::Kind::Regular)
+        return {};
+    const std::optional<QByteArray> data = FileAccess::read(path, RtfFile::maxFileBytes);
+    if (!data)
+        return {};
+    QTextDocument document;
+    RtfReader::read(*data, &document);
+    return PageText::make(document.toPlainText());
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "search/PageText.h"
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
+
+// The plain text of every page, kept in memory for searching. A page is read on first
+// use and again when its file's size or modification time changes; reading happens on
+// worker threads, so a thousand pages never freeze the window, and it only ever reads.
+class PageTextCache : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PageTextCache(QObject *parent = nullptr);
+    ~PageTextCache() override;
+
+    // Starts reading the files among `paths` that are new or changed since they were read.
+    void refresh(const QStringList &paths);
+    // Null while the page is not read yet, and for a file that cannot be read.
+    PageTextPtr text(const QString &path) const;
+    // Pages asked for and not read yet.
+    int pendingCount() const { return m_pending; }
+    // The memory the texts take.
+    qsizetype bytes() const;
+
+    // A page file's text as the editor would show it; null for anything that is not a
+    // readable regular file. Runs on any thread.
+    static PageTextPtr readFile(const QString &path);
+
+signals:
+    // Some pages arrived; `allRead` once nothing is left to read.
+    void pagesRead();
+    void allRead();
+
+private:
+    // What tells a changed file: its size and modification time (and the file itself, for
+    // one replaced by another of the same size within the same instant).
+    struct Stamp
+    {
+        qint64 size = -1;
+        qint64 modifiedNs = -1;
+        quint64 inode = 0;
+        bool operator==(const Stamp &) const = default;
+    };
+    struct Entry
+    {
+        Stamp stamp; // of the text held
+        PageTextPtr text;
+        bool reading = false;
+        bool again = false; // changed while being read
+    };
+    struct Read
+    {
+        QString path;
+        Stamp stamp;
+        PageTextPtr text;
+    };
+
+    static Stamp stampOf(const QString &path);
+    void startReading(const QList<Read> &reads);
+    void accept(const QList<Read> &reads);
+
+    QHash<QString, Entry> m_entries;
+    int m_pending = 0;
+    std::shared_ptr<std::atomic_bool> m_stop = std::make_shared<std::atomic_bool>(false);
+    QThreadPool m_pool;
+};

@@ -1,0 +1,254 @@
+// searchbench: the search across all pages on 2 000 generated pages of 10 KB, run by hand.
+//   searchbench [--pages N] [--kb K] [--office | --latin] [--keep DIR]
+// Pages are written as the Windows rich edit control writes them (Cyrillic as \'hh,
+// formatting changes every few words); --office writes Cyrillic as \uN with a fallback,
+// as office suites do; --latin writes English words only (the most text a 10 KB file
+// holds). Prints the first search (every page read), each keystroke's
+// search of a typed query in the window, and the memory the texts take; with
+// SEARCHBENCH_EACH set, the matching time of every keystroke too.
+#include "ProcessCpu.h"
+#include "pages/PageController.h"
+#include "platform/HeapTuning.h"
+#include "platform/Messages.h"
+#include "search/FindAllPages.h"
+#include "search/PageSearch.h"
+#include "search/PageTextCache.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <malloc.h>
+
+namespace {
+
+long rssKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+QByteArray cyrillicRtf(const QString &word, bool office)
+{
+    QByteArray out;
+    for (const QChar c : word) {
+        if (c.unicode() < 0x80)
+            out.append(char(c.unicode()));
+        else if (office)
+            out += "\\u" + QByteArray::number(c.unicode()) + "\\'3f";
+        else {
+            QStringEncoder encoder("windows-1251");
+            const QByteArray byte = encoder.encode(QString(c));
+            out += "\\'" + QByteArray::number(byte.at(0) & 0xff, 16);
+        }
+    }
+    return out;
+}
+
+QByteArray generatePage(int seed, qsizetype bytes, bool office, bool latinOnly, bool rare)
+{
+    static const QStringList cyrillic = {
+        QStringLiteral("Привет"),      QStringLiteral("заметка"),   QStringLiteral("страница"),
+        QStringLiteral("купить"),      QStringLiteral("хлеб"),      QStringLiteral("молоко"),
+        QStringLiteral("встреча"),     QStringLiteral("завтра"),    QStringLiteral("ёжик"),
+        QStringLiteral("Работа"),      QStringLiteral("позвонить"), QStringLiteral("срочно"),
+        QStringLiteral("понедельник"), QStringLiteral("список"),    QStringLiteral("Москва")};
+    static const QStringList latin = {QStringLiteral("meeting"), QStringLiteral("notes"),
+                                      QStringLiteral("Linux"),   QStringLiteral("release"),
+                                      QStringLiteral("v2.5"),    QStringLiteral("e-mail")};
+    static const char *const formats[] = {"\\b ",      "\\b0 ",  "\\i ",   "\\i0 ", "\\ul ",
+                                          "\\ulnone ", "\\cf1 ", "\\cf0 ", "\\f1 ", "\\f0 "};
+    QRandomGenerator random(quint32(seed) * 7919u + 1);
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fnil"
+                     "\\fcharset204 MS Sans Serif;}{\\f1\\fnil\\fcharset204 Arial;}}\r\n"
+                     "{\\colortbl ;\\red255\\green0\\blue0;}\r\n\\viewkind4\\uc1\\pard\\f0\\fs17 ";
+    if (rare)
+        rtf +=
+            latinOnly ? QByteArray("Kangaroo ") : cyrillicRtf(QStringLiteral("Кенгуру "), office);
+    while (rtf.size() < bytes) {
+        const int words = 5 + int(random.bounded(20));
+        for (int w = 0; w < words && rtf.size() < bytes; ++w) {
+            if (random.bounded(6) == 0)
+                rtf += formats[random.bounded(int(std::size(formats)))];
+            rtf += latinOnly || random.bounded(4) == 0
+                       ? latin.at(random.bounded(int(latin.size()))).toLatin1()
+                       : cyrillicRtf(cyrillic.at(random.bounded(int(cyrillic.size()))), office);
+            rtf += ' ';
+        }
+        rtf += "\\par\r\n";
+    }
+    rtf += "}\r\n";
+    return rtf;
+}
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    HeapTuning::keepLargeBlocks(); // as the program does
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int pageCount = args.contains(QStringLiteral("--pages"))
+                              ? args.value(args.indexOf(QStringLiteral("--pages")) + 1).toInt()
+                              : 2000;
+    const int kb = args.contains(QStringLiteral("--kb"))
+                       ? args.value(args.indexOf(QStringLiteral("--kb")) + 1).toInt()
+                       : 10;
+    const bool office = args.contains(QStringLiteral("--office"));
+    const bool latinOnly = args.contains(QStringLiteral("--latin"));
+    QTemporaryDir temp;
+    const QString folder = args.contains(QStringLiteral("--keep"))
+                               ? args.value(args.indexOf(QStringLiteral("--keep")) + 1)
+                               : temp.path();
+    QDir().mkpath(folder);
+
+    qint64 fileBytes = 0;
+    for (int i = 0; i < pageCount; ++i) {
+        const QString name = i == 0 ? QStringLiteral("Главная страница")
+                                    : QStringLiteral("Страница %1").arg(i, 4, 10, QLatin1Char('0'));
+        QFile file(QDir(folder).filePath(name + QStringLiteral(".rtf")));
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        const QByteArray page =
+            generatePage(i, qsizetype(kb) * 1024, office, latinOnly, i % 400 == 7);
+        file.write(page);
+        fileBytes += page.size();
+    }
+    std::printf("%d pages, %.1f MB of RTF (%s)\n", pageCount, fileBytes / 1e6,
+                latinOnly ? "English only"
+                : office  ? "Cyrillic as \\uN"
+                          : "Cyrillic as \\'hh");
+
+    // The program's own setting: the text window, the page store, the window.
+    QTextEdit text;
+    RecordedMessages messages;
+    PageController pages(&text, folder, &messages);
+    pages.setCurrentPagePath(QDir(folder).filePath(QStringLiteral("Главная страница.rtf")));
+    pages.fillPageMenu();
+    pages.loadCurrentPage();
+    const long rssBefore = rssKb();
+
+    // First search after start: the window opens, the query is typed, every page is read.
+    QElapsedTimer wall;
+    wall.start();
+    const double cpuStart = processCpuMs();
+    FindAllPages *find = FindAllPages::open(&pages, &text, nullptr, false);
+    auto *query = find->findChild<QLineEdit *>(QStringLiteral("tQuery"));
+    query->setText(latinOnly ? QStringLiteral("kangaroo") : QStringLiteral("кенгуру"));
+    find->search();
+    double firstRows = -1;
+    QEventLoop loop;
+    QObject::connect(find->cache(), &PageTextCache::pagesRead, &loop, [&] {
+        if (firstRows < 0)
+            firstRows = wall.nsecsElapsed() / 1e6;
+    });
+    QObject::connect(find->cache(), &PageTextCache::allRead, &loop, &QEventLoop::quit);
+    if (find->cache()->pendingCount() > 0)
+        loop.exec();
+    app.processEvents(); // the search that follows the last page
+    const double firstWall = wall.nsecsElapsed() / 1e6;
+    const double firstCpu = processCpuMs() - cpuStart;
+    std::printf("first search (every page read on %d threads): %.0f ms wall, %.0f ms CPU; "
+                "first pages in after %.0f ms; %d rows, \"%s\"\n",
+                QThread::idealThreadCount(), firstWall, firstCpu, firstRows, find->rowCount(),
+                qPrintable(find->statusText()));
+
+    // Later keystrokes: each prefix of a typed query searched as the window does it (the
+    // files' times looked at, every page matched, the rows filled).
+    const QStringList queries{QStringLiteral("молоко завтра"), QStringLiteral("ежик linux"),
+                              QStringLiteral("кенгуру"), QStringLiteral("Страница 01")};
+    QList<double> times;
+    QList<double> cpuTimes;
+    QList<double> matchTimes;
+    for (const QString &q : queries) {
+        for (int n = 1; n <= q.size(); ++n) {
+            query->setText(q.left(n));
+            QElapsedTimer t;
+            t.start();
+            const double cpu = threadCpuMs();
+            find->search();
+            cpuTimes.append(threadCpuMs() - cpu);
+            times.append(t.nsecsElapsed() / 1e6);
+        }
+    }
+    QStringList paths;
+    for (const PageEntry &entry : pages.store().pageList())
+        paths.append(QDir(folder).filePath(entry.fileName));
+    QList<double> statTimes;
+    for (int i = 0; i < 20; ++i) {
+        const double cpu = threadCpuMs();
+        find->cache()->refresh(paths);
+        statTimes.append(threadCpuMs() - cpu);
+    }
+    // The matching alone, without the rows and the file times.
+    QList<SearchPage> searched;
+    for (const PageEntry &entry : pages.store().pageList()) {
+        const QString path = QDir(folder).filePath(entry.fileName);
+        searched.append({path, entry.name, PageText::make(entry.name), find->cache()->text(path)});
+    }
+    for (const QString &q : queries) {
+        for (int n = 1; n <= q.size(); ++n) {
+            QElapsedTimer t;
+            t.start();
+            PageSearch::run(PageMatcher(q.left(n)), searched, FindAllPages::maxRows,
+                            FindAllPages::maxRowsPerPage);
+            matchTimes.append(t.nsecsElapsed() / 1e6);
+            if (qEnvironmentVariableIsSet("SEARCHBENCH_EACH"))
+                std::printf("    %-16s %.1f ms\n", qPrintable(q.left(n)), matchTimes.last());
+        }
+    }
+    std::printf(
+        "keystroke search in the window: median %.1f ms, max %.1f ms over %lld keystrokes\n",
+        median(times), *std::max_element(times.cbegin(), times.cend()), qlonglong(times.size()));
+    std::printf(
+        "  CPU of the GUI thread: median %.1f ms, max %.1f ms; of it the files' times %.1f ms\n",
+        median(cpuTimes), *std::max_element(cpuTimes.cbegin(), cpuTimes.cend()), median(statTimes));
+    std::printf("  matching alone: median %.1f ms, max %.1f ms\n", median(matchTimes),
+                *std::max_element(matchTimes.cbegin(), matchTimes.cend()));
+
+    qint64 chars = 0;
+    for (const SearchPage &page : searched)
+        chars += page.text ? page.text->size() : 0;
+    std::printf("memory: texts held %.1f MB (%.2f x the files, %lld characters = %.1f MB as "
+                "UTF-16); process grew by %.1f MB (%.2f x the files)\n",
+                find->cache()->bytes() / 1e6, double(find->cache()->bytes()) / fileBytes,
+                qlonglong(chars), chars * 2 / 1e6, (rssKb() - rssBefore) / 1e3,
+                (rssKb() - rssBefore) * 1e3 / fileBytes);
+    {
+        const struct mallinfo2 info = mallinfo2();
+        std::printf("  heap: %.1f MB in use, %.1f MB free in the heap, RSS %.1f MB\n",
+                    info.uordblks / 1e6, info.fordblks / 1e6, rssKb() / 1e3);
+    }
+    delete find;
+    return 0;
+}
