@@ -1,6 +1,6 @@
-#include "pages/RecoveryJournal.h"
+#include "storage/RecoveryJournal.h"
 
-#include "pages/JournalFormat.h"
+#include "storage/JournalFormat.h"
 #include "pages/PageStore.h"
 #include "platform/Clock.h"
 #include "text/RtfWriter.h"

@@ -1,8 +1,8 @@
-#include "pages/JournalRecovery.h"
+#include "storage/JournalRecovery.h"
 
 #include "pages/PageNames.h"
 #include "pages/PageStore.h"
-#include "pages/RecoveryJournal.h"
+#include "storage/RecoveryJournal.h"
 #include "text/RtfReader.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "JournalFixture.h"
-#include "pages/JournalRecovery.h"
+#include "storage/JournalRecovery.h"
 
 #include <QTest>
 #include <QTextBlock>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "PageFolder.h"
-#include "pages/JournalFormat.h"
+#include "pages/PageFolder.h"
+#include "storage/JournalFormat.h"
 #include "pages/PageNames.h"
 #include "pages/PageStore.h"
-#include "pages/RecoveryJournal.h"
+#include "storage/RecoveryJournal.h"
 #include "platform/FakeDesktop.h"
 #include "text/RtfReader.h"
 #include "text/RtfWriter.h"

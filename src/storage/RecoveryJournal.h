@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pages/JournalSchedule.h"
-#include "pages/JournalWriter.h"
+#include "storage/JournalSchedule.h"
+#include "storage/JournalWriter.h"
 
 #include <QObject>
 #include <QStringList>
