@@ -98,6 +98,7 @@ Program::Program(Platform platform, const QString &programFolder)
         {m_first, m_full, m_settings, m_listProp, m_mode.get(), m_exit.get(), m_pages}, m_edit,
         this);
     m_exit->setQuit([] { QCoreApplication::exit(0); });
+    m_pages->store().setClock(platform.clock);
     m_journal = new RecoveryJournal(&m_pages->store(), platform.clock, this);
     wireScheduler();
     wireTray();

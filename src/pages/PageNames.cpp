@@ -42,3 +42,13 @@ QString PageNames::backupPath(const QString &path)
 {
     return path.chopped(qMin(3, int(path.size()))) + QStringLiteral("bak");
 }
+
+bool PageNames::isPageFile(const QString &fileName)
+{
+    if (!fileName.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive) ||
+        fileName.size() <= 4)
+        return false;
+    // Hidden files (a sync client's ".syncthing.NAME.tmp" among them) and an office
+    // suite's lock files "~$NAME" are never pages; "*.part" and "*.tmp" do not end in .rtf.
+    return !fileName.startsWith(QLatin1Char('.')) && !fileName.startsWith(QStringLiteral("~$"));
+}

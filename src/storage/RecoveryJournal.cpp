@@ -1,6 +1,7 @@
 #include "storage/RecoveryJournal.h"
 
 #include "storage/JournalFormat.h"
+#include "storage/JournalPlace.h"
 #include "pages/PageStore.h"
 #include "platform/Clock.h"
 #include "text/RtfWriter.h"
@@ -12,7 +13,8 @@
 
 RecoveryJournal::RecoveryJournal(PageStore *store, const Clock *clock, QObject *parent,
                                  JournalWriter::Mode mode)
-    : QObject(parent), m_store(store), m_clock(clock), m_writer(mode)
+    : QObject(parent), m_store(store), m_clock(clock), m_writer(mode),
+      m_folder(JournalPlace::forProgramFolder(store->programFolder()))
 {
     m_timer.setObjectName(QStringLiteral("tJournal"));
     m_timer.setSingleShot(true);
@@ -133,7 +135,8 @@ void RecoveryJournal::discard()
 
 QString RecoveryJournal::newJournalPath(const QString &pagePath, qint64 t) const
 {
-    const QDir folder(m_store->programFolder());
+    const QDir folder(m_folder);
+    folder.mkpath(QStringLiteral("."));
     const QString page = QFileInfo(pagePath).fileName();
     QString path = folder.filePath(JournalFormat::fileNameFor(page, t));
     // A journal left by an earlier run for this page keeps its own file.

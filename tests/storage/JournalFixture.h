@@ -30,6 +30,10 @@ struct JournalFixture
         doc.setModified(false);
         store.setCurrentPagePath(folder.path(page));
         store.fillPageMenu();
+        // Journals stay in the test's folder; where the program keeps them is a rule of
+        // its own.
+        journal.setFolder(folder.dir.path());
+        store.setClock(&clock);
         journal.setActive(true);
     }
 
