@@ -236,6 +236,8 @@ void Program::recoverJournals()
     store.setPageLoaded(false);
     JournalRecovery::run(&store, m_journal, hooks);
     store.setPageLoaded(true);
+    // What other programs did to the page while the question was open.
+    m_pages->checkOutside();
     m_first->text()->setFocus();
 }
 

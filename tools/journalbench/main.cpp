@@ -119,6 +119,7 @@ int benchKeys(double mb, int seconds, bool withJournal)
     std::unique_ptr<RecoveryJournal> journal;
     if (withJournal) {
         journal = std::make_unique<RecoveryJournal>(&store, &clock);
+        journal->setFolder(dir.path()); // on the disk measured, and removed with it
         journal->setActive(true);
     }
     QApplication::processEvents();
