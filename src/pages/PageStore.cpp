@@ -4,13 +4,11 @@
 #include "platform/FileAccess.h"
 #include "platform/Clock.h"
 #include "platform/SafeSave.h"
-#include "storage/ConflictCopy.h"
 #include "text/RtfFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QTemporaryFile>
 
 PageStore::PageStore(const QString &programFolder, QTextDocument *document)
@@ -46,79 +44,14 @@ void PageStore::setCurrentPagePath(const QString &path)
     m_detector.remember(path);
 }
 
-static QStringList pageFiles(const QString &folder)
-{
-    QStringList files = QDir(folder).entryList({QStringLiteral("*.rtf")},
-                                               QDir::Files | QDir::Hidden, QDir::NoSort);
-    files.removeIf([](const QString &name) { return !PageNames::isPageFile(name); });
-    PageNames::sortFileList(files);
-    return files;
-}
-
 void PageStore::fillPageMenu()
 {
     m_entries.clear();
-    for (const QString &file : pageFiles(m_folder))
+    for (const QString &file : PageNames::listPages(m_folder))
         m_entries.append({PageNames::pageName(file), file});
     // The current page may come from the settings file rather than from the menu; its
     // entry is the one with its file.
     m_currentEntry = entryOf(m_currentPath);
-}
-
-bool PageStore::refreshPageList()
-{
-    const QStringList files = pageFiles(m_folder);
-    const QSet<QString> present(files.begin(), files.end());
-    const QString current = QDir::cleanPath(m_currentPath);
-    bool changed = false;
-    QSet<QString> listed;
-    // The first entry of a file shows it (one hidden by an earlier deletion shows again
-    // when the file comes back); the current page's entry stays while its file is away.
-    for (PageEntry &e : m_entries) {
-        const bool show = (present.contains(e.fileName) || pathOf(e.fileName) == current) &&
-                          !listed.contains(e.fileName);
-        if (e.hidden == show) {
-            e.hidden = !show;
-            changed = true;
-        }
-        if (show)
-            listed.insert(e.fileName);
-    }
-    for (const QString &file : files) {
-        if (listed.contains(file))
-            continue;
-        m_entries.append({PageNames::pageName(file), file});
-        listed.insert(file);
-        changed = true;
-    }
-    m_currentEntry = entryOf(m_currentPath);
-    return changed;
-}
-
-bool PageStore::fileChangedOutside()
-{
-    return m_detector.path() == m_currentPath &&
-           m_detector.check() == ChangeDetector::Verdict::Changed;
-}
-
-PageStore::Outside PageStore::checkOutside()
-{
-    if (!m_pageLoaded || !m_document || m_detector.path() != m_currentPath)
-        return Outside::None;
-    const bool edited = m_document->isModified();
-    switch (m_detector.check()) {
-    case ChangeDetector::Verdict::Unchanged:
-        return Outside::None;
-    case ChangeDetector::Verdict::Changed:
-        if (!edited)
-            return loadInto(m_currentPath) ? Outside::Reloaded : Outside::Failed;
-        return saveCurrentPage() ? Outside::BothKept : Outside::Failed;
-    case ChangeDetector::Verdict::Deleted:
-        if (!edited)
-            return Outside::Deleted;
-        return saveCurrentPage() ? Outside::SavedAgain : Outside::Failed;
-    }
-    return Outside::None;
 }
 
 PageStore::Result PageStore::switchPage(int k)
@@ -225,21 +158,6 @@ bool PageStore::saveCurrentPage()
     m_detector.remember(m_currentPath);
     if (!otherVersion.isEmpty() && m_notice)
         m_notice({Notice::BothKept, otherVersion, m_currentPath});
-    return true;
-}
-
-// Another program wrote the page since it was read: its version becomes a page of its
-// own before the user's text goes to the page, so neither is lost and the user's page
-// keeps its name, its place in the menu and its journal.
-bool PageStore::keepOtherVersion(QString *copy)
-{
-    if (m_detector.check() != ChangeDetector::Verdict::Changed)
-        return true;
-    *copy = ConflictCopy::keep(m_currentPath, now(), &m_lastError);
-    if (copy->isEmpty())
-        return false;
-    // The file the reader skipped content of is gone; the copy holds what replaced it.
-    m_dropsContent = false;
     return true;
 }
 
