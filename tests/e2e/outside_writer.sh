@@ -15,6 +15,9 @@ quit() { focus "$win"; xdotool key --delay 50 ctrl+q; wait_exit $pid || fail "Ct
 type_at_end() { xdotool key ctrl+End; xdotool type --delay 30 "$1"; }
 rtf() { printf '{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Arial;}}\\pard\\f0\\fs20 %s\\par }' "$1"; }
 text_of() { "$RTFCONV" --text "$1" 2>/dev/null | tr -d '\r' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
+# The typed text reached the document (it is in a journal): keys still on their way would
+# land after the other program's write.
+journaled() { find "$XDG_STATE_HOME" -name '.*.journal' -exec "$RTFCONV" --journal {} \; 2>/dev/null | grep -F -- "$1" >/dev/null; }
 copies() { find "$home" -maxdepth 1 -name 'Главная страница (изменена другой программой *).rtf'; }
 
 home=$(new_home "$PLUMKA")
@@ -26,7 +29,7 @@ rtf 'first version' > "$page"
 start
 rtf 'second version from elsewhere' > "$home/.syncthing.Главная страница.rtf.tmp"
 mv "$home/.syncthing.Главная страница.rtf.tmp" "$page"
-sleep 1.5
+sleep 2
 type_at_end ' and mine'
 quit
 [ "$(text_of "$page")" = 'second version from elsewhere and mine' ] || fail "page after reload: $(text_of "$page")"
@@ -36,7 +39,7 @@ quit
 # the user's text is saved to the page at once, and one box says so.
 start
 type_at_end ' edited'
-sleep 0.5
+until_true "journaled ' edited'" 20 || fail "the typing did not arrive"
 rtf 'third version, by an editor' > "$page.new"; cat "$page.new" > "$page"; rm "$page.new"
 until_true '[ -n "$(copies)" ]' 10 || fail "no copy of the other version"
 [ "$(text_of "$(copies)")" = 'third version, by an editor' ] || fail "copy holds: $(text_of "$(copies)")"
@@ -49,7 +52,7 @@ until_true "! xdotool search --onlyvisible --name '^Plumka\$' | grep -qv '^$win\
 
 # 3. Deleted while edited: the user's text is saved again, nothing asked.
 type_at_end ' more'
-sleep 0.5
+until_true "journaled ' more'" 20 || fail "the second typing did not arrive"
 rm "$page"
 until_true '[ -f "$page" ]' 10 || fail "the user's text was not saved after the deletion"
 [ "$(xdotool search --onlyvisible --name '^Plumka$' | grep -vc "^$win\$")" = 0 ] || fail "a box after the deletion"

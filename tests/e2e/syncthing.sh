@@ -20,6 +20,8 @@ rtf() { printf '{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Arial;}}\\pard\\f0\\fs
 text_of() { "$RTFCONV" --text "$1" 2>/dev/null | tr -d '\r' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
 page_name='Главная страница.rtf'
 pages_in() { (cd "$1" && ls -1 -- *.rtf 2>/dev/null | sort); }
+# The typed text reached the document (it is in a journal).
+journaled() { find "$XDG_STATE_HOME" -name '.*.journal' -exec "$RTFCONV" --journal {} \; 2>/dev/null | grep -F -- "$1" >/dev/null; }
 conflict_in() { (cd "$1" && ls -1 -- 'Главная страница (изменена другой программой '*').rtf' 2>/dev/null); }
 
 # The second display, with its window manager.
@@ -87,7 +89,7 @@ start "$DB" "$hB"; pidB=$pid winB=$win
 type_at_end "$DA" "$winA" ' typed on A'
 quit "$DA" "$winA" "$pidA"
 until_true '[ "$(text_of "$hB/$page_name")" = "shared start typed on A" ]' 30 || fail "A's save did not reach B"
-sleep 1 # B's watch settles
+sleep 2 # B's watch settles
 type_at_end "$DB" "$winB" ' then on B'
 quit "$DB" "$winB" "$pidB"
 [ "$(text_of "$hB/$page_name")" = 'shared start typed on A then on B' ] || fail "B's page: $(text_of "$hB/$page_name")"
@@ -100,6 +102,7 @@ start "$DA" "$hA"; pidA=$pid winA=$win
 start "$DB" "$hB"; pidB=$pid winB=$win
 type_at_end "$DA" "$winA" ' and A at once'
 type_at_end "$DB" "$winB" ' and B at once'
+until_true "journaled 'A at once' && journaled 'B at once'" 20 || fail "the typing did not arrive"
 quit "$DA" "$winA" "$pidA"
 until_true '[ -n "$(conflict_in "$hB")" ]' 30 || fail "B kept no copy of A's version: $(pages_in "$hB")"
 notice=$(DISPLAY=$DB xdotool search --onlyvisible --name '^Plumka$' | grep -v "^$winB\$" | head -1 || true)
