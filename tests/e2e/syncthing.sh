@@ -60,6 +60,7 @@ configure() { # side, own port, gui port, own folder, other id, other port
         -e 's#<startBrowser>true#<startBrowser>false#' -e 's#<urAccepted>0#<urAccepted>-1#' \
         -e 's#<crashReportingEnabled>true#<crashReportingEnabled>false#' \
         -e 's#<autoUpgradeIntervalH>12#<autoUpgradeIntervalH>0#' \
+        -e 's#<reconnectionIntervalS>60#<reconnectionIntervalS>1#' \
         -e "s#<address>127.0.0.1:8384</address>#<address>127.0.0.1:$3</address>#" "$c"
     sed -i "s#^    <gui #    <device id=\"$5\" name=\"other\" compression=\"metadata\" introducer=\"false\"><address>tcp://127.0.0.1:$6</address></device>\n    <folder id=\"notes\" label=\"notes\" path=\"$4\" type=\"sendreceive\" rescanIntervalS=\"3600\" fsWatcherEnabled=\"true\" fsWatcherDelayS=\"1\"><device id=\"$own\"></device><device id=\"$5\"></device></folder>\n    <gui #" "$c"
 }
