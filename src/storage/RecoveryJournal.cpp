@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextDocument>
 
@@ -136,7 +137,9 @@ void RecoveryJournal::discard()
 QString RecoveryJournal::newJournalPath(const QString &pagePath, qint64 t) const
 {
     const QDir folder(m_folder);
-    folder.mkpath(QStringLiteral("."));
+    // The journals hold the user's text: their folder is the user's alone.
+    if (!folder.exists() && folder.mkpath(QStringLiteral(".")))
+        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString page = QFileInfo(pagePath).fileName();
     QString path = folder.filePath(JournalFormat::fileNameFor(page, t));
     // A journal left by an earlier run for this page keeps its own file.
