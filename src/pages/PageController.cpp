@@ -70,15 +70,15 @@ void PageController::checkOutside()
     if (m_checking)
         return;
     const QScopedValueRollback guard(m_checking, true);
-    PageStore::Outside outcome = PageStore::Outside::None;
     if (!m_text || m_text->document()->isModified() || !m_store.fileChangedOutside()) {
-        outcome = m_store.checkOutside();
+        m_store.checkOutside();
     } else {
         // The new content comes in with the caret and the view where they were, as near
         // as the new text allows.
         const int position = m_text->textCursor().position();
         const int top = m_text->verticalScrollBar()->value();
         const int left = m_text->horizontalScrollBar()->value();
+        PageStore::Outside outcome = PageStore::Outside::None;
         const bool reloaded = RichTextEdit::readPage(m_text, [&] {
             outcome = m_store.checkOutside();
             return outcome == PageStore::Outside::Reloaded;

@@ -22,12 +22,6 @@ void ChangeDetector::rememberMissing(const QString &path)
     m_known.takenMs = now();
 }
 
-void ChangeDetector::forget()
-{
-    m_path.clear();
-    m_known = PageIdentity();
-}
-
 ChangeDetector::Verdict ChangeDetector::check()
 {
     if (m_path.isEmpty())

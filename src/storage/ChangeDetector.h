@@ -24,9 +24,7 @@ public:
     void remember(const QString &path);
     // The page has no file yet (a new page): its first save is no conflict.
     void rememberMissing(const QString &path);
-    void forget();
     QString path() const { return m_path; }
-    const PageIdentity &known() const { return m_known; }
 
     // Compares the file with what is remembered. A change of data only (touched, replaced
     // with the same bytes) is taken as the new identity and reported as Unchanged.
