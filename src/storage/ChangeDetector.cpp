@@ -36,10 +36,10 @@ ChangeDetector::Verdict ChangeDetector::check()
         return Verdict::Unchanged;
     // Same size, and either other data or data that cannot be trusted: the bytes decide.
     // Without a hash (a huge page) a change of data counts as a change.
-    if (m_known.sha256.isEmpty())
+    if (m_known.hash.isEmpty())
         return current.sameData(m_known) ? Verdict::Unchanged : Verdict::Changed;
-    current.sha256 = PageIdentity::hashOf(m_path);
-    if (current.sha256 != m_known.sha256)
+    current.hash = PageIdentity::hashOf(m_path);
+    if (current.hash != m_known.hash)
         return Verdict::Changed;
     m_known = current; // the same bytes: later looks need not read them again
     return Verdict::Unchanged;

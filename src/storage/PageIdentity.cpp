@@ -19,7 +19,7 @@ PageIdentity PageIdentity::of(const QString &path, qint64 nowMs, bool withHash)
     id.inode = st.st_ino;
     id.device = st.st_dev;
     if (withHash && id.size <= maxHashedBytes)
-        id.sha256 = hashOf(path);
+        id.hash = hashOf(path);
     return id;
 }
 
@@ -28,7 +28,7 @@ QByteArray PageIdentity::hashOf(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QCryptographicHash hash(QCryptographicHash::Blake2b_256);
     if (!hash.addData(&file))
         return {};
     return hash.result();

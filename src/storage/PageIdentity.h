@@ -11,7 +11,8 @@ struct PageIdentity
 {
     // Pages up to this size carry a hash; above it, a change in the file's data counts as
     // a change of content (a needless copy at worst, never a lost version).
-    static constexpr qint64 maxHashedBytes = 16 * 1024 * 1024;
+    // BLAKE2b reads about 190 MB/s here, SHA-256 (as Qt has it) 47 MB/s: 8 MB cost 40 ms.
+    static constexpr qint64 maxHashedBytes = 8 * 1024 * 1024;
     // A file changed this soon before its identity was taken may change again in the
     // same timestamp: until then only the hash can tell.
     static constexpr qint64 racyMs = 2000;
@@ -22,7 +23,7 @@ struct PageIdentity
     qint64 ctimeNs = 0;
     quint64 inode = 0;
     quint64 device = 0;
-    QByteArray sha256; // empty when the file was too big to hash
+    QByteArray hash; // BLAKE2b-256; empty when the file was too big to hash
     qint64 takenMs = 0; // when this was taken, by the program's clock
 
     // Reads the file's data (and, when asked, its hash when small enough); a missing file,
