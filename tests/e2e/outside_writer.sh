@@ -44,8 +44,10 @@ rtf 'third version, by an editor' > "$page.new"; cat "$page.new" > "$page"; rm "
 until_true '[ -n "$(copies)" ]' 10 || fail "no copy of the other version"
 [ "$(text_of "$(copies)")" = 'third version, by an editor' ] || fail "copy holds: $(text_of "$(copies)")"
 until_true '[ "$(text_of "$page")" = "second version from elsewhere and mine edited" ]' 10 || fail "user's text not saved: $(text_of "$page")"
-notice=$(xdotool search --onlyvisible --name '^Plumka$' | grep -v "^$win\$" | head -1 || true)
-[ -n "$notice" ] || fail "the user was not told"
+other_box() { xdotool search --onlyvisible --name '^Plumka$' | grep -v "^$win\$" | head -1; }
+until_true '[ -n "$(other_box)" ]' 10 || fail "the user was not told"
+notice=$(other_box)
+sleep 0.5 # a second box would be up by now
 [ "$(xdotool search --onlyvisible --name '^Plumka$' | grep -vc "^$win\$")" = 1 ] || fail "told more than once"
 focus "$notice"; xdotool key Return
 until_true "! xdotool search --onlyvisible --name '^Plumka\$' | grep -qv '^$win\$'" 10 || fail "the notice stayed"

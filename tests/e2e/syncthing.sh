@@ -106,8 +106,9 @@ type_at_end "$DB" "$winB" ' and B at once'
 until_true "journaled 'A at once' && journaled 'B at once'" 20 || fail "the typing did not arrive"
 quit "$DA" "$winA" "$pidA"
 until_true '[ -n "$(conflict_in "$hB")" ]' 30 || fail "B kept no copy of A's version: $(pages_in "$hB")"
-notice=$(DISPLAY=$DB xdotool search --onlyvisible --name '^Plumka$' | grep -v "^$winB\$" | head -1 || true)
-[ -n "$notice" ] || fail "B's user was not told"
+other_box() { DISPLAY=$DB xdotool search --onlyvisible --name '^Plumka$' | grep -v "^$winB\$" | head -1; }
+until_true '[ -n "$(other_box)" ]' 10 || fail "B's user was not told"
+notice=$(other_box)
 focus "$DB" "$notice"; DISPLAY=$DB xdotool key Return
 quit "$DB" "$winB" "$pidB"
 until_true '[ "$(pages_in "$hA")" = "$(pages_in "$hB")" ] && [ "$(conflict_in "$hA")" ] &&
