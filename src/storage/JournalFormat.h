@@ -5,9 +5,9 @@
 
 // The recovery journal of a page: a hidden file in the journal folder (JournalPlace) that
 // keeps the text typed since the page was last saved, so a crash, a kill or a power cut
-// loses at most the last moments of typing. The file is a header followed by records; each record is checked by
-// its own checksum, so a record torn by a crash ends the journal without spoiling what
-// came before it.
+// loses at most the last moments of typing. The file is a header followed by records;
+// each record is checked by its own checksum, so a record torn by a crash ends the journal
+// without spoiling what came before it.
 //
 //   file    = "PLUMKAJR" version:u32 headerLength:u32 header headerCrc:u32 record*
 //   header  = nameLength:u16 page(UTF-8) base
