@@ -57,6 +57,7 @@ void PageWatcher::arm()
         if (page.isFile())
             wanted << m_page;
     }
+    wanted.removeDuplicates();
     const QStringList have = watched();
     for (const QString &path : std::as_const(wanted))
         if (!have.contains(path))
