@@ -7,13 +7,13 @@
 #include "help/AboutBox.h"
 #include "help/HelpFile.h"
 #include "pages/AutoSave.h"
-#include "pages/JournalRecovery.h"
+#include "storage/JournalRecovery.h"
 #include "pages/LinkQuestion.h"
 #include "pages/LinkRule.h"
 #include "pages/ListPropDialog.h"
 #include "pages/PageController.h"
-#include "pages/RecoveryJournal.h"
-#include "pages/RecoveryQuestion.h"
+#include "storage/RecoveryJournal.h"
+#include "storage/RecoveryQuestion.h"
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
 #include "platform/Desktop.h"
@@ -104,6 +104,7 @@ Program::Program(Platform platform, const QString &programFolder)
     m_spell =
         new SpellCheck(m_first->text(), m_commands->menu(), programFolder, platform.messages, this);
     connect(m_commands, &CommandRouter::menuOpening, m_spell, &SpellCheck::prepareMenu);
+    m_pages->store().setClock(platform.clock);
     m_journal = new RecoveryJournal(&m_pages->store(), platform.clock, this);
     wireScheduler();
     wireTray();
@@ -246,6 +247,8 @@ void Program::recoverJournals()
     store.setPageLoaded(false);
     JournalRecovery::run(&store, m_journal, hooks);
     store.setPageLoaded(true);
+    // What other programs did to the page while the question was open.
+    m_pages->checkOutside();
     m_first->text()->setFocus();
 }
 

@@ -3,15 +3,21 @@
 #include "pages/PageMessages.h"
 #include "pages/RichTextEdit.h"
 #include "platform/InputBox.h"
+#include "storage/PageWatcher.h"
 
 #include <QMenu>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTextEdit>
 
 PageController::PageController(QTextEdit *text, const QString &programFolder, Messages *messages,
                                QObject *parent)
     : QObject(parent), m_text(text), m_messages(messages),
-      m_store(programFolder, text ? text->document() : nullptr), m_menu(new QMenu)
+      m_store(programFolder, text ? text->document() : nullptr), m_menu(new QMenu),
+      m_watcher(new PageWatcher(this))
 {
+    connect(m_watcher, &PageWatcher::changed, this, &PageController::checkOutside);
+    connect(this, &PageController::currentPageChanged, this, &PageController::watchCurrentPage);
     m_store.setNoticeHandler([this](const PageStore::Notice &notice) {
         if (!m_quiet)
             PageMessages::show(m_messages, PageMessages::forNotice(notice));
@@ -44,6 +50,57 @@ void PageController::fillPageMenu()
     m_store.fillPageMenu();
     for (int k = 1; k <= m_store.pageCount(); ++k)
         addEntryAction(k);
+    watchCurrentPage();
+}
+
+void PageController::watchCurrentPage()
+{
+    m_watcher->watch(m_store.programFolder(), m_store.currentPagePath());
+}
+
+bool PageController::backupCurrentPage()
+{
+    checkOutside();
+    return m_store.backupCurrentPage();
+}
+
+void PageController::checkOutside()
+{
+    // A message box of the check runs an event loop, in which the watch may call again.
+    if (m_checking)
+        return;
+    const QScopedValueRollback guard(m_checking, true);
+    if (!m_text || m_text->document()->isModified() || !m_store.fileChangedOutside()) {
+        m_store.checkOutside();
+    } else {
+        // The new content comes in with the caret and the view where they were, as near
+        // as the new text allows.
+        const int position = m_text->textCursor().position();
+        const int top = m_text->verticalScrollBar()->value();
+        const int left = m_text->horizontalScrollBar()->value();
+        PageStore::Outside outcome = PageStore::Outside::None;
+        const bool reloaded = RichTextEdit::readPage(m_text, [&] {
+            outcome = m_store.checkOutside();
+            return outcome == PageStore::Outside::Reloaded;
+        });
+        if (reloaded) {
+            QTextCursor caret(m_text->document());
+            caret.setPosition(qBound(0, position, m_text->document()->characterCount() - 1));
+            m_text->setTextCursor(caret);
+            m_text->verticalScrollBar()->setValue(top);
+            m_text->horizontalScrollBar()->setValue(left);
+        }
+    }
+    if (m_store.refreshPageList())
+        syncEntryActions();
+    watchCurrentPage();
+}
+
+void PageController::syncEntryActions()
+{
+    while (m_entryActions.size() < m_store.pageCount())
+        addEntryAction(int(m_entryActions.size()) + 1);
+    refreshEntryActions();
 }
 
 bool PageController::loadCurrentPage()

@@ -7,6 +7,7 @@
 #include <memory>
 
 class Messages;
+class PageWatcher;
 class QAction;
 class QMenu;
 class QTextEdit;
@@ -40,7 +41,12 @@ public:
     bool deletePage();
     // Failures go to the caller, which has its own message.
     bool saveCurrentPage() { return m_store.saveCurrentPage(); }
-    bool backupCurrentPage() { return m_store.backupCurrentPage(); }
+    // The backup's source is the page as it is now: another program's change is taken up
+    // first.
+    bool backupCurrentPage();
+    // Takes up what another program did to the current page's file and to the pages'
+    // folder (see PageStore::checkOutside); runs by itself when either changes.
+    void checkOutside();
 
     // While quiet (the session is ending) what a save did is not shown.
     void setQuiet(bool quiet) { m_quiet = quiet; }
@@ -57,6 +63,9 @@ signals:
 private:
     QAction *addEntryAction(int k);
     void refreshEntryActions();
+    // Adds the menu items of entries the store gained and shows or hides the others.
+    void syncEntryActions();
+    void watchCurrentPage();
     void report(PageStore::Result result, const QString &name, const QString &path);
     // Runs a store operation that may read a page into the text window (see
     // RichTextEdit::readPage).
@@ -71,4 +80,6 @@ private:
     QList<QAction *> m_entryActions;
     NameAsker m_askName;
     bool m_quiet = false;
+    bool m_checking = false;
+    PageWatcher *m_watcher;
 };

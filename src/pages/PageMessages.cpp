@@ -1,5 +1,8 @@
 #include "pages/PageMessages.h"
 
+#include "pages/PageNames.h"
+#include <QFileInfo>
+
 namespace {
 const QString plumka = QStringLiteral("Plumka");
 const QString adding = QStringLiteral("Добавление страницы");
@@ -71,6 +74,13 @@ PageMessages::Message PageMessages::forNotice(const PageStore::Notice &notice)
                                "(таблицы, рисунки, сноски, колонтитулы или поля).\n"
                                "Прежний файл страницы сохранен рядом с ней:\n%1")
                     .arg(notice.path)};
+    case PageStore::Notice::BothKept:
+        return {Messages::Information, plumka,
+                QStringLiteral("Страница \"%1\" изменена другой программой, пока вы её "
+                               "редактировали.\nВерсия другой программы сохранена как "
+                               "страница \"%2\", ваш текст — на странице \"%1\".")
+                    .arg(PageNames::pageName(QFileInfo(notice.page).fileName()),
+                         PageNames::pageName(QFileInfo(notice.path).fileName()))};
     case PageStore::Notice::TextRecovered:
         break;
     }

@@ -1,6 +1,7 @@
 #include "pages/PageNames.h"
 
 #include <QCollator>
+#include <QDir>
 #include <QLocale>
 
 #include <algorithm>
@@ -41,4 +42,23 @@ void PageNames::sortFileList(QStringList &fileNames)
 QString PageNames::backupPath(const QString &path)
 {
     return path.chopped(qMin(3, int(path.size()))) + QStringLiteral("bak");
+}
+
+bool PageNames::isPageFile(const QString &fileName)
+{
+    if (!fileName.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive) ||
+        fileName.size() <= 4)
+        return false;
+    // Hidden files (a sync client's ".syncthing.NAME.tmp" among them) and an office
+    // suite's lock files "~$NAME" are never pages; "*.part" and "*.tmp" do not end in .rtf.
+    return !fileName.startsWith(QLatin1Char('.')) && !fileName.startsWith(QStringLiteral("~$"));
+}
+
+QStringList PageNames::listPages(const QString &folder)
+{
+    QStringList files = QDir(folder).entryList({QStringLiteral("*.rtf")},
+                                               QDir::Files | QDir::Hidden, QDir::NoSort);
+    files.removeIf([](const QString &name) { return !PageNames::isPageFile(name); });
+    PageNames::sortFileList(files);
+    return files;
 }

@@ -26,6 +26,12 @@ public:
     // never breaks the line-based settings file.
     static Verdict check(const QString &name, const QString &programFolder);
 
+    // Whether a file of the folder is a page: an .rtf file that is not hidden and not a
+    // working file of another program (a sync client's or an office suite's).
+    static bool isPageFile(const QString &fileName);
+    // The page files of a folder in menu order.
+    static QStringList listPages(const QString &folder);
+
     // Sorts file names as the page menu lists them: alphabetically by the Russian
     // collation, ignoring letter case (ё next to е); names equal but for case keep a
     // fixed order.

@@ -2,6 +2,7 @@
 
 #include "pages/PageNames.h"
 #include "platform/FileAccess.h"
+#include "platform/Clock.h"
 #include "platform/SafeSave.h"
 #include "text/RtfFile.h"
 
@@ -25,19 +26,28 @@ QString PageStore::pathOf(const QString &fileName) const
     return QDir(m_folder).filePath(fileName);
 }
 
+void PageStore::setClock(const Clock *clock)
+{
+    m_clock = clock;
+    m_detector.setClock(clock);
+}
+
+QDateTime PageStore::now() const
+{
+    return m_clock ? m_clock->now() : QDateTime::currentDateTime();
+}
+
 void PageStore::setCurrentPagePath(const QString &path)
 {
     m_currentPath = path;
     m_currentEntry = entryOf(path);
+    m_detector.remember(path);
 }
 
 void PageStore::fillPageMenu()
 {
     m_entries.clear();
-    QStringList files = QDir(m_folder).entryList({QStringLiteral("*.rtf")},
-                                                 QDir::Files | QDir::Hidden, QDir::NoSort);
-    PageNames::sortFileList(files);
-    for (const QString &file : files)
+    for (const QString &file : PageNames::listPages(m_folder))
         m_entries.append({PageNames::pageName(file), file});
     // The current page may come from the settings file rather than from the menu; its
     // entry is the one with its file.
@@ -87,6 +97,7 @@ PageStore::Result PageStore::newPage(const QString &name)
     m_currentEntry = pageCount();
     m_pageLoaded = true;
     m_dropsContent = false;
+    m_detector.rememberMissing(path);
     return Result::Ok;
 }
 
@@ -113,6 +124,7 @@ PageStore::Result PageStore::deletePage()
             m_document->setModified(false);
         }
         m_dropsContent = false;
+        m_detector.rememberMissing(mainPath);
     }
     m_currentEntry = entryOf(mainPath);
     m_pageLoaded = true;
@@ -130,11 +142,22 @@ bool PageStore::saveCurrentPage()
     // not keep (pictures, tables, fields) would otherwise be lost by merely opening it.
     if (unchangedOnDisk())
         return true;
+    const bool tracked = m_detector.path() == m_currentPath;
+    // An unedited page another program deleted stays deleted.
+    if (tracked && !m_document->isModified() &&
+        m_detector.check() == ChangeDetector::Verdict::Deleted)
+        return true;
+    QString otherVersion;
+    if (tracked && !keepOtherVersion(&otherVersion))
+        return false;
     if (m_dropsContent && !keepOriginal())
         return false;
     if (!RtfFile::save(*m_document, m_currentPath, &m_lastError))
         return false;
     m_document->setModified(false);
+    m_detector.remember(m_currentPath);
+    if (!otherVersion.isEmpty() && m_notice)
+        m_notice({Notice::BothKept, otherVersion, m_currentPath});
     return true;
 }
 
@@ -191,6 +214,7 @@ bool PageStore::saveRecovered()
     if (!RtfFile::save(*m_document, path, &m_lastError))
         return false;
     m_document->setModified(false);
+    m_detector.remember(path);
     m_currentPath = path;
     m_currentEntry = entryOf(path);
     m_pageLoaded = true;
@@ -250,6 +274,7 @@ bool PageStore::loadInto(const QString &path)
     m_document->setModified(false);
     m_pageLoaded = true;
     m_dropsContent = notes.droppedContent;
+    m_detector.remember(path);
     return true;
 }
 

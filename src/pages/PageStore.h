@@ -6,6 +6,10 @@
 #include <QTextDocument>
 #include <functional>
 
+#include "storage/ChangeDetector.h"
+
+class Clock;
+
 // One page of the page menu: the name shown and the file in the program folder. Entries
 // are only added during a run; a deleted page's entry is hidden, never reused.
 struct PageEntry
@@ -41,14 +45,30 @@ public:
         enum Kind {
             OriginalKept,  // the page's file was copied aside before content was dropped
             TextRecovered, // text typed over a page that never loaded went to a new page
+            BothKept,      // another program wrote the page while it was edited: its
+                           // version went to a page of its own, the user's to the page
         };
         Kind kind;
         QString path; // the copy, or the new page
+        QString page = {}; // the page the user's text was saved to (BothKept)
+    };
+
+    // What another program did to the current page's file, and what was done about it.
+    enum class Outside {
+        None,          // nothing changed
+        Reloaded,      // an unedited page took up the file's new content
+        BothKept,      // an edited page: the other version kept beside, the text saved
+        SavedAgain,    // deleted while edited: the user's text was saved to it again
+        Deleted,       // deleted while unedited: the text stays in the window, unsaved
+        Failed,        // the new content could not be read or the copy not be made
     };
     using NoticeHandler = std::function<void(const Notice &)>;
 
     PageStore(const QString &programFolder, QTextDocument *document);
     void setNoticeHandler(NoticeHandler handler) { m_notice = std::move(handler); }
+    // The clock that dates the copies of other programs' versions.
+    void setClock(const Clock *clock);
+    QDateTime now() const;
 
     QString programFolder() const { return m_folder; }
     QString mainPagePath() const;
@@ -79,8 +99,19 @@ public:
     int pageCount() const { return int(m_entries.size()); }
     int currentEntry() const { return m_currentEntry; }
 
-    // Lists the folder's *.rtf files in name order as the page entries.
+    // Lists the folder's page files in name order as the page entries.
     void fillPageMenu();
+    // Brings the entries in line with the folder when other programs added, removed or
+    // renamed pages: new files are appended (one whose entry was hidden shows it again),
+    // entries whose file is gone are hidden, the current page's entry stays. Returns
+    // whether anything changed.
+    bool refreshPageList();
+    // Looks whether another program wrote or deleted the current page's file and acts:
+    // see Outside. Run when the file or the folder changed, and before every write.
+    Outside checkOutside();
+    // Whether another program wrote the current page's file (a look, nothing done).
+    bool fileChangedOutside();
+    const ChangeDetector &detector() const { return m_detector; }
     Result switchPage(int k);
     // `name` is the user's answer; names that would replace another page's file or
     // cannot be a file in the program folder are refused before anything changes.
@@ -96,6 +127,8 @@ private:
     // The document holds the current page's file as it was read: nothing to save.
     bool unchangedOnDisk() const;
     bool keepOriginal();
+    // Before the edited text is written: the file another program wrote is kept first.
+    bool keepOtherVersion(QString *copy);
     bool saveRecovered();
     void notify(Notice::Kind kind, const QString &path);
     int entryOf(const QString &path) const;
@@ -112,4 +145,6 @@ private:
     bool m_recovered = false;
     QString m_lastError;
     NoticeHandler m_notice;
+    const Clock *m_clock = nullptr;
+    ChangeDetector m_detector;
 };

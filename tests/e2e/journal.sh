@@ -8,7 +8,8 @@ PLUMKA=$1 RTFCONV=$2
 
 QUESTION='Plumka - Восстановление'
 
-journals() { find "$home" -maxdepth 1 -name '.*.journal' | sort; }
+# Journals live in the state folder, never among the pages.
+journals() { find "$XDG_STATE_HOME" -name '.*.journal' | sort; }
 # Waits up to 60 s until a journal gives back text containing $1.
 wait_journal_with() {
     local deadline=$((SECONDS + 60)) j
@@ -53,6 +54,7 @@ xdotool type --delay 40 ' typed before the kill 17'
 wait_journal_with 'typed before the kill 17' || fail "no journal with the typed text: $(journals)"
 [ "$(md5sum < "$page")" = "$original" ] || fail "the journal changed the page file"
 [ -z "$(find "$home" -maxdepth 1 -name '*.rtf' ! -name 'Главная страница.rtf')" ] || fail "a journal looks like a page"
+[ -z "$(find "$home" -name '*.journal')" ] || fail "a journal in the program folder"
 kill -KILL $pid
 wait $pid 2>/dev/null || true
 

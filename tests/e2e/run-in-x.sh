@@ -3,6 +3,8 @@
 # bus, as a desktop session would have them.
 set -euo pipefail
 export XDG_RUNTIME_DIR=$(mktemp -d)
+# Journals of killed programs go to a folder of the test's own, not the user's.
+export XDG_STATE_HOME=$(mktemp -d)
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24" \

@@ -68,6 +68,7 @@ private slots:
     void pagesOpenAtTheirTop();
     void newPageInputBox();
     void messageBoxShowsItsWholeTitle();
+    void outsideChangesReachWindowAndMenu();
 };
 
 void TestPageWindows::menuFollowsThePages()
@@ -306,6 +307,53 @@ void TestPageWindows::messageBoxShowsItsWholeTitle()
     const auto buttons = box->findChildren<QPushButton *>();
     QCOMPARE(buttons.size(), 1);
     QCOMPARE(buttons.first()->text(), QStringLiteral("OK"));
+}
+
+// What another program does to the pages shows in the window and the menu by itself: the
+// new text with the caret where it was, new pages in the menu, and for an edited page one
+// message naming both versions.
+void TestPageWindows::outsideChangesReachWindowAndMenu()
+{
+    Pages p;
+    FakeClock clock;
+    p.pages->store().setClock(&clock);
+    QTextCursor caret(p.text.document());
+    caret.setPosition(6);
+    p.text.setTextCursor(caret);
+    const QString mainPath = p.folder.path(mainFile);
+    const auto replace = [&](const QString &text) {
+        p.folder.write(QStringLiteral(".syncthing.tmp"), text);
+        QVERIFY(QFile::remove(mainPath));
+        QVERIFY(QFile::rename(p.folder.path(QStringLiteral(".syncthing.tmp")), mainPath));
+    };
+    replace(QStringLiteral("main text from elsewhere"));
+    QTRY_COMPARE(p.text.toPlainText(), QStringLiteral("main text from elsewhere"));
+    QCOMPARE(p.text.textCursor().position(), 6);
+
+    p.folder.write(QStringLiteral("Бета.rtf"), QStringLiteral("beta"));
+    p.folder.write(QStringLiteral("~$Бета.rtf"), QStringLiteral("lock"));
+    const auto captions = [&] {
+        QStringList names;
+        for (QAction *a : p.pages->menu()->actions())
+            if (a->isVisible() && a->objectName() == QStringLiteral("mnuList1"))
+                names << a->text();
+        return names;
+    };
+    QTRY_COMPARE(captions(), (QStringList{"Альфа", "Главная страница", "Бета"}));
+
+    p.text.textCursor().insertText(QStringLiteral("mine "));
+    replace(QStringLiteral("third"));
+    QTRY_COMPARE(p.messages.shown.size(), 1);
+    const QString copy =
+        QStringLiteral("Главная страница (изменена другой программой 14.12.2026 13-52)");
+    QCOMPARE(p.messages.shown.at(0).text,
+             QStringLiteral("Страница \"Главная страница\" изменена другой программой, пока вы "
+                            "её редактировали.\nВерсия другой программы сохранена как страница "
+                            "\"%1\", ваш текст — на странице \"Главная страница\".")
+                 .arg(copy));
+    QCOMPARE(p.folder.read(mainFile), QStringLiteral("main tmine ext from elsewhere"));
+    QCOMPARE(p.folder.read(copy + ".rtf"), QStringLiteral("third"));
+    QTRY_VERIFY(captions().contains(copy));
 }
 
 QTEST_MAIN(TestPageWindows)

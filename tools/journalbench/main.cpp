@@ -4,9 +4,9 @@
 //   journalbench keys [MB] [SECONDS] [--no-journal]
 //                                     keystroke latency while typing into an MB page, one
 //                                     key every 40 ms, shown in a text editor
-#include "pages/JournalWriter.h"
+#include "storage/JournalWriter.h"
 #include "pages/PageStore.h"
-#include "pages/RecoveryJournal.h"
+#include "storage/RecoveryJournal.h"
 #include "platform/Clock.h"
 #include "text/RtfFile.h"
 #include "text/RtfWriter.h"
@@ -119,6 +119,7 @@ int benchKeys(double mb, int seconds, bool withJournal)
     std::unique_ptr<RecoveryJournal> journal;
     if (withJournal) {
         journal = std::make_unique<RecoveryJournal>(&store, &clock);
+        journal->setFolder(dir.path()); // on the disk measured, and removed with it
         journal->setActive(true);
     }
     QApplication::processEvents();

@@ -2,7 +2,7 @@
 //   rtfconv --text FILE      prints the plain text (UTF-8)
 //   rtfconv --resave IN OUT  loads IN and saves it as OUT
 //   rtfconv --journal FILE   prints the plain text a recovery journal gives back
-#include "pages/JournalFormat.h"
+#include "storage/JournalFormat.h"
 #include "text/RtfFile.h"
 #include "text/RtfReader.h"
 

@@ -1,4 +1,4 @@
-#include "pages/JournalFormat.h"
+#include "storage/JournalFormat.h"
 
 #include <QTest>
 

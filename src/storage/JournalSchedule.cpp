@@ -1,4 +1,4 @@
-#include "pages/JournalSchedule.h"
+#include "storage/JournalSchedule.h"
 
 void JournalSchedule::changed(qint64 now)
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "PageFolder.h"
-#include "pages/JournalFormat.h"
+#include "pages/PageFolder.h"
+#include "storage/JournalFormat.h"
 #include "pages/PageNames.h"
 #include "pages/PageStore.h"
-#include "pages/RecoveryJournal.h"
+#include "storage/RecoveryJournal.h"
 #include "platform/FakeDesktop.h"
 #include "text/RtfReader.h"
 #include "text/RtfWriter.h"
@@ -30,6 +30,10 @@ struct JournalFixture
         doc.setModified(false);
         store.setCurrentPagePath(folder.path(page));
         store.fillPageMenu();
+        // Journals stay in the test's folder; where the program keeps them is a rule of
+        // its own.
+        journal.setFolder(folder.dir.path());
+        store.setClock(&clock);
         journal.setActive(true);
     }
 

@@ -3,11 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
-// The recovery journal of a page: a hidden file beside the page that keeps the text typed
-// since the page was last saved, so a crash, a kill or a power cut loses at most the last
-// moments of typing. The file is a header followed by records; each record is checked by
-// its own checksum, so a record torn by a crash ends the journal without spoiling what
-// came before it.
+// The recovery journal of a page: a hidden file in the journal folder (JournalPlace) that
+// keeps the text typed since the page was last saved, so a crash, a kill or a power cut
+// loses at most the last moments of typing. The file is a header followed by records;
+// each record is checked by its own checksum, so a record torn by a crash ends the journal
+// without spoiling what came before it.
 //
 //   file    = "PLUMKAJR" version:u32 headerLength:u32 header headerCrc:u32 record*
 //   header  = nameLength:u16 page(UTF-8) base
@@ -39,8 +39,8 @@ struct PageState
 
 struct Header
 {
-    // The page: its bare file name when it lies in the program folder (so the journal
-    // travels with a portable copy), else its absolute path.
+    // The page: its bare file name when it lies in the program folder, else its absolute
+    // path (only ever applied when it is the page the program opened).
     QString page;
     PageState base;
     qint64 startedMs = 0;

@@ -1,5 +1,5 @@
 #include "JournalFixture.h"
-#include "pages/JournalRecovery.h"
+#include "storage/JournalRecovery.h"
 
 #include <QTest>
 #include <QTextBlock>
@@ -88,6 +88,8 @@ private slots:
     void noDeletesTheJournal();
     void unansweredLeavesTheJournal();
     void newerPageIsNamedInTheQuestion();
+    void foreignJournalsAreSetAside_data();
+    void foreignJournalsAreSetAside();
     void savedPageIsNotOffered();
     void damagedJournalsAreKeptAsideAndTold_data();
     void damagedJournalsAreKeptAsideAndTold();
@@ -219,11 +221,84 @@ void TestJournalRecovery::newerPageIsNamedInTheQuestion()
     QVERIFY(JournalRecovery::run(&f.store, &f.journal, d.hooks()));
     QCOMPARE(d.asked.value(0),
              QStringLiteral("Найден несохранённый текст страницы \"Главная страница\", но файл "
-                            "страницы изменён позже. Восстановить несохранённый текст вместо "
-                            "него?"));
+                            "страницы изменён позже. Восстановить несохранённый текст? Более "
+                            "новый файл страницы будет сохранён рядом как отдельная страница."));
     QCOMPARE(f.doc.toPlainText(), QStringLiteral("старый текст из журнала"));
-    // Only the user's next save replaces the newer page.
-    QCOMPARE(f.folder.read(mainPage), QStringLiteral("сохранено другим путём"));
+    // The newer file is a page of its own before anything can be written over it.
+    const QString copy =
+        QStringLiteral("Главная страница (изменена другой программой 14.12.2026 13-52).rtf");
+    QCOMPARE(f.folder.read(copy), QStringLiteral("сохранено другим путём"));
+    QVERIFY(f.store.saveCurrentPage());
+    QCOMPARE(f.folder.read(mainPage), QStringLiteral("старый текст из журнала"));
+    QCOMPARE(f.folder.read(copy), QStringLiteral("сохранено другим путём"));
+    QCOMPARE(f.folder.files().filter(QStringLiteral(".rtf")).size(), 2);
+}
+
+// A journal may name any file; only a page of the program folder or the page the program
+// opened ever takes its text. Anything else is kept aside, told, and left unwritten.
+void TestJournalRecovery::foreignJournalsAreSetAside_data()
+{
+    QTest::addColumn<QString>("reference"); // as the journal names its page
+    QTest::addColumn<bool>("outsideIsCurrent");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("page of the folder") << other << false << true << QStringLiteral("Дела");
+    QTest::newRow("file outside the folder") << QStringLiteral("<outside>") << false << false
+                                             << QString();
+    QTest::newRow("the opened page outside the folder")
+        << QStringLiteral("<outside>") << true << true << QStringLiteral("<outside>");
+    QTest::newRow("settings file of the folder") << QStringLiteral("plumka.ini") << false
+                                                 << false << QString();
+    QTest::newRow("hidden file of the folder") << QStringLiteral(".x.rtf") << false << false
+                                               << QString();
+}
+
+void TestJournalRecovery::foreignJournalsAreSetAside()
+{
+    QFETCH(QString, reference);
+    QFETCH(bool, outsideIsCurrent);
+    QFETCH(bool, offered);
+    QFETCH(QString, named);
+    JournalFixture f;
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("victim-relative.txt"));
+    QFile victim(outside);
+    QVERIFY(victim.open(QIODevice::WriteOnly));
+    victim.write("not a page");
+    victim.close();
+    reference.replace(QStringLiteral("<outside>"), outside);
+    named.replace(QStringLiteral("<outside>"), outside);
+    if (outsideIsCurrent)
+        f.store.setCurrentPagePath(outside);
+
+    JournalFormat::Header h;
+    h.page = reference;
+    h.base = JournalFormat::pageState(JournalFormat::pagePath(f.folder.dir.path(), reference));
+    const QString name = JournalFormat::fileNameFor(QStringLiteral("x.rtf"), 77);
+    QFile file(f.folder.path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(JournalFormat::begin(h) + JournalFormat::snapshot(0, "{\\rtf1 journal text}"));
+    file.close();
+
+    Dialogue d;
+    d.answers = {Answer::Yes};
+    QCOMPARE(JournalRecovery::run(&f.store, &f.journal, d.hooks()), offered);
+    if (offered) {
+        QCOMPARE(d.asked.value(0),
+                 QStringLiteral("Найден несохранённый текст страницы \"%1\". Восстановить?")
+                     .arg(named));
+        return;
+    }
+    QVERIFY(d.asked.isEmpty());
+    QCOMPARE(d.told.size(), 1);
+    QVERIFY2(d.told.value(0).contains(JournalFormat::pagePath(f.folder.dir.path(), reference)),
+             qPrintable(d.told.value(0)));
+    QVERIFY(QFileInfo::exists(f.folder.path(name + QStringLiteral(".foreign"))));
+    QCOMPARE(f.store.currentPagePath(), f.folder.path(mainPage));
+    QVERIFY(!f.doc.isModified());
+    QVERIFY(victim.open(QIODevice::ReadOnly));
+    QCOMPARE(victim.readAll(), QByteArray("not a page"));
 }
 
 void TestJournalRecovery::savedPageIsNotOffered()

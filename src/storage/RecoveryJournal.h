@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pages/JournalSchedule.h"
-#include "pages/JournalWriter.h"
+#include "storage/JournalSchedule.h"
+#include "storage/JournalWriter.h"
 
 #include <QObject>
 #include <QStringList>
@@ -11,7 +11,7 @@ class Clock;
 class PageStore;
 
 // Keeps the recovery journal of the page being edited: while the text has changes that
-// are not saved, their text goes to a hidden file beside the pages a moment after the
+// are not saved, their text goes to a hidden file in the journal folder a moment after the
 // typing pauses (and now and then while it goes on). A save, a page switch, a new page or
 // a deletion leaves the text equal to a page file again, and the journal is removed.
 // The keystroke itself only notes the time; the text is taken on a timer and written on
@@ -41,6 +41,9 @@ public:
     void discard();
     void waitIdle() { m_writer.waitIdle(); }
 
+    // Where the journals go (see JournalPlace); tests keep them in a folder of their own.
+    void setFolder(const QString &folder) { m_folder = folder; }
+    QString folder() const { return m_folder; }
     QString journalPath() const { return m_journalPath; }
     const QTimer *timer() const { return &m_timer; }
     JournalWriter::Stats stats() const { return m_writer.stats(); }
@@ -59,6 +62,7 @@ private:
     QTimer m_timer;
     JournalWriter m_writer;
     bool m_active = false;
+    QString m_folder;
     QString m_journalPath; // the journal the next write goes to
     QString m_journalPage; // the page it belongs to
     QStringList m_owned;   // every journal file of this run not yet removed

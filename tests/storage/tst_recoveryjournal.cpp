@@ -1,5 +1,5 @@
 #include "JournalFixture.h"
-#include "pages/JournalSchedule.h"
+#include "storage/JournalSchedule.h"
 
 #include <QTest>
 

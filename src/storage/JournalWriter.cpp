@@ -1,4 +1,4 @@
-#include "pages/JournalWriter.h"
+#include "storage/JournalWriter.h"
 
 #include "platform/SafeSave.h"
 

@@ -1,18 +1,21 @@
-#include "pages/RecoveryJournal.h"
+#include "storage/RecoveryJournal.h"
 
-#include "pages/JournalFormat.h"
+#include "storage/JournalFormat.h"
+#include "storage/JournalPlace.h"
 #include "pages/PageStore.h"
 #include "platform/Clock.h"
 #include "text/RtfWriter.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextDocument>
 
 RecoveryJournal::RecoveryJournal(PageStore *store, const Clock *clock, QObject *parent,
                                  JournalWriter::Mode mode)
-    : QObject(parent), m_store(store), m_clock(clock), m_writer(mode)
+    : QObject(parent), m_store(store), m_clock(clock), m_writer(mode),
+      m_folder(JournalPlace::forProgramFolder(store->programFolder()))
 {
     m_timer.setObjectName(QStringLiteral("tJournal"));
     m_timer.setSingleShot(true);
@@ -133,7 +136,10 @@ void RecoveryJournal::discard()
 
 QString RecoveryJournal::newJournalPath(const QString &pagePath, qint64 t) const
 {
-    const QDir folder(m_store->programFolder());
+    const QDir folder(m_folder);
+    // The journals hold the user's text: their folder is the user's alone.
+    if (!folder.exists() && folder.mkpath(QStringLiteral(".")))
+        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString page = QFileInfo(pagePath).fileName();
     QString path = folder.filePath(JournalFormat::fileNameFor(page, t));
     // A journal left by an earlier run for this page keeps its own file.

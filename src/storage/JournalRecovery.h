@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/JournalFormat.h"
+#include "storage/JournalFormat.h"
 
 #include <QList>
 #include <QString>
@@ -21,6 +21,8 @@ enum class Verdict {
     AlreadySaved,   // the page holds the journal's text: nothing to recover
     Unreadable,     // damaged, cut short before any text, or not a journal
     OtherVersion,   // a journal of another program version
+    Foreign,        // names a file that is neither a page of the program folder nor the
+                    // current page: never written, whatever the journal says
 };
 
 Verdict decide(const JournalFormat::Contents &journal, const JournalFormat::PageState &pageNow);
@@ -33,8 +35,13 @@ struct Found
     Verdict verdict = Verdict::Unreadable;
 };
 
-// The journals in the program folder, the most recently written first.
-QList<Found> scan(const QString &programFolder);
+// Whether a journal's text may go to `pagePath`: a page file of the program folder, or
+// the page the program opened (which the settings may place elsewhere).
+bool appliesTo(const QString &pagePath, const QString &programFolder, const QString &currentPage);
+
+// The journals in the journal folder, the most recently written first.
+QList<Found> scan(const QString &journalFolder, const QString &programFolder,
+                  const QString &currentPage);
 
 enum class Answer { Yes, No, Unanswered };
 
@@ -49,10 +56,11 @@ struct Hooks
 
 // Offers the journals found. "Да" puts the text and its formatting into the window as
 // unsaved changes of its page (only one journal per start; the others wait for the next
-// one); "Нет" deletes the journal. Returns whether a text was restored.
+// one); a page file changed after the journal is first kept as a page of its own beside
+// it. "Нет" deletes the journal. Returns whether a text was restored.
 bool run(PageStore *store, RecoveryJournal *journal, const Hooks &hooks);
 
-QString question(const Found &found);
+QString question(const Found &found, const QString &programFolder);
 // The name a journal that cannot be used is kept under.
 QString asideName(const QString &journalPath, Verdict verdict);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/JournalFormat.h"
+#include "storage/JournalFormat.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "pages/RecoveryQuestion.h"
+#include "storage/RecoveryQuestion.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/JournalRecovery.h"
+#include "storage/JournalRecovery.h"
 
 #include <functional>
 
