@@ -69,8 +69,10 @@ void EditCommands::Cut()
 void EditCommands::Paste()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    if (data && data->hasText())
-        replaceSelection(data->text());
+    // A clipboard whose owner is gone offers text that never comes: the selection stays.
+    const QString text = data && data->hasText() ? data->text() : QString();
+    if (!text.isEmpty())
+        replaceSelection(text);
     // A picture on the clipboard follows the text into the page.
     if (data && data->hasImage()) {
         QTextCursor cursor = m_edit->textCursor();
