@@ -8,6 +8,7 @@
 #include "platform/FileAccess.h"
 #include "platform/Messages.h"
 #include "platform/SafeSave.h"
+#include "platform/SaveReason.h"
 
 ExitRoutine::ExitRoutine(Session *session, PageController *pages, SettingsApplier *applier,
                          Messages *messages)
@@ -19,14 +20,25 @@ bool ExitRoutine::saveCurrentPage()
 {
     // A page that never reached the text window is not overwritten: the store keeps text
     // typed over it on a new page, and an untouched window saves nothing.
-    return m_pages->saveCurrentPage();
+    if (m_pages->saveCurrentPage())
+        return true;
+    m_failedPath = m_pages->currentPagePath();
+    m_failedError = m_pages->store().lastError();
+    return false;
+}
+
+QString ExitRoutine::failureMessage() const
+{
+    return SaveReason::withReason(QStringLiteral("Имя файла указано не верно"), m_failedPath,
+                                  m_failedError);
 }
 
 bool ExitRoutine::writeSettings()
 {
+    m_failedPath = m_session->settingsPath();
     if (m_session->settingsRead)
         return SafeSave::write(m_session->settingsPath(),
-                               SettingsWriter::bytes(m_applier->collect()));
+                               SettingsWriter::bytes(m_applier->collect()), &m_failedError);
     // Settings that were never read are left in their file as they are; only a page made
     // for recovered text becomes the stored page, so the next start shows it.
     if (!m_pages->store().textRecovered())
@@ -38,7 +50,7 @@ bool ExitRoutine::writeSettings()
     if (lines.size() != SettingsText::lineCount)
         return true;
     lines[14] = QStringLiteral("OpenPage=") + m_pages->currentPagePath();
-    return SafeSave::write(m_session->settingsPath(), SettingsText::encode(lines));
+    return SafeSave::write(m_session->settingsPath(), SettingsText::encode(lines), &m_failedError);
 }
 
 bool ExitRoutine::exitProgram()
@@ -48,7 +60,7 @@ bool ExitRoutine::exitProgram()
     if (m_beforeSave)
         m_beforeSave();
     if (!saveCurrentPage() || !writeSettings()) {
-        m_messages->error(QStringLiteral("Имя файла указано не верно"));
+        m_messages->error(failureMessage());
         return false;
     }
     m_exiting = true;

@@ -10,6 +10,7 @@
 #include "pages/LinkRule.h"
 #include "pages/ListPropDialog.h"
 #include "pages/PageController.h"
+#include "pages/PageMessages.h"
 #include "pages/RecoveryJournal.h"
 #include "pages/RecoveryQuestion.h"
 #include "pages/RichTextEdit.h"
@@ -17,6 +18,7 @@
 #include "platform/Desktop.h"
 #include "platform/Messages.h"
 #include "platform/PositionGuard.h"
+#include "platform/SaveReason.h"
 #include "platform/QtTrayHost.h"
 #include "scheduler/DesktopTaskActions.h"
 #include "scheduler/Scheduler.h"
@@ -99,6 +101,9 @@ Program::Program(Platform platform, const QString &programFolder)
         this);
     m_exit->setQuit([] { QCoreApplication::exit(0); });
     m_journal = new RecoveryJournal(&m_pages->store(), platform.clock, this);
+    connect(m_journal, &RecoveryJournal::writeFailed, this, [this](const QString &reason) {
+        PageMessages::show(m_platform.messages, PageMessages::forJournalFailure(reason));
+    });
     wireScheduler();
     wireTray();
 
@@ -110,6 +115,9 @@ Program::Program(Platform platform, const QString &programFolder)
     m_formatting->setPdfPath([this] {
         return QDir::home().filePath(QFileInfo(m_pages->currentPagePath()).completeBaseName() +
                                      QStringLiteral(".pdf"));
+    });
+    m_formatting->setSaveFailureReason([this] {
+        return SaveReason::describe(m_pages->currentPagePath(), m_pages->store().lastError());
     });
     connect(m_settings, &SettingsDialog::formatting, this,
             [this](FormatOperation op) { m_formatting->run(op, m_settings); });
@@ -367,7 +375,7 @@ void Program::wireScheduler()
     hooks.saveAll = [this] {
         if (m_exit->saveCurrentPage() && m_exit->writeSettings())
             return true;
-        m_platform.messages->error(QStringLiteral("Имя файла указано не верно"));
+        m_platform.messages->error(m_exit->failureMessage());
         return false;
     };
     hooks.exitProgram = [this] { m_exit->exitProgram(); };

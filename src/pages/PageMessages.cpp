@@ -1,5 +1,7 @@
 #include "pages/PageMessages.h"
 
+#include "platform/SaveReason.h"
+
 namespace {
 const QString plumka = QStringLiteral("Plumka");
 const QString adding = QStringLiteral("Добавление страницы");
@@ -8,8 +10,8 @@ const QString deleting = QStringLiteral("Plumka - Удаление страни�
 QString notSaved(const QString &path, const QString &reason)
 {
     QString text = QStringLiteral("Не удалось сохранить текущую страницу в файл\n%1").arg(path);
-    if (!reason.isEmpty())
-        text += QStringLiteral("\n(%1)").arg(reason);
+    if (const QString why = SaveReason::describe(path, reason); !why.isEmpty())
+        text += QStringLiteral("\n(%1)").arg(why);
     return text;
 }
 } // namespace
@@ -78,6 +80,17 @@ PageMessages::Message PageMessages::forNotice(const PageStore::Notice &notice)
             QStringLiteral("Страница не была открыта, поэтому набранный текст сохранен "
                            "на новой странице:\n%1")
                 .arg(notice.path)};
+}
+
+PageMessages::Message PageMessages::forJournalFailure(const QString &reason)
+{
+    QString text = QStringLiteral("Не удается записать журнал восстановления");
+    if (!reason.isEmpty())
+        text += QStringLiteral(":\n") + reason;
+    text += QStringLiteral("\n\nПока запись невозможна (например, пока на диске не освободится "
+                           "место), несохраненный текст страницы не защищен от сбоя. Программа "
+                           "будет пробовать записать его снова.");
+    return {Messages::Warning, plumka, text};
 }
 
 void PageMessages::show(Messages *messages, const std::optional<Message> &message)
