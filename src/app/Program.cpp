@@ -173,9 +173,22 @@ Startup::Outcome Program::start()
         m_first->activateWindow();
         m_first->text()->setFocus();
     }
-    // Text an earlier run left unsaved is offered also when starting in the tray.
-    if (m_pages->store().pageLoaded())
+    // Text an earlier run left unsaved is offered also when starting in the tray; for a big
+    // page once it is in the window.
+    if (m_pages->store().pageLoaded()) {
         recoverJournals();
+    } else if (m_pages->loading()) {
+        connect(
+            m_pages, &PageController::pageLoadFinished, this,
+            [this](bool ok) {
+                if (ok)
+                    recoverJournals();
+                else
+                    m_platform.messages->error(QStringLiteral(
+                        "Возникла непредвиденная ошибка. Все несохраненные данные будут утеряны."));
+            },
+            Qt::SingleShotConnection);
+    }
     return outcome;
 }
 

@@ -1,6 +1,7 @@
 #include "pages/PageMessages.h"
 
 #include "platform/SaveReason.h"
+#include "text/RtfFile.h"
 
 namespace {
 const QString plumka = QStringLiteral("Plumka");
@@ -51,6 +52,12 @@ std::optional<PageMessages::Message> PageMessages::forResult(PageStore::Result r
         return Message{Messages::Stop, plumka,
                        notSaved(path, reason) +
                            QStringLiteral("\nТекст остался на месте, страница не сменилась.")};
+    case R::PageTooLarge:
+        return Message{Messages::Warning, plumka,
+                       QStringLiteral("Страница не открыта: файл\n%1\nбольше %2 МБ, а "
+                                      "страницы больше %2 МБ программа не открывает.")
+                           .arg(path)
+                           .arg(RtfFile::maxFileBytes / (1024 * 1024))};
     case R::MainPageUnreadable:
         return Message{Messages::Warning, deleting,
                        QStringLiteral("Главная страница не открывается, поэтому текущая "

@@ -29,6 +29,8 @@ public:
     // Passes over a \'hh at the current place, if that is what comes next: the fallback
     // byte after each \uN, read without making a token of it.
     bool skipHexByte();
+    qsizetype position() const { return m_pos; }
+    qsizetype size() const { return m_data.size(); }
 
 private:
     RtfToken readControl();
