@@ -22,6 +22,13 @@ EditCommands::EditCommands(QTextEdit *edit, const Clock *clock, const QLocale &l
 
 bool EditCommands::run(EditCommand command)
 {
+    // A text that takes no edits (a page still coming in) takes none from the menu either;
+    // copying stays.
+    if (m_edit->isReadOnly() &&
+        (command == EditCommand::Cut || command == EditCommand::Paste ||
+         command == EditCommand::InsertDateTime || command == EditCommand::InsertSeparator ||
+         command == EditCommand::ClearAll || command == EditCommand::Calculate))
+        return true;
     switch (command) {
     case EditCommand::Copy:
         Copy();

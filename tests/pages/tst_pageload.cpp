@@ -2,6 +2,7 @@
 // meanwhile but keeps every key typed, nothing is saved over the page while it comes in,
 // and a load given up (the program ending, another page chosen) writes nothing.
 #include "PageFolder.h"
+#include "editing/EditCommands.h"
 #include "pages/PageController.h"
 #include "pages/PageLoad.h"
 #include "pages/RichTextEdit.h"
@@ -102,6 +103,8 @@ private slots:
         QVERIFY(f.text.findChild<QLabel *>(QStringLiteral("lLoading"))->isVisible());
         QTest::keyClicks(&f.text, QStringLiteral("xy"));
         QTest::keyClick(&f.text, Qt::Key_Return);
+        // The menu's edits wait for the page too.
+        EditCommands(&f.text, nullptr, QLocale()).run(EditCommand::ClearAll);
         // Nothing is saved over the page while it comes in.
         QVERIFY(f.pages->saveCurrentPage());
         QCOMPARE(readAll(f.folder.path(bigFile)), f.bigBytes);
