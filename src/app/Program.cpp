@@ -102,7 +102,9 @@ Program::Program(Platform platform, const QString &programFolder)
     m_exit->setQuit([] { QCoreApplication::exit(0); });
     m_journal = new RecoveryJournal(&m_pages->store(), platform.clock, this);
     connect(m_journal, &RecoveryJournal::writeFailed, this, [this](const QString &reason) {
-        PageMessages::show(m_platform.messages, PageMessages::forJournalFailure(reason));
+        // No box may hold up the end of the run.
+        if (!m_endRequested && !m_exit->exiting())
+            PageMessages::show(m_platform.messages, PageMessages::forJournalFailure(reason));
     });
     wireScheduler();
     wireTray();

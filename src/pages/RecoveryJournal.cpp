@@ -139,6 +139,10 @@ void RecoveryJournal::discard()
     m_owned.clear();
     m_journalPath.clear();
     m_journalPage.clear();
+    // The text is a page file's again: a failure of the journals to come is news.
+    m_failing = false;
+    m_retryMs = 0;
+    m_retryAt = 0;
 }
 
 // A full disk (or a folder that became read-only) fails the write: the user hears of it once,

@@ -7,12 +7,15 @@
 #include "pages/PageLoad.h"
 #include "pages/RichTextEdit.h"
 #include "platform/Messages.h"
+#include "text/RtfWriter.h"
 
 #include <QEventLoop>
 #include <QLabel>
 #include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 
 namespace {
 const QString mainFile = QStringLiteral("Главная страница.rtf");
@@ -119,6 +122,44 @@ private slots:
         QVERIFY(f.pages->saveCurrentPage());
         QCOMPARE(f.folder.read(bigFile), QStringLiteral("xy\n") + f.bigText);
         QCOMPARE(f.folder.read(mainFile), QStringLiteral("main text"));
+    }
+
+    // What comes in piece by piece is the page as a load in one go gives it, formats of
+    // paragraphs and runs across the pieces' seams included.
+    void piecesMakeTheWholePage()
+    {
+        PageFolder folder;
+        QTextDocument written;
+        QTextCursor cursor(&written);
+        for (int i = 0; i < 6000; ++i) {
+            QTextBlockFormat para;
+            para.setAlignment(i % 3 == 0 ? Qt::AlignRight : i % 3 == 1 ? Qt::AlignHCenter : Qt::AlignLeft);
+            if (i)
+                cursor.insertBlock(para);
+            else
+                cursor.setBlockFormat(para);
+            QTextCharFormat bold;
+            bold.setFontWeight(QFont::Bold);
+            cursor.insertText(QStringLiteral("абзац %1 ").arg(i));
+            cursor.insertText(QStringLiteral("жирно"), bold);
+            cursor.insertText(QStringLiteral(" и дальше"), QTextCharFormat());
+        }
+        QVERIFY(RtfFile::save(written, folder.path(bigFile)));
+        QVERIFY(PageLoad::inBackground(folder.path(bigFile)));
+        QTextDocument atOnce;
+        QVERIFY(RtfFile::load(folder.path(bigFile), &atOnce));
+
+        RichTextEdit text;
+        RecordedMessages messages;
+        PageController pages(&text, folder.dir.path(), &messages);
+        QSignalSpy finished(&pages, &PageController::pageLoadFinished);
+        pages.setCurrentPagePath(folder.path(bigFile));
+        QVERIFY(pages.loadCurrentPage());
+        QVERIFY(pages.loading());
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(RtfWriter::write(*text.document()), RtfWriter::write(atOnce));
+        QVERIFY(!text.document()->isModified());
+        QVERIFY(text.document()->isUndoRedoEnabled());
     }
 
     // Given up while the file is read, or while its text comes into the window: the page
