@@ -54,8 +54,8 @@ std::optional<PageMessages::Message> PageMessages::forResult(PageStore::Result r
                            QStringLiteral("\nТекст остался на месте, страница не сменилась.")};
     case R::PageTooLarge:
         return Message{Messages::Warning, plumka,
-                       QStringLiteral("Страница не открыта: файл\n%1\nбольше %2 МБ, а "
-                                      "страницы больше %2 МБ программа не открывает.")
+                       QStringLiteral("Страница не открыта: файл\n%1\nзанимает больше %2 МБ. "
+                                      "Страницы такого размера программа не открывает.")
                            .arg(path)
                            .arg(RtfFile::maxFileBytes / (1024 * 1024))};
     case R::MainPageUnreadable:
