@@ -8,6 +8,7 @@
 #include "platform/FileAccess.h"
 #include "platform/Messages.h"
 #include "platform/SafeSave.h"
+#include "platform/SaveReason.h"
 
 namespace {
 
@@ -41,14 +42,26 @@ bool ExitRoutine::saveCurrentPage()
 {
     // A page that never reached the text window is not overwritten: the store keeps text
     // typed over it on a new page, and an untouched window saves nothing.
-    return m_pages->saveCurrentPage();
+    if (m_pages->saveCurrentPage())
+        return true;
+    m_failedPath = m_pages->currentPagePath();
+    m_failedError = m_pages->store().lastError();
+    return false;
+}
+
+QString ExitRoutine::failureMessage() const
+{
+    return SaveReason::withReason(QStringLiteral("Имя файла указано не верно"), m_failedPath,
+                                  m_failedError);
 }
 
 bool ExitRoutine::writeSettings(QString *reason)
 {
+    m_failedPath = m_session->settingsPath();
+    QString *out = reason ? reason : &m_failedError;
     if (m_session->settingsRead)
         return SafeSave::write(m_session->settingsPath(),
-                               SettingsWriter::bytes(m_applier->collect()), reason);
+                               SettingsWriter::bytes(m_applier->collect()), out);
     // Settings that were never read are left in their file as they are; only a page made
     // for recovered text becomes the stored page, so the next start shows it.
     if (!m_pages->store().textRecovered())
@@ -60,7 +73,7 @@ bool ExitRoutine::writeSettings(QString *reason)
     if (lines.size() != SettingsText::lineCount)
         return true;
     lines[14] = QStringLiteral("OpenPage=") + m_pages->currentPagePath();
-    return SafeSave::write(m_session->settingsPath(), SettingsText::encode(lines), reason);
+    return SafeSave::write(m_session->settingsPath(), SettingsText::encode(lines), out);
 }
 
 bool ExitRoutine::exitProgram()
@@ -70,7 +83,7 @@ bool ExitRoutine::exitProgram()
     if (m_beforeSave)
         m_beforeSave();
     if (!saveCurrentPage()) {
-        m_messages->error(QStringLiteral("Имя файла указано не верно"));
+        m_messages->error(failureMessage());
         return false;
     }
     // The page is safe; a settings file that cannot be written (read-only, a folder the

@@ -29,6 +29,9 @@ public:
     // Saves what can be saved without asking anything: the session is ending.
     void saveForSessionEnd();
     bool exiting() const { return m_exiting; }
+    // The message for the last failed save: the common text, and under it why the system
+    // refused (no space, read-only, no permission) when that is known.
+    QString failureMessage() const;
 
 private:
     Session *m_session;
@@ -38,4 +41,6 @@ private:
     std::function<void()> m_quit;
     std::function<void()> m_beforeSave;
     bool m_exiting = false;
+    QString m_failedPath;
+    QString m_failedError;
 };

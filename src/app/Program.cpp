@@ -12,6 +12,7 @@
 #include "pages/LinkRule.h"
 #include "pages/ListPropDialog.h"
 #include "pages/PageController.h"
+#include "pages/PageMessages.h"
 #include "storage/RecoveryJournal.h"
 #include "storage/RecoveryQuestion.h"
 #include "pages/RichTextEdit.h"
@@ -19,6 +20,7 @@
 #include "platform/Desktop.h"
 #include "platform/Messages.h"
 #include "platform/PositionGuard.h"
+#include "platform/SaveReason.h"
 #include "platform/QtTrayHost.h"
 #include "scheduler/DesktopTaskActions.h"
 #include "scheduler/Scheduler.h"
@@ -106,6 +108,11 @@ Program::Program(Platform platform, const QString &programFolder)
     connect(m_commands, &CommandRouter::menuOpening, m_spell, &SpellCheck::prepareMenu);
     m_pages->store().setClock(platform.clock);
     m_journal = new RecoveryJournal(&m_pages->store(), platform.clock, this);
+    connect(m_journal, &RecoveryJournal::writeFailed, this, [this](const QString &reason) {
+        // No box may hold up the end of the run.
+        if (!m_endRequested && !m_exit->exiting())
+            PageMessages::show(m_platform.messages, PageMessages::forJournalFailure(reason));
+    });
     wireScheduler();
     wireTray();
     m_requests = std::make_unique<RequestHandler>(
@@ -120,6 +127,9 @@ Program::Program(Platform platform, const QString &programFolder)
     m_formatting->setPdfPath([this] {
         return QDir::home().filePath(QFileInfo(m_pages->currentPagePath()).completeBaseName() +
                                      QStringLiteral(".pdf"));
+    });
+    m_formatting->setSaveFailureReason([this] {
+        return SaveReason::describe(m_pages->currentPagePath(), m_pages->store().lastError());
     });
     connect(m_settings, &SettingsDialog::formatting, this,
             [this](FormatOperation op) { m_formatting->run(op, m_settings); });
@@ -177,9 +187,22 @@ Startup::Outcome Program::start()
         m_first->activateWindow();
         m_first->text()->setFocus();
     }
-    // Text an earlier run left unsaved is offered also when starting in the tray.
-    if (m_pages->store().pageLoaded())
+    // Text an earlier run left unsaved is offered also when starting in the tray; for a big
+    // page once it is in the window.
+    if (m_pages->store().pageLoaded()) {
         recoverJournals();
+    } else if (m_pages->loading()) {
+        connect(
+            m_pages, &PageController::pageLoadFinished, this,
+            [this](bool ok) {
+                if (ok)
+                    recoverJournals();
+                else
+                    m_platform.messages->error(QStringLiteral(
+                        "Возникла непредвиденная ошибка. Все несохраненные данные будут утеряны."));
+            },
+            Qt::SingleShotConnection);
+    }
     return outcome;
 }
 
@@ -381,7 +404,7 @@ void Program::wireScheduler()
     hooks.saveAll = [this] {
         if (m_exit->saveCurrentPage() && m_exit->writeSettings())
             return true;
-        m_platform.messages->error(QStringLiteral("Имя файла указано не верно"));
+        m_platform.messages->error(m_exit->failureMessage());
         return false;
     };
     hooks.exitProgram = [this] { m_exit->exitProgram(); };

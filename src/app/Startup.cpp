@@ -7,6 +7,7 @@
 #include "app/SettingsText.h"
 #include "app/StoredPaths.h"
 #include "pages/PageController.h"
+#include "pages/PageMessages.h"
 #include "pages/PageNames.h"
 #include "pages/RichTextEdit.h"
 #include "pages/SaveLeftovers.h"
@@ -218,8 +219,15 @@ bool Startup::loadPage()
         }
     }
     resolveLeftovers();
-    if (!pages->loadCurrentPage()) {
-        m_p.messages->error(unexpected);
+    PageStore::Result why = PageStore::Result::Ok;
+    if (!pages->loadCurrentPage(&why)) {
+        // A file too large to be a page is named with the limit; the user may move it away.
+        if (why == PageStore::Result::PageTooLarge)
+            PageMessages::show(m_p.messages, PageMessages::forResult(why, QString(),
+                                                                     pages->currentPagePath(),
+                                                                     QString()));
+        else
+            m_p.messages->error(unexpected);
         return false;
     }
     return menu;

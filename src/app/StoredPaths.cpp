@@ -22,7 +22,9 @@ namespace StoredPaths {
 
 QString page(const QString &stored, const QString &programFolder)
 {
-    if (stored.isEmpty() || !QDir::isAbsolutePath(stored) ||
+    // A NUL ends the name the system sees: the file made would be another than the one
+    // named, so such a line is damaged too.
+    if (stored.isEmpty() || !QDir::isAbsolutePath(stored) || stored.contains(QChar(0)) ||
         !stored.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive))
         return QString();
     const QFileInfo info(stored);

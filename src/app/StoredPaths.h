@@ -9,7 +9,7 @@
 namespace StoredPaths {
 
 // The stored page path for this run, or an empty text when the line is damaged (not an
-// absolute path, or a file name not ending in ".rtf"): the main page is used then and the
+// absolute path, a NUL in it, or a file name not ending in ".rtf"): the main page is used then and the
 // named file is never written. A path outside the program folder whose file name is a
 // page inside the program folder means that page.
 QString page(const QString &stored, const QString &programFolder);

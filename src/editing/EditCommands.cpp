@@ -22,6 +22,13 @@ EditCommands::EditCommands(QTextEdit *edit, const Clock *clock, const QLocale &l
 
 bool EditCommands::run(EditCommand command)
 {
+    // A text that takes no edits (a page still coming in) takes none from the menu either;
+    // copying stays.
+    if (m_edit->isReadOnly() &&
+        (command == EditCommand::Cut || command == EditCommand::Paste ||
+         command == EditCommand::InsertDateTime || command == EditCommand::InsertSeparator ||
+         command == EditCommand::ClearAll || command == EditCommand::Calculate))
+        return true;
     switch (command) {
     case EditCommand::Copy:
         Copy();
@@ -69,8 +76,10 @@ void EditCommands::Cut()
 void EditCommands::Paste()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    if (data && data->hasText())
-        replaceSelection(data->text());
+    // A clipboard whose owner is gone offers text that never comes: the selection stays.
+    const QString text = data && data->hasText() ? data->text() : QString();
+    if (!text.isEmpty())
+        replaceSelection(text);
     // A picture on the clipboard follows the text into the page.
     if (data && data->hasImage()) {
         QTextCursor cursor = m_edit->textCursor();

@@ -2,6 +2,7 @@
 
 #include "pages/PageStore.h"
 #include "platform/Messages.h"
+#include "platform/SaveReason.h"
 
 AutoSave::AutoSave(PageStore *store, Messages *messages, QObject *parent)
     : QObject(parent), m_store(store), m_messages(messages)
@@ -26,5 +27,7 @@ void AutoSave::tick()
     // Marked before the box opens: its event loop goes on ticking.
     m_failing = true;
     if (m_messages)
-        m_messages->error(QStringLiteral("Имя файла указано не верно"));
+        m_messages->error(SaveReason::withReason(QStringLiteral("Имя файла указано не верно"),
+                                                 m_store->currentPagePath(),
+                                                 m_store->lastError()));
 }

@@ -1,5 +1,7 @@
 #include "pages/PageController.h"
 
+#include "pages/LoadingText.h"
+#include "pages/PageLoad.h"
 #include "pages/PageMessages.h"
 #include "pages/RichTextEdit.h"
 #include "platform/InputBox.h"
@@ -33,6 +35,12 @@ PageController::PageController(QTextEdit *text, const QString &programFolder, Me
     QAction *del = m_menu->addAction(QStringLiteral("Удалить страницу"));
     del->setObjectName(QStringLiteral("mnuDel"));
     connect(del, &QAction::triggered, this, [this] { deletePage(); });
+    if (text) {
+        m_load = new PageLoad(text->document(), this);
+        m_loadingText = new LoadingText(text, this);
+        connect(m_load, &PageLoad::progress, m_loadingText, &LoadingText::setPercent);
+        connect(m_load, &PageLoad::finished, this, &PageController::onLoadFinished);
+    }
 }
 
 PageController::~PageController() = default;
@@ -103,20 +111,101 @@ void PageController::syncEntryActions()
     refreshEntryActions();
 }
 
-bool PageController::loadCurrentPage()
+bool PageController::loadCurrentPage(PageStore::Result *why)
 {
+    cancelLoad();
+    const QString path = m_store.currentPagePath();
+    if (PageStore::tooLarge(path)) {
+        if (why)
+            *why = PageStore::Result::PageTooLarge;
+        return false;
+    }
+    if (m_load && PageLoad::inBackground(path)) {
+        startLoad(path, false);
+        return true;
+    }
     return readPage([this] { return m_store.loadCurrentPage(); });
+}
+
+bool PageController::loading() const
+{
+    return m_load && m_load->running();
+}
+
+void PageController::startLoad(const QString &path, bool switching)
+{
+    m_store.beginLoad(path);
+    m_switching = switching;
+    m_loadingText->begin();
+    if (auto *rich = qobject_cast<RichTextEdit *>(m_text))
+        rich->setLoading(true);
+    // No caret while the page comes in, or it would be pushed along to its end by every
+    // piece (see RichTextEdit::readPage).
+    m_text->setTextCursor(QTextCursor());
+    m_load->start(path);
+}
+
+void PageController::cancelLoad()
+{
+    if (!loading())
+        return;
+    const bool touched = m_load->targetTouched();
+    m_load->cancel();
+    m_store.endLoad(false, false, touched);
+    if (auto *rich = qobject_cast<RichTextEdit *>(m_text))
+        rich->setLoading(false);
+    m_loadingText->end();
+}
+
+void PageController::onLoadFinished(bool ok, bool droppedContent)
+{
+    m_store.endLoad(ok, droppedContent, m_load->targetTouched());
+    if (auto *rich = qobject_cast<RichTextEdit *>(m_text))
+        rich->setLoading(false);
+    RichTextEdit::readPage(m_text, [] { return true; });
+    m_loadingText->end();
+    if (!ok && m_switching)
+        report(PageStore::Result::NoSuchPage, QString(), m_load->path());
+    if (ok)
+        emit currentPageChanged(m_store.currentPagePath());
+    // What was typed while the page came in goes into it now, where the caret stands.
+    replayKeys();
+    emit pageLoadFinished(ok);
+}
+
+void PageController::replayKeys()
+{
+    if (m_loadingText)
+        m_loadingText->replayKept();
 }
 
 bool PageController::switchPage(int k)
 {
+    cancelLoad();
+    if (m_load && k >= 1 && k <= m_store.pageCount() && !m_store.entry(k).hidden &&
+        PageLoad::inBackground(m_store.entryPath(k))) {
+        const PageStore::Result ready = m_store.prepareSwitch(k);
+        report(ready, QString(),
+               ready == PageStore::Result::PageTooLarge ? m_store.entryPath(k)
+                                                        : m_store.currentPagePath());
+        emit pageChosen();
+        if (ready != PageStore::Result::Ok) {
+            replayKeys();
+            return false;
+        }
+        startLoad(m_store.entryPath(k), true);
+        return true;
+    }
     PageStore::Result result;
     readPage([&] {
         result = m_store.switchPage(k);
         return result == PageStore::Result::Ok;
     });
-    report(result, QString(), m_store.currentPagePath());
+    report(result, QString(),
+           result == PageStore::Result::PageTooLarge ? m_store.entryPath(k)
+                                                     : m_store.currentPagePath());
     emit pageChosen();
+    replayKeys();
     if (result != PageStore::Result::Ok)
         return false;
     emit currentPageChanged(m_store.currentPagePath());
@@ -130,6 +219,7 @@ bool PageController::readPage(const std::function<bool()> &read)
 
 bool PageController::newPage(const QString &proposed)
 {
+    cancelLoad();
     QString name = proposed;
     for (;;) {
         name = askName(name);
@@ -141,6 +231,7 @@ bool PageController::newPage(const QString &proposed)
             if (m_text)
                 m_text->setFocus();
             emit currentPageChanged(m_store.currentPagePath());
+            replayKeys();
             return true;
         case PageStore::Result::InvalidName:
         case PageStore::Result::NameTooLong:
@@ -154,6 +245,7 @@ bool PageController::newPage(const QString &proposed)
 
 bool PageController::deletePage()
 {
+    cancelLoad();
     const QString deleted = m_store.currentPagePath();
     PageStore::Result result;
     readPage([&] {
@@ -161,6 +253,7 @@ bool PageController::deletePage()
         return result == PageStore::Result::Ok;
     });
     report(result, QString(), deleted);
+    replayKeys();
     if (result != PageStore::Result::Ok)
         return false;
     refreshEntryActions();

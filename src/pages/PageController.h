@@ -6,8 +6,10 @@
 #include <functional>
 #include <memory>
 
+class LoadingText;
 class Messages;
 class PageWatcher;
+class PageLoad;
 class QAction;
 class QMenu;
 class QTextEdit;
@@ -32,8 +34,14 @@ public:
 
     void fillPageMenu();
     // Reads the current page's file into the text window, at its top with the caret first
-    // (false, nothing changed, when it cannot be read).
-    bool loadCurrentPage();
+    // (false, nothing changed, when it cannot be read; `why` tells a file too large). A big
+    // page is read in the background: true then means the load has begun.
+    bool loadCurrentPage(PageStore::Result *why = nullptr);
+    // A page is being read in the background: it is current, not yet in the window, and
+    // nothing is saved over its file.
+    bool loading() const;
+    // Ends a background load at once; nothing is written.
+    void cancelLoad();
     bool switchPage(int k);
     // Asks for the name (the proposal as its first text) and creates the page. A name
     // that cannot be used is explained and asked for again.
@@ -59,6 +67,8 @@ signals:
     void currentPageChanged(const QString &path);
     // A page was chosen from the menu, whether or not the switch could be made.
     void pageChosen();
+    // A background load ended, with the page in the window or (`ok` false) unreadable.
+    void pageLoadFinished(bool ok);
 
 private:
     QAction *addEntryAction(int k);
@@ -71,6 +81,9 @@ private:
     // RichTextEdit::readPage).
     bool readPage(const std::function<bool()> &read);
     QString askName(const QString &proposed);
+    void startLoad(const QString &path, bool switching);
+    void onLoadFinished(bool ok, bool droppedContent);
+    void replayKeys();
 
     QTextEdit *m_text;
     Messages *m_messages;
@@ -82,4 +95,7 @@ private:
     bool m_quiet = false;
     bool m_checking = false;
     PageWatcher *m_watcher;
+    PageLoad *m_load = nullptr;
+    LoadingText *m_loadingText = nullptr;
+    bool m_switching = false; // the load under way is a switch from the menu
 };

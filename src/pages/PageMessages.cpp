@@ -2,6 +2,8 @@
 
 #include "pages/PageNames.h"
 #include <QFileInfo>
+#include "platform/SaveReason.h"
+#include "text/RtfFile.h"
 
 namespace {
 const QString plumka = QStringLiteral("Plumka");
@@ -11,8 +13,8 @@ const QString deleting = QStringLiteral("Plumka - Удаление страни�
 QString notSaved(const QString &path, const QString &reason)
 {
     QString text = QStringLiteral("Не удалось сохранить текущую страницу в файл\n%1").arg(path);
-    if (!reason.isEmpty())
-        text += QStringLiteral("\n(%1)").arg(reason);
+    if (const QString why = SaveReason::describe(path, reason); !why.isEmpty())
+        text += QStringLiteral("\n(%1)").arg(why);
     return text;
 }
 } // namespace
@@ -52,6 +54,12 @@ std::optional<PageMessages::Message> PageMessages::forResult(PageStore::Result r
         return Message{Messages::Stop, plumka,
                        notSaved(path, reason) +
                            QStringLiteral("\nТекст остался на месте, страница не сменилась.")};
+    case R::PageTooLarge:
+        return Message{Messages::Warning, plumka,
+                       QStringLiteral("Страница не открыта: файл\n%1\nзанимает больше %2 МБ. "
+                                      "Страницы такого размера программа не открывает.")
+                           .arg(path)
+                           .arg(RtfFile::maxFileBytes / (1024 * 1024))};
     case R::MainPageUnreadable:
         return Message{Messages::Warning, deleting,
                        QStringLiteral("Главная страница не открывается, поэтому текущая "
@@ -88,6 +96,17 @@ PageMessages::Message PageMessages::forNotice(const PageStore::Notice &notice)
             QStringLiteral("Страница не была открыта, поэтому набранный текст сохранен "
                            "на новой странице:\n%1")
                 .arg(notice.path)};
+}
+
+PageMessages::Message PageMessages::forJournalFailure(const QString &reason)
+{
+    QString text = QStringLiteral("Не удается записать журнал восстановления");
+    if (!reason.isEmpty())
+        text += QStringLiteral(":\n") + reason;
+    text += QStringLiteral("\n\nПока запись невозможна (например, пока на диске не освободится "
+                           "место), несохраненный текст страницы не защищен от сбоя. Программа "
+                           "будет пробовать записать его снова.");
+    return {Messages::Warning, plumka, text};
 }
 
 void PageMessages::show(Messages *messages, const std::optional<Message> &message)

@@ -24,5 +24,8 @@ public:
     // What a save did beyond saving (a copy kept aside, a new page for recovered text).
     static Message forNotice(const PageStore::Notice &notice);
 
+    // The recovery journal cannot be written; `reason` is the system's, possibly empty.
+    static Message forJournalFailure(const QString &reason);
+
     static void show(Messages *messages, const std::optional<Message> &message);
 };

@@ -56,16 +56,58 @@ void PageStore::fillPageMenu()
 
 PageStore::Result PageStore::switchPage(int k)
 {
-    if (k < 1 || k > pageCount() || entry(k).hidden)
-        return Result::NoSuchPage;
-    if (!saveCurrentPage())
-        return Result::SaveFailed;
+    if (const Result ready = prepareSwitch(k); ready != Result::Ok)
+        return ready;
     const QString path = entryPath(k);
     if (!loadInto(path))
         return Result::NoSuchPage;
     m_currentPath = path;
     m_currentEntry = k;
     return Result::Ok;
+}
+
+bool PageStore::tooLarge(const QString &path)
+{
+    return FileAccess::kind(path) == FileAccess::Kind::Regular &&
+           QFileInfo(path).size() > RtfFile::maxFileBytes;
+}
+
+PageStore::Result PageStore::prepareSwitch(int k)
+{
+    if (k < 1 || k > pageCount() || entry(k).hidden)
+        return Result::NoSuchPage;
+    // Refused before the current page is saved: nothing changes for it.
+    if (tooLarge(entryPath(k)))
+        return Result::PageTooLarge;
+    if (!saveCurrentPage())
+        return Result::SaveFailed;
+    return Result::Ok;
+}
+
+void PageStore::beginLoad(const QString &path)
+{
+    m_beforeLoad = {m_currentPath, m_currentEntry, m_pageLoaded};
+    m_currentPath = path;
+    m_currentEntry = entryOf(path);
+    m_pageLoaded = false;
+}
+
+void PageStore::endLoad(bool loaded, bool droppedContent, bool documentChanged)
+{
+    if (loaded) {
+        if (m_document)
+            m_document->setModified(false);
+        m_pageLoaded = true;
+        m_dropsContent = droppedContent;
+        return;
+    }
+    // A document that holds part of the abandoned page stays unsaved: the page it shows is
+    // not the file of any page.
+    if (documentChanged)
+        return;
+    m_currentPath = m_beforeLoad.path;
+    m_currentEntry = m_beforeLoad.entry;
+    m_pageLoaded = m_beforeLoad.loaded;
 }
 
 PageStore::Result PageStore::newPage(const QString &name)

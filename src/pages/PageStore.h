@@ -37,6 +37,7 @@ public:
         MainPage,           // the main page cannot be deleted
         MainPageUnreadable, // deleting would leave no readable page to show
         DeleteFailed,       // the page file stays; nothing changed
+        PageTooLarge,       // the page's file is larger than a page may be; nothing changed
     };
 
     // What a save did beyond saving, for the user to be told.
@@ -113,6 +114,17 @@ public:
     bool fileChangedOutside();
     const ChangeDetector &detector() const { return m_detector; }
     Result switchPage(int k);
+    // A page file larger than the reader takes (RtfFile::maxFileBytes).
+    static bool tooLarge(const QString &path);
+    // The first half of a switch for a page read in the background: the checks and the save
+    // of the current page. Ok when the load may begin.
+    Result prepareSwitch(int k);
+    // A page read in the background: from beginLoad the page at `path` is current but not
+    // loaded, so nothing is saved over it; endLoad with the page in the document marks it
+    // loaded, and a failed or abandoned load brings back the page that was current, when
+    // the document still holds it.
+    void beginLoad(const QString &path);
+    void endLoad(bool loaded, bool droppedContent, bool documentChanged);
     // `name` is the user's answer; names that would replace another page's file or
     // cannot be a file in the program folder are refused before anything changes.
     Result newPage(const QString &name);
@@ -147,4 +159,10 @@ private:
     NoticeHandler m_notice;
     const Clock *m_clock = nullptr;
     ChangeDetector m_detector;
+    struct Before
+    {
+        QString path;
+        int entry = 0;
+        bool loaded = false;
+    } m_beforeLoad;
 };

@@ -8,6 +8,7 @@
 #include "text/TextPictures.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPalette>
@@ -32,11 +33,20 @@ RichTextEdit::RichTextEdit(QWidget *parent) : QTextEdit(parent)
 // whole text. Typing costs nothing here.
 void RichTextEdit::onContentsChange(int, int removed, int added)
 {
-    if (added < WrapChoice::longWord && removed < WrapChoice::longWord)
+    if (m_loading || (added < WrapChoice::longWord && removed < WrapChoice::longWord))
         return;
     const QTextOption::WrapMode mode = WrapChoice::forText(document()->toRawText());
     if (mode != wordWrapMode())
         setWordWrapMode(mode);
+}
+
+void RichTextEdit::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    if (!loading)
+        onContentsChange(0, 0, WrapChoice::longWord);
 }
 
 bool RichTextEdit::loadFile(const QString &path, QString *error)
@@ -130,13 +140,46 @@ void RichTextEdit::changeEvent(QEvent *event)
 
 bool RichTextEdit::canInsertFromMimeData(const QMimeData *source) const
 {
-    return source->hasImage() || QTextEdit::canInsertFromMimeData(source);
+    return source && (source->hasImage() || QTextEdit::canInsertFromMimeData(source));
 }
 
-void RichTextEdit::insertFromMimeData(const QMimeData *source)
+std::unique_ptr<QMimeData> RichTextEdit::arrivedData(const QMimeData *source)
 {
+    auto arrived = std::make_unique<QMimeData>();
+    if (!source)
+        return arrived;
+    // Pictures come once, as an image, whatever forms they are offered in.
+    if (source->hasImage()) {
+        const QImage image = qvariant_cast<QImage>(source->imageData());
+        if (!image.isNull())
+            arrived->setImageData(image);
+    }
+    const QStringList formats = source->formats();
+    for (const QString &format : formats) {
+        if (format.startsWith(QLatin1String("image/")) ||
+            format == QLatin1String("application/x-qt-image"))
+            continue;
+        const QByteArray data = source->data(format);
+        if (!data.isEmpty())
+            arrived->setData(format, data);
+    }
+    return arrived;
+}
+
+// Every way in (the paste keys, a middle click, a drop) comes here. A clipboard that no
+// program owns any more may offer forms whose data never comes, and the control's own
+// paste reads such an offer through a null pointer: only what really arrived is handed on,
+// and nothing arrived pastes nothing.
+void RichTextEdit::insertFromMimeData(const QMimeData *offer)
+{
+    if (isReadOnly())
+        return;
+    const std::unique_ptr<QMimeData> arrived = arrivedData(offer);
+    if (arrived->formats().isEmpty())
+        return;
+    const QMimeData *source = arrived.get();
     QTextDocument pasted;
-    if (isReadOnly() || !PastedContent::read(*source, &pasted, document()->defaultFont())) {
+    if (!PastedContent::read(*source, &pasted, document()->defaultFont())) {
         QTextEdit::insertFromMimeData(source);
         return;
     }

@@ -3,6 +3,9 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <memory>
+
+class QMimeData;
 
 // The text control `mText` of the text window: a rich text editor whose pages are RTF
 // files. It reports clicks and double clicks and carries the drag-mode mark; presses
@@ -26,11 +29,17 @@ public:
     qint32 backColor() const { return m_backColor; }
     void setBackColor(qint32 value);
     static QColor colorFromStored(qint32 value);
+    // What an offer of the clipboard or a drop really delivers, each form with data; an
+    // empty result when nothing came.
+    static std::unique_ptr<QMimeData> arrivedData(const QMimeData *source);
 
     // The right and bottom strips of the control that the window does not show, in pixels.
     // The scroll bars always stand there; text never does.
     void setHiddenStrip(int right, int bottom);
     QSize hiddenStrip() const { return m_hiddenStrip; }
+
+    // While a page comes in piece by piece the wrap mode is chosen once, at the end.
+    void setLoading(bool loading);
 
     // Drag mode shows a move cursor over the text while it is armed.
     void setDragMark(bool on);
@@ -48,7 +57,7 @@ protected:
     void changeEvent(QEvent *event) override;
     // Pasted and dropped content comes in the forms the page keeps.
     bool canInsertFromMimeData(const QMimeData *source) const override;
-    void insertFromMimeData(const QMimeData *source) override;
+    void insertFromMimeData(const QMimeData *offer) override;
 
 private:
     void onContentsChange(int from, int removed, int added);
@@ -58,4 +67,5 @@ private:
     qint32 m_backColor = qint32(0x80000005);
     bool m_dragMark = false;
     bool m_pressed = false;
+    bool m_loading = false;
 };

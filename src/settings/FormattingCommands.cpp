@@ -100,8 +100,12 @@ void FormattingCommands::chooseBackColor(QWidget *owner)
 
 void FormattingCommands::savePage()
 {
-    if (m_save && !m_save())
-        m_messages->error(QStringLiteral("Имя файла указано не верно"));
+    if (m_save && !m_save()) {
+        QString text = QStringLiteral("Имя файла указано не верно");
+        if (const QString reason = m_saveFailure ? m_saveFailure() : QString(); !reason.isEmpty())
+            text += QLatin1Char('\n') + reason;
+        m_messages->error(text);
+    }
 }
 
 // Prints the selection when there is one, whatever the dialog's range says; without a

@@ -34,6 +34,8 @@ public:
     void setDialogs(Dialogs dialogs) { m_dialogs = std::move(dialogs); }
     // Where printing goes on a machine without printers: a PDF file of this name.
     void setPdfPath(std::function<QString()> path) { m_pdfPath = std::move(path); }
+    // The system's reason for a failed save, shown under the message.
+    void setSaveFailureReason(std::function<QString()> reason) { m_saveFailure = std::move(reason); }
 
     // Runs an operation; `owner` is the window that asked, above which dialogs show.
     void run(FormatOperation operation, QWidget *owner);
@@ -54,6 +56,7 @@ private:
     Messages *m_messages;
     std::function<bool()> m_save;
     std::function<QString()> m_pdfPath;
+    std::function<QString()> m_saveFailure;
     Dialogs m_dialogs;
     QFont m_font;
     QColor m_textColor = Qt::black;

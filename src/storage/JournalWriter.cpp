@@ -87,6 +87,12 @@ void JournalWriter::waitIdle()
     m_idle.wait(lock, [this] { return m_waiting.isEmpty() && !m_busy; });
 }
 
+void JournalWriter::setReport(Report report)
+{
+    std::lock_guard files(m_fileMutex);
+    m_report = std::move(report);
+}
+
 JournalWriter::Stats JournalWriter::stats() const
 {
     std::lock_guard lock(m_queueMutex);
@@ -149,13 +155,15 @@ void JournalWriter::perform(const QString &journalPath, const Job &job)
         std::lock_guard lock(m_queueMutex);
         ++m_stats.failures;
     }
+    if (m_report)
+        m_report(ok, journalPath, ok ? QString() : m_lastError);
 }
 
 bool JournalWriter::writeWhole(const QString &journalPath, const Job &job, Written &written)
 {
     const QByteArray data =
         JournalFormat::begin(written.header) + JournalFormat::snapshot(0, job.text);
-    if (!SafeSave::write(journalPath, data))
+    if (!SafeSave::write(journalPath, data, &m_lastError))
         return false;
     written.text = job.text;
     written.nextSequence = 1;

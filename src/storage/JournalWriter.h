@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -44,6 +45,11 @@ public:
     // Returns once everything asked for so far is on disk (or failed).
     void waitIdle();
     Stats stats() const;
+    // Told on the writer's thread after every write whether it reached the disk, and when
+    // not, the journal and the system's reason.
+    using Report = std::function<void(bool written, const QString &journalPath,
+                                      const QString &reason)>;
+    void setReport(Report report);
 
 private:
     struct Job
@@ -68,6 +74,7 @@ private:
     void perform(const QString &journalPath, const Job &job);
     bool writeWhole(const QString &journalPath, const Job &job, Written &written);
     bool append(const QString &journalPath, const Job &job, Written &written);
+    QString m_lastError; // of the last failed write; guarded by m_fileMutex
 
     const Mode m_mode;
     // m_queueMutex guards the waiting jobs and is held only briefly; m_fileMutex is held
@@ -83,6 +90,7 @@ private:
     std::mutex m_fileMutex;
     QHash<QString, Written> m_written;
     Stats m_stats;
+    Report m_report; // guarded by m_fileMutex
 
     std::thread m_thread;
 };

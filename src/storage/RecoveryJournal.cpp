@@ -4,6 +4,7 @@
 #include "storage/JournalPlace.h"
 #include "pages/PageStore.h"
 #include "platform/Clock.h"
+#include "platform/SaveReason.h"
 #include "text/RtfWriter.h"
 
 #include <QDir>
@@ -20,6 +21,11 @@ RecoveryJournal::RecoveryJournal(PageStore *store, const Clock *clock, QObject *
     m_timer.setObjectName(QStringLiteral("tJournal"));
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &RecoveryJournal::tick);
+    // Told on the writer's thread; acted on here.
+    m_writer.setReport([this](bool written, const QString &journalPath, const QString &reason) {
+        QMetaObject::invokeMethod(
+            this, [=, this] { onWriteReport(written, journalPath, reason); }, Qt::QueuedConnection);
+    });
     if (QTextDocument *doc = m_store->document()) {
         connect(doc, &QTextDocument::contentsChanged, this, &RecoveryJournal::onChanged);
         connect(doc, &QTextDocument::modificationChanged, this,
@@ -27,7 +33,10 @@ RecoveryJournal::RecoveryJournal(PageStore *store, const Clock *clock, QObject *
     }
 }
 
-RecoveryJournal::~RecoveryJournal() = default;
+RecoveryJournal::~RecoveryJournal()
+{
+    m_writer.setReport(nullptr);
+}
 
 void RecoveryJournal::setActive(bool active)
 {
@@ -67,7 +76,8 @@ void RecoveryJournal::onModificationChanged(bool modified)
 
 void RecoveryJournal::arm(qint64 t)
 {
-    m_timer.start(int(qBound<qint64>(0, m_schedule.dueAt() - t, JournalSchedule::maxBurstMs)));
+    const qint64 at = qMax(m_schedule.dueAt(), m_retryAt);
+    m_timer.start(int(qBound<qint64>(0, at - t, qMax(JournalSchedule::maxBurstMs, lastRetryMs))));
 }
 
 void RecoveryJournal::tick()
@@ -75,7 +85,7 @@ void RecoveryJournal::tick()
     if (!m_schedule.pending())
         return;
     const qint64 t = now();
-    if (!m_schedule.due(t)) {
+    if (!m_schedule.due(t) || t < m_retryAt) {
         arm(t);
         return;
     }
@@ -132,6 +142,38 @@ void RecoveryJournal::discard()
     m_owned.clear();
     m_journalPath.clear();
     m_journalPage.clear();
+    // The text is a page file's again: a failure of the journals to come is news.
+    m_failing = false;
+    m_retryMs = 0;
+    m_retryAt = 0;
+}
+
+// A full disk (or a folder that became read-only) fails the write: the user hears of it once,
+// and the text is written again after a wait that grows while the failures go on, so a
+// disk that stays full is not hammered and one with space again is used soon.
+void RecoveryJournal::onWriteReport(bool written, const QString &journalPath,
+                                    const QString &reason)
+{
+    if (!m_owned.contains(journalPath))
+        return; // removed since: its text was saved
+    if (written) {
+        m_failing = false;
+        m_retryMs = 0;
+        m_retryAt = 0;
+        return;
+    }
+    const qint64 t = now();
+    m_retryMs = m_retryMs ? qMin(m_retryMs * 2, lastRetryMs) : firstRetryMs;
+    m_retryAt = t + m_retryMs;
+    const QTextDocument *doc = m_store->document();
+    if (m_active && doc && doc->isModified()) {
+        m_schedule.changed(t);
+        arm(t);
+    }
+    if (m_failing)
+        return;
+    m_failing = true;
+    emit writeFailed(SaveReason::describe(journalPath, reason));
 }
 
 QString RecoveryJournal::newJournalPath(const QString &pagePath, qint64 t) const

@@ -48,6 +48,16 @@ public:
     const QTimer *timer() const { return &m_timer; }
     JournalWriter::Stats stats() const { return m_writer.stats(); }
 
+    // After a failed write the text is written again once this long has passed, edited or
+    // not; each failure in a row doubles the wait up to the last.
+    static constexpr qint64 firstRetryMs = 2000;
+    static constexpr qint64 lastRetryMs = 60000;
+
+signals:
+    // The journal could not be written: until it can, the text typed since the last save
+    // is not safe from a crash. Said once; again only after a write has succeeded.
+    void writeFailed(const QString &reason);
+
 private:
     void onChanged();
     void onModificationChanged(bool modified);
@@ -55,6 +65,7 @@ private:
     void write(qint64 now);
     qint64 now() const;
     QString newJournalPath(const QString &pagePath, qint64 now) const;
+    void onWriteReport(bool written, const QString &journalPath, const QString &reason);
 
     PageStore *m_store;
     const Clock *m_clock;
@@ -66,4 +77,7 @@ private:
     QString m_journalPath; // the journal the next write goes to
     QString m_journalPage; // the page it belongs to
     QStringList m_owned;   // every journal file of this run not yet removed
+    bool m_failing = false;
+    qint64 m_retryMs = 0;
+    qint64 m_retryAt = 0;
 };

@@ -18,8 +18,15 @@ RtfParser::RtfParser(QByteArrayView data, QTextDocument *document, RtfReadNotes 
 
 void RtfParser::run()
 {
+    const bool asks = m_notes && m_notes->progress;
+    int untilAsked = progressStep;
     for (RtfToken token = m_tokenizer.next(); token.type != RtfToken::End;
          token = m_tokenizer.next()) {
+        if (asks && --untilAsked == 0) {
+            untilAsked = progressStep;
+            if (!m_notes->progress(m_tokenizer.position(), m_tokenizer.size()))
+                break;
+        }
         if (m_skip > 0)
             consumeSkipped(token);
         if (token.type == RtfToken::End)

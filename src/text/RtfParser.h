@@ -25,6 +25,9 @@ public:
     void run();
 
 private:
+    // Tokens between two questions to the notes' progress.
+    static constexpr int progressStep = 16384;
+
     bool handleToken(const RtfToken &token);
     void handleWord(const RtfToken &token, bool groupStart);
     void handleBodyWord(RtfWord word, const RtfToken &token);

@@ -32,6 +32,8 @@ public:
     // Takes the next byte as text when it is `\\`, `{` or `}`: after the lead byte of a
     // double-byte character it is the character's trail byte, not RTF syntax.
     bool takeSyntaxByte(char *byte);
+    qsizetype position() const { return m_pos; }
+    qsizetype size() const { return m_data.size(); }
 
 private:
     RtfToken readControl();

@@ -237,7 +237,9 @@ private slots:
         typeText(q.get(), QStringLiteral("новый текст"));
         q->textWindow()->move(10, 10);
         QVERIFY(!q->exitRoutine().exitProgram());
-        QCOMPARE(shownTexts(), QStringList{pageError});
+        // The known text, and under it why.
+        QCOMPARE(shownTexts(),
+                 QStringList{pageError + QStringLiteral("\nФайл доступен только для чтения")});
         QCOMPARE(m_messages.shown.first().title, QStringLiteral("Ошибка"));
         QVERIFY(!q->exitRoutine().exiting());
         QCOMPARE(readAll(path("plumka.ini")), settingsBefore);

@@ -17,6 +17,7 @@ class TestStoredPaths : public QObject
     {
         text.replace("%HERE", m_here.path());
         text.replace("%OTHER", m_other.path());
+        text.replace("%NUL", QString(QChar(0)));
         return text;
     }
 
@@ -49,6 +50,10 @@ private slots:
                                      << "";
         QTest::newRow("no extension") << "%HERE/Альфа"
                                       << "";
+        QTest::newRow("NUL in the name") << "%HERE/Г%NULx.rtf"
+                                         << "";
+        QTest::newRow("NUL in the folder") << "%HERE%NUL/Альфа.rtf"
+                                           << "";
         QTest::newRow("page here") << "%HERE/Альфа.rtf"
                                    << "%HERE/Альфа.rtf";
         QTest::newRow("missing page here") << "%HERE/Нет.rtf"

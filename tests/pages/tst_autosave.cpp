@@ -64,7 +64,8 @@ void TestAutoSave::failureToldOncePerRun()
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.messages.shown[0].icon, Messages::Warning);
     QCOMPARE(f.messages.shown[0].title, QStringLiteral("Ошибка"));
-    QCOMPARE(f.messages.shown[0].text, QStringLiteral("Имя файла указано не верно"));
+    QCOMPARE(f.messages.shown[0].text,
+             QStringLiteral("Имя файла указано не верно\nФайл доступен только для чтения"));
 
     f.folder.setReadOnly(page, false);
     f.autoSave.tick();

@@ -1,3 +1,4 @@
+#include "editing/EditCommands.h"
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
 #include "platform/FakeDesktop.h"
@@ -205,6 +206,66 @@ private slots:
         QTextCursor c(text->document());
         c.setPosition(1);
         QVERIFY(c.charFormat().isImageFormat());
+    }
+
+    // Nothing on the clipboard (no program owns it, or its owner has gone and left forms
+    // whose data never comes): every way of pasting leaves the text and its selection.
+    void pasteWithNothingToPaste_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("ownerGone");
+        for (const char *route : {"Ctrl+V", "Shift+Insert", "menu", "drop"}) {
+            QTest::addRow("%s, empty clipboard", route) << QString::fromLatin1(route) << false;
+            QTest::addRow("%s, owner gone", route) << QString::fromLatin1(route) << true;
+        }
+    }
+
+    void pasteWithNothingToPaste()
+    {
+        QFETCH(QString, route);
+        QFETCH(bool, ownerGone);
+        // Offers text, HTML, RTF and a picture, and delivers none of them.
+        class GoneOwner : public QMimeData
+        {
+        public:
+            QStringList formats() const override
+            {
+                return {"text/plain", "text/html", "text/rtf", "image/png"};
+            }
+            bool hasFormat(const QString &format) const override
+            {
+                return formats().contains(format);
+            }
+
+        protected:
+            QVariant retrieveData(const QString &, QMetaType) const override { return {}; }
+        };
+        RichTextEdit *text = m_window->text();
+        QTextCursor selection(text->document());
+        selection.setPosition(5);
+        selection.setPosition(8, QTextCursor::KeepAnchor);
+        text->setTextCursor(selection);
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        if (ownerGone)
+            clipboard->setMimeData(new GoneOwner);
+        if (route == "Ctrl+V") {
+            QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        } else if (route == "Shift+Insert") {
+            QTest::keyClick(text, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (route == "menu") {
+            EditCommands(text, nullptr, QLocale()).run(EditCommand::Paste);
+        } else {
+            std::unique_ptr<QMimeData> dropped(ownerGone ? new GoneOwner : new QMimeData);
+            const QPointF at(5, 5);
+            QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, dropped.get(), Qt::LeftButton, {});
+            QApplication::sendEvent(viewport(), &enter);
+            QDropEvent drop(at, Qt::CopyAction, dropped.get(), Qt::LeftButton, {});
+            QApplication::sendEvent(viewport(), &drop);
+        }
+        QCOMPARE(text->toPlainText(), QStringLiteral("одно два три"));
+        if (route != "drop")
+            QCOMPARE(text->textCursor().selectedText(), QStringLiteral("два"));
     }
 
     void closingAsksTheExitPath()

@@ -130,7 +130,8 @@ private slots:
         QVERIFY(m_power.requests.isEmpty());
         QVERIFY(!m_quit);
         QCOMPARE(m_messages.shown.size(), 1);
-        QCOMPARE(m_messages.shown[0].text, QStringLiteral("Имя файла указано не верно"));
+        QCOMPARE(m_messages.shown[0].text,
+                 QStringLiteral("Имя файла указано не верно\nФайл доступен только для чтения"));
     }
 
     void programThatCannotStart()

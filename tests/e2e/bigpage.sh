@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# A big page: the window shows at once, Ctrl+Q or SIGTERM while the page is still coming
+# in end the program at once and leave the page file as it was, and keys typed while a
+# page comes in end up in it.
+set -euo pipefail
+PLUMKA=$1
+. "$(dirname "$0")/lib.sh"
+
+# A page of $2 short lines.
+big_page() {
+    { printf '%s\r\n' '{\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\pard'
+      head -n "$2" < <(yes 'a short line of a long list\par')
+      printf '}\r\n'; } > "$1"
+}
+
+# 1, 2. Ended while a page of some 40 MB comes in, by Ctrl+Q and by SIGTERM.
+for how in ctrl+q TERM; do
+    home=$(new_home "$PLUMKA")
+    page="$home/Главная страница.rtf"
+    write_settings "$home/plumka.ini" 3000 1500 "$page"
+    big_page "$page" 1300000
+    before=$(md5sum < "$page")
+    files=$(ls -A "$home")
+    PLUMKA_HOME=$home "$PLUMKA" & pid=$!
+    win=$(wait_window) || fail "$how: the window did not appear while the page came in"
+    if [ $how = TERM ]; then
+        kill -TERM $pid
+    else
+        xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win" 2>/dev/null || true
+        xdotool key --delay 50 ctrl+q
+    fi
+    wait_exit $pid || fail "$how did not end the program while the page came in"
+    [ "$(md5sum < "$page")" = "$before" ] || fail "$how: the page file changed"
+    [ "$(ls -A "$home")" = "$files" ] || fail "$how: files appeared: $(ls -A "$home")"
+    grep -q $'^OpenPage='"$page"$'\r$' "$home/plumka.ini" || fail "$how: the page is not the stored one"
+done
+
+# 3. What is typed while a page of some 2 MB comes in is in it after the quit.
+home=$(new_home "$PLUMKA")
+page="$home/Главная страница.rtf"
+write_settings "$home/plumka.ini" 3000 1500 "$page"
+big_page "$page" 70000
+PLUMKA_HOME=$home "$PLUMKA" & pid=$!
+win=$(wait_window) || fail "the window did not appear"
+xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win" 2>/dev/null || true
+xdotool type --delay 20 'keptword '
+sleep 5
+xdotool key --delay 50 ctrl+q
+wait_exit $pid || fail "Ctrl+Q did not end the program"
+head -c 400 "$page" | grep -q 'keptword a short line' || fail "the keys typed while loading are not in the page: $(head -c 400 "$page")"
+echo "bigpage: ok"
