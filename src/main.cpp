@@ -10,6 +10,8 @@
 #include "platform/QtDesktop.h"
 #include "platform/QtRussian.h"
 #include "platform/TerminationSignals.h"
+#include "platform/WindowManagerWatch.h"
+#include "platform/X11WindowHints.h"
 #include "tray/TrayIcons.h"
 
 #include <QApplication>
@@ -38,6 +40,11 @@ int main(int argc, char *argv[])
     const QString folder = ProgramFolder::resolve(where);
     ProgramFolder::prepare(folder, where.executableDir);
 
+    // Every window asks the window manager for its own frame, and comes back should a
+    // manager starting with the program miss it.
+    X11WindowHints windowHints;
+    WindowHints::install(&windowHints);
+    WindowManagerWatch managerWatch;
     QtDesktop desktop;
     MessageBoxes messages;
     LockFileInstance lock;

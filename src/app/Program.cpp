@@ -17,6 +17,7 @@
 #include "platform/Desktop.h"
 #include "platform/Messages.h"
 #include "platform/PositionGuard.h"
+#include "platform/WindowHints.h"
 #include "platform/QtTrayHost.h"
 #include "scheduler/DesktopTaskActions.h"
 #include "scheduler/Scheduler.h"
@@ -160,7 +161,7 @@ Startup::Outcome Program::start()
     if (outcome != Startup::Running || m_endRequested)
         return outcome;
     // Without a notification area the windows show as on any start.
-    if (!m_startHidden || !m_tray->startHidden(m_mode->framed())) {
+    if (!m_startHidden || !m_tray->startHidden()) {
         m_first->show();
         m_first->activateWindow();
         m_first->text()->setFocus();
@@ -266,9 +267,7 @@ void Program::showAbout()
         connect(m_about, &AboutBox::helpWindowCreated, this,
                 [this](QWidget *window) { m_onTop.add(window); });
     }
-    m_about->show();
-    m_about->raise();
-    m_about->activateWindow();
+    WindowHints::bringForward(m_about);
 }
 
 void Program::applyTransparency()
@@ -373,10 +372,8 @@ void Program::wireScheduler()
     hooks.exitProgram = [this] { m_exit->exitProgram(); };
     hooks.restoreFromTray = [this] {
         m_tray->restoreFromTray();
-        if (m_first->isVisible()) {
-            m_first->raise();
-            m_first->activateWindow();
-        }
+        if (m_first->isVisible())
+            WindowHints::bringForward(m_first);
         return true;
     };
     m_taskActions = std::make_unique<DesktopTaskActions>(m_platform.messages, m_platform.power,

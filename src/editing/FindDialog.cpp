@@ -3,6 +3,7 @@
 #include "controls/DsButton.h"
 #include "editing/FindReplace.h"
 #include "platform/Twips.h"
+#include "platform/WindowHints.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -109,9 +110,7 @@ FindDialog *FindDialog::open(QTextEdit *text, QWidget *parent, bool alwaysOnTop)
             dialog->move(frame.topLeft());
         }
     }
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    WindowHints::bringForward(dialog);
     if (alwaysOnTop)
         dialog->setAlwaysOnTop(true);
     return dialog;

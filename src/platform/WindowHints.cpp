@@ -1,0 +1,30 @@
+#include "platform/WindowHints.h"
+
+#include <QWidget>
+
+namespace {
+WindowHints *current = nullptr;
+} // namespace
+
+void WindowHints::install(WindowHints *hints)
+{
+    current = hints;
+}
+
+WindowHints *WindowHints::installed()
+{
+    return current;
+}
+
+void WindowHints::bringForward(QWidget *window)
+{
+    if (!window)
+        return;
+    window->show();
+    if (window->windowState() & Qt::WindowMinimized)
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
+    if (current)
+        current->activate(window);
+}
