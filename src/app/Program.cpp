@@ -299,6 +299,9 @@ void Program::loadSkin(const QString &folder)
 // "Да" of the settings dialog: what it holds takes effect on the windows.
 void Program::confirmSettings()
 {
+    // A size box emptied by the user takes its clamped value now.
+    m_settings->fFullHeight->settle();
+    m_settings->fFullWidth->settle();
     m_first->setScrollComp(m_mode->scrollCompFromBox());
     if (m_mode->framed())
         m_mode->fitTextToArea();

@@ -3,17 +3,20 @@
 #include "platform/X11Connection.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <iterator>
 #include <xcb/xcb.h>
 
 namespace {
 
-// After a window manager announces itself: soon, when it has taken the windows that
-// were there; once more for a slow one.
-constexpr int looksMs[] = {400, 1500, 3500};
+// Soon, when the manager has taken the windows; twice more for a slow one (a loaded
+// machine, a manager still starting): the time between the looks, in turn.
+constexpr int lookGapsMs[] = {300, 700, 1000, 2000};
+constexpr int lookCount = int(std::size(lookGapsMs));
 
 struct Attributes
 {
@@ -50,9 +53,14 @@ WindowManagerWatch::WindowManagerWatch(QObject *parent) : QObject(parent)
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(c);
     QCoreApplication::instance()->installNativeEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
     m_installed = true;
-    // A window manager that started with the program may have missed its windows.
-    lookSoon();
+    m_look.setSingleShot(true);
+    connect(&m_look, &QTimer::timeout, this, [this] {
+        recover();
+        if (--m_looksLeft > 0)
+            m_look.start(lookGapsMs[lookCount - m_looksLeft]);
+    });
 }
 
 WindowManagerWatch::~WindowManagerWatch()
@@ -77,10 +85,21 @@ bool WindowManagerWatch::nativeEventFilter(const QByteArray &eventType, void *me
     return false;
 }
 
+bool WindowManagerWatch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        const auto *w = static_cast<QWidget *>(watched);
+        if (w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+            lookSoon();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// The looks start over from the first.
 void WindowManagerWatch::lookSoon()
 {
-    for (int ms : looksMs)
-        QTimer::singleShot(ms, this, [this] { recover(); });
+    m_looksLeft = lookCount;
+    m_look.start(lookGapsMs[0]);
 }
 
 bool WindowManagerWatch::managerRunning() const
@@ -102,6 +121,8 @@ bool WindowManagerWatch::recover()
             !w->windowHandle() || !w->testAttribute(Qt::WA_WState_Created))
             continue;
         if (recover(w)) {
+            if (qEnvironmentVariableIsSet("PLUMKA_DEBUG_WM"))
+                fprintf(stderr, "recovered %s at %d,%d\n", qPrintable(w->objectName()), w->x(), w->y());
             any = true;
             emit windowRecovered(w);
         }

@@ -2,15 +2,17 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <QTimer>
 
 class QWidget;
 
 // Windows shown while no window manager runs, or while one is starting, can be left
 // unmapped and unmanaged when it takes over the screen: the program would run with no
-// window at all. The watch notices a window manager coming (the root window's
-// _NET_SUPPORTING_WM_CHECK changing) and then maps again every window the program shows
-// that is not on screen, at the place the program gave it. It also looks once a little
-// after start-up, for a manager that came in the same instant as the program.
+// window at all. The watch looks a few times in the seconds after a window manager
+// comes (the root window's _NET_SUPPORTING_WM_CHECK changing) and after a window of the
+// program is shown (the manager may have come in the same instant), and maps again every
+// window the program shows that the manager has not taken, at the place the program
+// gave it. Between those moments it does nothing.
 class WindowManagerWatch : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -24,6 +26,9 @@ public:
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     // A window of the program was mapped again.
     void windowRecovered(QWidget *window);
@@ -36,4 +41,6 @@ private:
     bool recover(QWidget *window);
 
     bool m_installed = false;
+    QTimer m_look;
+    int m_looksLeft = 0;
 };

@@ -1,9 +1,39 @@
 #include "settings/FolderTree.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QHash>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+
+namespace {
+
+// Folders only, and an expand arrow only where a folder holds folders: whether it does
+// is read once per folder, when the list first draws it.
+class FolderModel : public QFileSystemModel
+{
+public:
+    using QFileSystemModel::QFileSystemModel;
+
+    bool hasChildren(const QModelIndex &parent) const override
+    {
+        if (!parent.isValid() || parent.column() > 0 || !QFileSystemModel::hasChildren(parent))
+            return QFileSystemModel::hasChildren(parent);
+        const QString path = filePath(parent);
+        auto known = m_holdsFolders.constFind(path);
+        if (known == m_holdsFolders.constEnd()) {
+            QDirIterator folders(path, filter());
+            known = m_holdsFolders.insert(path, folders.hasNext());
+        }
+        return *known;
+    }
+
+private:
+    mutable QHash<QString, bool> m_holdsFolders;
+};
+
+} // namespace
 
 FolderTree::FolderTree(QWidget *parent) : QTreeView(parent)
 {
@@ -19,12 +49,21 @@ FolderTree::FolderTree(QWidget *parent) : QTreeView(parent)
 void FolderTree::showEvent(QShowEvent *event)
 {
     if (!m_model) {
-        m_model = new QFileSystemModel(this);
+        m_model = new FolderModel(this);
         m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
         m_model->setReadOnly(true);
         // Watching every opened folder (the home folder among them) would wake the program
         // whenever a file changes there, all the time it runs.
         m_model->setOption(QFileSystemModel::DontWatchForChanges);
+        // Folders are read in the background: the ones above the chosen folder arrive
+        // after it was scrolled to and push it out of view, so it is scrolled to again as
+        // the way to it is read.
+        connect(m_model, &QFileSystemModel::directoryLoaded, this, [this](const QString &folder) {
+            const QModelIndex current = currentIndex();
+            const QString inside = folder.endsWith(u'/') ? folder : folder + u'/';
+            if (current.isValid() && (m_path == folder || m_path.startsWith(inside)))
+                scrollTo(current);
+        });
         setModel(m_model);
         for (int column = 1; column < m_model->columnCount(); ++column)
             hideColumn(column);
@@ -68,7 +107,7 @@ void FolderTree::showPath(const QString &clean)
         expand(up);
     expand(index);
     setCurrentIndex(index);
-    scrollTo(index);
+    scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void FolderTree::focusInEvent(QFocusEvent *event)
