@@ -38,6 +38,15 @@ protected:
         BoxTitle::widen(this);
         place();
     }
+    // The box lays itself out again on some changes (a style or font of the desktop's),
+    // fixing its width to its text once more.
+    bool event(QEvent *event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest && isVisible())
+            BoxTitle::widen(this);
+        return handled;
+    }
 
 private:
     // Centred over the owner, or on the screen, and whole on the screen either way: a

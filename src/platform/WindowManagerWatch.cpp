@@ -121,8 +121,6 @@ bool WindowManagerWatch::recover()
             !w->windowHandle() || !w->testAttribute(Qt::WA_WState_Created))
             continue;
         if (recover(w)) {
-            if (qEnvironmentVariableIsSet("PLUMKA_DEBUG_WM"))
-                fprintf(stderr, "recovered %s at %d,%d\n", qPrintable(w->objectName()), w->x(), w->y());
             any = true;
             emit windowRecovered(w);
         }
