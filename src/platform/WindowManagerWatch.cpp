@@ -24,6 +24,17 @@ struct Attributes
     bool overrideRedirect = false;
 };
 
+// The window's parent: the root for a window nobody took, a frame for one the manager
+// took, a panel for an embedded tray icon.
+xcb_window_t parentOf(xcb_window_t window)
+{
+    xcb_connection_t *c = X11Connection::get();
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+    const xcb_window_t parent = tree ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
+    free(tree);
+    return parent;
+}
+
 bool attributes(xcb_window_t window, Attributes *out)
 {
     xcb_connection_t *c = X11Connection::get();
@@ -117,8 +128,11 @@ bool WindowManagerWatch::recover()
     bool any = false;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         const Qt::WindowType type = w->windowType();
+        // Windows Qt keeps off screen on purpose, and the tray icon, which the panel holds.
         if (!w->isVisible() || w->isMinimized() || type == Qt::Popup || type == Qt::ToolTip ||
-            !w->windowHandle() || !w->testAttribute(Qt::WA_WState_Created))
+            !w->windowHandle() || !w->testAttribute(Qt::WA_WState_Created) ||
+            w->testAttribute(Qt::WA_DontShowOnScreen) || w->testAttribute(Qt::WA_OutsideWSRange) ||
+            w->inherits("QSystemTrayIconSys"))
             continue;
         if (recover(w)) {
             any = true;
@@ -138,7 +152,7 @@ bool WindowManagerWatch::recover(QWidget *window)
     if (!attributes(id, &now) || now.overrideRedirect)
         return false;
     const bool managed = X11Connection::hasProperty(id, X11Connection::atom("WM_STATE"));
-    if (now.viewable && managed)
+    if (now.viewable && (managed || parentOf(id) != X11Connection::root()))
         return false;
     if (now.viewable)
         xcb_unmap_window(c, id);

@@ -34,6 +34,9 @@ SchedulerTab::SchedulerTab(QWidget *parent) : QWidget(parent), m_scheduler(new S
     TaskDat->setObjectName(QStringLiteral("TaskDat"));
     TaskTim = new QLabel(taskFrame);
     TaskTim->setObjectName(QStringLiteral("TaskTim"));
+    // The date and time as the settings file holds them, never read as markup.
+    TaskDat->setTextFormat(Qt::PlainText);
+    TaskTim->setTextFormat(Qt::PlainText);
     bAddTask = new DsButton(QStringLiteral("Изменить...    "), taskFrame);
     bAddTask->setObjectName(QStringLiteral("bAddTask"));
     dKillTask = new DsButton(QStringLiteral("Удалить"), taskFrame);
