@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -35,11 +37,21 @@ X11WindowHints::X11WindowHints(QObject *parent) : QObject(parent)
 
 bool X11WindowHints::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::WindowStateChange) && watched->isWidgetType()) {
         auto *w = static_cast<QWidget *>(watched);
-        if (w->isWindow()) {
-            if (const auto rule = WindowRules::forWindow(w->objectName()))
-                apply(w, *rule);
+        const auto rule = w->isWindow() ? WindowRules::forWindow(w->objectName()) : std::nullopt;
+        if (rule && type == QEvent::Show)
+            apply(w, *rule);
+        // Some window managers (openbox) draw a minimise button whatever a window asks
+        // for, and minimise its owner with it: a dialog that may not be minimised comes
+        // straight back, and brings its owner back too.
+        if (rule && type == QEvent::WindowStateChange && w->isMinimized() && w->isVisible()) {
+            QPointer<QWidget> guarded(w);
+            QTimer::singleShot(0, w, [guarded] {
+                if (guarded && guarded->isVisible() && guarded->isMinimized())
+                    WindowHints::bringForward(guarded);
+            });
         }
     }
     return QObject::eventFilter(watched, event);

@@ -25,7 +25,7 @@ motif() {
     echo "$((v[1])) $((v[2]))"
 }
 wtype() { xprop -id "$1" _NET_WM_WINDOW_TYPE | sed 's/.*= //; s/,.*//'; }
-# A window minimised by the user, as its frame's button would.
+# What the frame's minimise button does, where the window manager draws one anyway.
 minimise() {
     xdotool windowminimize "$1" 2>/dev/null || true
     sleep 0.5
@@ -36,12 +36,11 @@ command_key ctrl+o
 settings=$(wait_named 'Настройки') || fail "no settings dialog"
 [ "$(motif "$settings")" = "4 10" ] || fail "settings dialog hints: $(motif "$settings")"
 [ "$(wtype "$settings")" = _NET_WM_WINDOW_TYPE_DIALOG ] || fail "settings type: $(wtype "$settings")"
+# It comes straight back; should it not, Ctrl+O brings it.
 minimise "$settings"
-[ "$(wm_state "$settings")" = Iconic ] || fail "the settings dialog did not minimise: $(wm_state "$settings")"
 command_key ctrl+o
 until_true "shown $settings" 5 || fail "Ctrl+O left the settings dialog $(wm_state "$settings")"
-xdotool key --window "$settings" Escape 2>/dev/null || true
-xdotool windowunmap "$settings" 2>/dev/null || true
+shown "$text" || fail "minimising the settings dialog took the text window: $(wm_state "$text")"
 
 # The formatting panel: moves and closes (4+32), a toolbar, which the window manager
 # gives no minimise button; minimising it anyway leaves the text window on screen.
@@ -54,14 +53,16 @@ minimise "$panel"
 shown "$text" || fail "minimising the panel took the text window: $(wm_state "$text")"
 
 # The find dialog: a closable dialog (4+32, 2+8+16) that no longer stands over the text
-# window alone: minimised, it goes alone, and Ctrl+F brings it back.
+# window alone; minimised, it comes back without the text window ever leaving.
 command_key ctrl+f
 find=$(wait_named 'Найти...') || fail "no find dialog"
 [ "$(motif "$find")" = "36 26" ] || fail "find dialog hints: $(motif "$find")"
 [ "$(wtype "$find")" = _NET_WM_WINDOW_TYPE_DIALOG ] || fail "find type: $(wtype "$find")"
+[ "$(xprop -id "$find" WM_TRANSIENT_FOR | awk '{print $NF}')" != "$(printf '0x%x' "$text")" ] ||
+    fail "the find dialog stands over the text window alone"
 minimise "$find"
-[ "$(wm_state "$find")" = Iconic ] || fail "the find dialog did not minimise: $(wm_state "$find")"
 shown "$text" || fail "minimising the find dialog took the text window: $(wm_state "$text")"
+until_true "shown $find" 5 || fail "the minimised find dialog stayed $(wm_state "$find")"
 command_key ctrl+f
 until_true "shown $find" 5 || fail "Ctrl+F left the find dialog $(wm_state "$find")"
 
