@@ -134,10 +134,8 @@ bool WindowManagerWatch::recover()
             w->testAttribute(Qt::WA_DontShowOnScreen) || w->testAttribute(Qt::WA_OutsideWSRange) ||
             w->inherits("QSystemTrayIconSys"))
             continue;
-        if (recover(w)) {
+        if (recover(w))
             any = true;
-            emit windowRecovered(w);
-        }
     }
     return any;
 }

@@ -29,10 +29,6 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-signals:
-    // A window of the program was mapped again.
-    void windowRecovered(QWidget *window);
-
 private:
     // A few looks while the window manager settles: it may still be taking the windows
     // that existed before it when it announces itself.

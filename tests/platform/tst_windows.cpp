@@ -1,3 +1,4 @@
+#include "platform/FakeWindowHints.h"
 #include "platform/MessageBoxes.h"
 #include "platform/WindowHints.h"
 #include "platform/WindowRules.h"
@@ -146,9 +147,12 @@ private slots:
             boxes.show(Messages::Information, QStringLiteral("Plumka"), text);
     }
 
-    // Every command that shows a window brings a minimised one back.
+    // Every command that shows a window brings a minimised one back, and asks the window
+    // manager to raise it.
     void bringForwardDeiconifies()
     {
+        FakeWindowHints manager;
+        WindowHints::install(&manager);
         const auto dialog = window(QStringLiteral("Settings"), QRect(100, 100, 200, 100));
         dialog->setWindowState(Qt::WindowMinimized);
         QVERIFY(dialog->isMinimized());
@@ -158,6 +162,9 @@ private slots:
         dialog->hide();
         WindowHints::bringForward(dialog.get());
         QVERIFY(dialog->isVisible());
+        QCOMPARE(manager.activated.size(), 2);
+        QCOMPARE(manager.activated.first().data(), dialog.get());
+        WindowHints::install(nullptr);
     }
 };
 
