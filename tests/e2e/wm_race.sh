@@ -40,8 +40,11 @@ trial() {
     rm -rf "$home"
 }
 
+# The manager's delay after the program, one start each; more to measure by hand.
+delays=${WM_RACE_DELAYS:-0 0 0 0 0 0 0.5 0.5}
+starts=$(echo $delays | wc -w)
 failures=0
-for delay in 0 0 0 0 0 0 0.5 0.5; do
+for delay in $delays; do
     result=$(xvfb-run -a -s "-screen 0 1280x800x24" bash -c \
         ". '$(dirname "$0")/lib.sh'; PLUMKA='$PLUMKA'; $(declare -f trial); trial $delay" 2>/dev/null)
     if [ -n "$result" ]; then
@@ -49,5 +52,5 @@ for delay in 0 0 0 0 0 0 0.5 0.5; do
         failures=$((failures + 1))
     fi
 done
-[ "$failures" = 0 ] || fail "$failures of 8 starts left the windows off screen"
-echo "8 of 8 starts showed both windows"
+[ "$failures" = 0 ] || fail "$failures of $starts starts left the windows off screen"
+echo "$starts of $starts starts showed both windows"
