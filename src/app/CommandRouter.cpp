@@ -43,9 +43,8 @@ void CommandRouter::wireSkin()
     connect(full, &SkinWindow::exitRequested, this, [this] { m_t.exit->exitProgram(); });
     // The settings button shows the dialog as it stands; the menu item also sets the
     // size boxes for the mode first.
-    connect(full, &SkinWindow::optionsRequested, this, [this] {
-        WindowHints::bringForward(m_t.settings);
-    });
+    connect(full, &SkinWindow::optionsRequested, this,
+            [this] { WindowHints::bringForward(m_t.settings); });
     connect(full, &SkinWindow::characterKeyPressed, this,
             [this](const QString &text, int key, Qt::KeyboardModifiers modifiers) {
                 characterTyped(KeyTable::characterCode(key, modifiers, text));

@@ -61,7 +61,8 @@ private:
         const QPoint centre = usableOwner(owner) ? owner->frameGeometry().center() : area.center();
         QRect box(QPoint(0, 0), frameGeometry().size());
         box.moveCenter(centre);
-        box.moveLeft(qBound(area.left(), box.left(), qMax(area.left(), area.right() - box.width())));
+        box.moveLeft(
+            qBound(area.left(), box.left(), qMax(area.left(), area.right() - box.width())));
         box.moveTop(qBound(area.top(), box.top(), qMax(area.top(), area.bottom() - box.height())));
         move(box.topLeft());
     }
@@ -101,8 +102,8 @@ MessageBoxes::MessageBoxes()
 
 QWidget *MessageBoxes::ownerNow()
 {
-    for (QWidget *w : {QApplication::activeModalWidget(), QApplication::activeWindow(),
-                       lastActive().data()}) {
+    for (QWidget *w :
+         {QApplication::activeModalWidget(), QApplication::activeWindow(), lastActive().data()}) {
         if (usableOwner(w))
             return w;
     }

@@ -19,8 +19,8 @@ public:
 
     // The box as it is shown, owned by `owner` (see ownerNow); its width keeps the whole
     // title in view.
-    static std::unique_ptr<QMessageBox> create(Icon icon, const QString &title,
-                                               const QString &text, QWidget *owner = nullptr);
+    static std::unique_ptr<QMessageBox> create(Icon icon, const QString &title, const QString &text,
+                                               QWidget *owner = nullptr);
 
     // The window the user is working in: a modal dialog on top, else the program's
     // active window, else the one that had the keyboard last, else the first shown of

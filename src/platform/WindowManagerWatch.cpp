@@ -80,8 +80,7 @@ WindowManagerWatch::~WindowManagerWatch()
         QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-bool WindowManagerWatch::nativeEventFilter(const QByteArray &eventType, void *message,
-                                           qintptr *)
+bool WindowManagerWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
     if (eventType != "xcb_generic_event_t")
         return false;

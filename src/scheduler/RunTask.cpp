@@ -26,9 +26,8 @@ bool startCommandLine(const QString &commandLine, TaskActions &actions)
 
 QString commandLineFor(const QString &program)
 {
-    const bool plain = std::none_of(program.cbegin(), program.cend(), [](QChar c) {
-        return c.isSpace() || c == QLatin1Char('"');
-    });
+    const bool plain = std::none_of(program.cbegin(), program.cend(),
+                                    [](QChar c) { return c.isSpace() || c == QLatin1Char('"'); });
     if (plain)
         return program;
     QString quoted = program;

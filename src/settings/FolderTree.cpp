@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QHash>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHash>
 #include <QHeaderView>
+#include <QScrollBar>
 
 namespace {
 
@@ -55,16 +57,21 @@ void FolderTree::showEvent(QShowEvent *event)
         // Watching every opened folder (the home folder among them) would wake the program
         // whenever a file changes there, all the time it runs.
         m_model->setOption(QFileSystemModel::DontWatchForChanges);
-        // Folders are read in the background: the ones above the chosen folder arrive
-        // after it was scrolled to and push it out of view, so it is scrolled to again as
-        // the way to it is read.
-        connect(m_model, &QFileSystemModel::directoryLoaded, this, [this](const QString &folder) {
-            const QModelIndex current = currentIndex();
-            const QString inside = folder.endsWith(u'/') ? folder : folder + u'/';
-            if (current.isValid() && (m_path == folder || m_path.startsWith(inside)))
-                scrollTo(current);
-        });
+        // Folders are read, and sorted, in the background: the ones above the chosen folder
+        // arrive after it was scrolled to and push it out of view, so it is scrolled to
+        // again as they come, until the user takes the list in hand.
         setModel(m_model);
+        // Queued: the list takes the new rows in first.
+        const auto keepInView = [this] {
+            if (m_followCurrent && currentIndex().isValid())
+                scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
+        };
+        connect(m_model, &QFileSystemModel::directoryLoaded, this, keepInView,
+                Qt::QueuedConnection);
+        connect(m_model, &QFileSystemModel::rowsInserted, this, keepInView, Qt::QueuedConnection);
+        connect(m_model, &QFileSystemModel::layoutChanged, this, keepInView, Qt::QueuedConnection);
+        connect(verticalScrollBar(), &QScrollBar::sliderPressed, this,
+                [this] { m_followCurrent = false; });
         for (int column = 1; column < m_model->columnCount(); ++column)
             hideColumn(column);
         if (!m_root.isEmpty())
@@ -108,6 +115,20 @@ void FolderTree::showPath(const QString &clean)
     expand(index);
     setCurrentIndex(index);
     scrollTo(index, QAbstractItemView::PositionAtCenter);
+    m_followCurrent = true;
+}
+
+bool FolderTree::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel)
+        m_followCurrent = false;
+    return QTreeView::viewportEvent(event);
+}
+
+void FolderTree::keyPressEvent(QKeyEvent *event)
+{
+    m_followCurrent = false;
+    QTreeView::keyPressEvent(event);
 }
 
 void FolderTree::focusInEvent(QFocusEvent *event)

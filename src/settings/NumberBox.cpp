@@ -31,8 +31,7 @@ QString NumberBox::storedText() const
 
 void NumberBox::settle()
 {
-    const QString settled =
-        m_rule == Opacity ? storedText() : FieldRules::clampSize(text());
+    const QString settled = m_rule == Opacity ? storedText() : FieldRules::clampSize(text());
     if (settled != text())
         setText(settled);
 }

@@ -99,8 +99,10 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), wizard.get());
         whileOpen([&](QMessageBox *box) {
             QCOMPARE(box->parentWidget(), wizard.get());
-            QVERIFY(qAbs(box->frameGeometry().center().x() - wizard->frameGeometry().center().x()) <= 1);
-            QVERIFY(qAbs(box->frameGeometry().center().y() - wizard->frameGeometry().center().y()) <= 1);
+            QVERIFY(qAbs(box->frameGeometry().center().x() -
+                         wizard->frameGeometry().center().x()) <= 1);
+            QVERIFY(qAbs(box->frameGeometry().center().y() -
+                         wizard->frameGeometry().center().y()) <= 1);
         });
         boxes.show(Messages::Warning, QStringLiteral("Plumka"),
                    QStringLiteral("Введите все необходимые данные"));
