@@ -121,9 +121,10 @@ void FindDialog::setAlwaysOnTop(bool on)
     m_onTop = on;
     // Toggled on the native window: changing the widget's flags would recreate a shown
     // window, with a flicker.
-    if (QWindow *window = windowHandle())
+    if (QWindow *window = windowHandle()) {
         window->setFlag(Qt::WindowStaysOnTopHint, on);
-    else
+        WindowHints::reapply(this);
+    } else
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
 }
 

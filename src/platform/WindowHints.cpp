@@ -16,6 +16,14 @@ WindowHints *WindowHints::installed()
     return current;
 }
 
+void WindowHints::reapply(QWidget *window)
+{
+    if (!current || !window || !window->isWindow())
+        return;
+    if (const auto rule = WindowRules::forWindow(window->objectName()))
+        current->apply(window, *rule);
+}
+
 void WindowHints::bringForward(QWidget *window)
 {
     if (!window)

@@ -23,6 +23,10 @@ public:
     static void install(WindowHints *hints);
     static WindowHints *installed();
 
+    // Asks again for the frame of the window's rule: Qt writes its own hints whenever a
+    // window's flags change (the stay-on-top layer does).
+    static void reapply(QWidget *window);
+
     // Every command that shows a window goes through here: a hidden window is shown, a
     // minimised one comes back, and it is raised above the others and takes the keyboard.
     static void bringForward(QWidget *window);

@@ -144,7 +144,8 @@ bool WindowManagerWatch::recover()
 bool WindowManagerWatch::recover(QWidget *window)
 {
     xcb_connection_t *c = X11Connection::get();
-    const auto id = xcb_window_t(window->winId());
+    // The QWindow's own: the widget's id stays that of a native window Qt replaced.
+    const auto id = xcb_window_t(window->windowHandle()->winId());
     Attributes now;
     if (!attributes(id, &now) || now.overrideRedirect)
         return false;

@@ -41,8 +41,13 @@ bool X11WindowHints::eventFilter(QObject *watched, QEvent *event)
     if ((type == QEvent::Show || type == QEvent::WindowStateChange) && watched->isWidgetType()) {
         auto *w = static_cast<QWidget *>(watched);
         const auto rule = w->isWindow() ? WindowRules::forWindow(w->objectName()) : std::nullopt;
-        if (rule && type == QEvent::Show)
+        if (rule && type == QEvent::Show) {
             apply(w, *rule);
+            // Qt makes the native window anew as it maps a window above all others, with
+            // its own hints: the window manager then reads these instead.
+            QPointer<QWidget> guarded(w);
+            QTimer::singleShot(0, w, [guarded] { WindowHints::reapply(guarded); });
+        }
         // Some window managers (openbox) draw a minimise button whatever a window asks
         // for, and minimise its owner with it: a dialog that may not be minimised comes
         // straight back, and brings its owner back too.
@@ -69,7 +74,8 @@ void X11WindowHints::apply(QWidget *window, const WindowRules::Rule &rule)
         handle->setTransientParent(nullptr);
     if (const int qtType = qtTypeValue(rule.type))
         handle->setProperty(qtTypeProperty, qtType);
-    const auto id = xcb_window_t(window->winId());
+    // The QWindow's own: the widget's id stays that of a native window Qt replaced.
+    const auto id = xcb_window_t(handle->winId());
     const quint32 motif[5] = {WindowRules::HasFunctions | WindowRules::HasDecorations,
                               rule.functions, rule.decorations, 0, 0};
     const xcb_atom_t motifAtom = X11Connection::atom("_MOTIF_WM_HINTS");
@@ -85,9 +91,9 @@ void X11WindowHints::apply(QWidget *window, const WindowRules::Rule &rule)
 void X11WindowHints::activate(QWidget *window)
 {
     xcb_connection_t *c = X11Connection::get();
-    if (!c || !window->isVisible())
+    if (!c || !window->isVisible() || !window->windowHandle())
         return;
-    const auto id = xcb_window_t(window->winId());
+    const auto id = xcb_window_t(window->windowHandle()->winId());
     // An iconic window comes back when it is mapped again.
     xcb_map_window(c, id);
     xcb_client_message_event_t message{};

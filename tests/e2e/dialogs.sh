@@ -8,6 +8,8 @@ PLUMKA=$1
 
 home=$(new_home "$PLUMKA")
 write_settings "$home/plumka.ini" 3000 1500 "$home/Главная страница.rtf"
+# Above all windows: Qt writes its own hints again as each window joins that layer.
+sed -i 's/^Top=0/Top=1/' "$home/plumka.ini"
 PLUMKA_HOME=$home "$PLUMKA" & pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 text=$(wait_window) || fail "no text window"
