@@ -15,6 +15,8 @@
 #include "platform/QtRussian.h"
 #include "platform/StartupNotice.h"
 #include "platform/TerminationSignals.h"
+#include "platform/WindowManagerWatch.h"
+#include "platform/X11WindowHints.h"
 #include "tray/TrayIcons.h"
 
 #include <QApplication>
@@ -129,6 +131,11 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // Every window asks the window manager for its own frame, and comes back should a
+    // manager starting with the program miss it.
+    X11WindowHints windowHints;
+    WindowHints::install(&windowHints);
+    WindowManagerWatch managerWatch;
     QtDesktop desktop;
     SystemClock clock;
     LogindPower power;

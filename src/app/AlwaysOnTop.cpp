@@ -1,5 +1,7 @@
 #include "app/AlwaysOnTop.h"
 
+#include "platform/WindowHints.h"
+
 #include <QEvent>
 #include <QWindow>
 
@@ -71,8 +73,10 @@ void AlwaysOnTop::adopt(QWidget *dialog)
 void AlwaysOnTop::setHint(QWidget *window, bool on)
 {
     QWindow *handle = window->windowHandle();
-    if (handle && bool(handle->flags() & Qt::WindowStaysOnTopHint) != on)
+    if (handle && bool(handle->flags() & Qt::WindowStaysOnTopHint) != on) {
         handle->setFlag(Qt::WindowStaysOnTopHint, on);
+        WindowHints::reapply(window);
+    }
 }
 
 void AlwaysOnTop::place(QWidget *window) const

@@ -11,6 +11,7 @@
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
 #include "search/FindAllPages.h"
+#include "platform/WindowHints.h"
 #include "settings/SettingsDialog.h"
 #include "skin/SkinWindow.h"
 
@@ -46,10 +47,8 @@ void CommandRouter::wireSkin()
     connect(full, &SkinWindow::exitRequested, this, [this] { m_t.exit->exitProgram(); });
     // The settings button shows the dialog as it stands; the menu item also sets the
     // size boxes for the mode first.
-    connect(full, &SkinWindow::optionsRequested, this, [this] {
-        m_t.settings->show();
-        m_t.settings->raise();
-    });
+    connect(full, &SkinWindow::optionsRequested, this,
+            [this] { WindowHints::bringForward(m_t.settings); });
     connect(full, &SkinWindow::characterKeyPressed, this,
             [this](const QString &text, int key, Qt::KeyboardModifiers modifiers) {
                 keyCommand(KeyTable::commandFor(key, modifiers, text));
@@ -68,9 +67,7 @@ void CommandRouter::run(EditCommand command)
         showSettings();
         break;
     case EditCommand::SheetProperties:
-        m_t.listProp->show();
-        m_t.listProp->raise();
-        m_t.listProp->activateWindow();
+        WindowHints::bringForward(m_t.listProp);
         break;
     case EditCommand::Find:
         showFind();
@@ -132,8 +129,7 @@ void CommandRouter::keyCommand(EditCommand command)
 void CommandRouter::showSettings()
 {
     m_t.settings->setTextSizeEnabled(!m_t.mode->framed());
-    m_t.settings->show();
-    m_t.settings->raise();
+    WindowHints::bringForward(m_t.settings);
 }
 
 void CommandRouter::showFind()

@@ -22,6 +22,7 @@
 #include "platform/PositionGuard.h"
 #include "platform/SaveReason.h"
 #include "platform/QtTrayHost.h"
+#include "platform/WindowHints.h"
 #include "scheduler/DesktopTaskActions.h"
 #include "scheduler/Scheduler.h"
 #include "scheduler/SchedulerTab.h"
@@ -182,7 +183,7 @@ Startup::Outcome Program::start()
     if (outcome != Startup::Running || m_endRequested)
         return outcome;
     // Without a notification area the windows show as on any start.
-    if (!m_startHidden || !m_tray->startHidden(m_mode->framed())) {
+    if (!m_startHidden || !m_tray->startHidden()) {
         m_first->show();
         m_first->activateWindow();
         m_first->text()->setFocus();
@@ -303,9 +304,7 @@ void Program::showAbout()
         connect(m_about, &AboutBox::helpWindowCreated, this,
                 [this](QWidget *window) { m_onTop.add(window); });
     }
-    m_about->show();
-    m_about->raise();
-    m_about->activateWindow();
+    WindowHints::bringForward(m_about);
 }
 
 void Program::applyTransparency()
@@ -337,6 +336,9 @@ void Program::loadSkin(const QString &folder)
 // "Да" of the settings dialog: what it holds takes effect on the windows.
 void Program::confirmSettings()
 {
+    // A size box emptied by the user takes its clamped value now.
+    m_settings->fFullHeight->settle();
+    m_settings->fFullWidth->settle();
     m_first->setScrollComp(m_mode->scrollCompFromBox());
     if (m_mode->framed())
         m_mode->fitTextToArea();
@@ -410,10 +412,8 @@ void Program::wireScheduler()
     hooks.exitProgram = [this] { m_exit->exitProgram(); };
     hooks.restoreFromTray = [this] {
         m_tray->restoreFromTray();
-        if (m_first->isVisible()) {
-            m_first->raise();
-            m_first->activateWindow();
-        }
+        if (m_first->isVisible())
+            WindowHints::bringForward(m_first);
         return true;
     };
     m_taskActions = std::make_unique<DesktopTaskActions>(m_platform.messages, m_platform.power,

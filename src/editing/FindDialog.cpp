@@ -3,6 +3,7 @@
 #include "controls/DsButton.h"
 #include "editing/FindReplace.h"
 #include "platform/Twips.h"
+#include "platform/WindowHints.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -109,9 +110,7 @@ FindDialog *FindDialog::open(QTextEdit *text, QWidget *parent, bool alwaysOnTop)
             dialog->move(frame.topLeft());
         }
     }
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    WindowHints::bringForward(dialog);
     if (alwaysOnTop)
         dialog->setAlwaysOnTop(true);
     return dialog;
@@ -122,9 +121,10 @@ void FindDialog::setAlwaysOnTop(bool on)
     m_onTop = on;
     // Toggled on the native window: changing the widget's flags would recreate a shown
     // window, with a flicker.
-    if (QWindow *window = windowHandle())
+    if (QWindow *window = windowHandle()) {
         window->setFlag(Qt::WindowStaysOnTopHint, on);
-    else
+        WindowHints::reapply(this);
+    } else
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
 }
 

@@ -2,6 +2,7 @@
 
 #include "help/HelpViewer.h"
 #include "platform/Messages.h"
+#include "platform/WindowHints.h"
 
 #include <QFileInfo>
 
@@ -32,9 +33,7 @@ void HTMLHelp::HHDisplayContents(QWidget *)
         emit helpWindowCreated(window);
     }
     window->showContents();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    WindowHints::bringForward(window);
 }
 
 bool HTMLHelp::EnsureFileExists(const QString &fileToFind)

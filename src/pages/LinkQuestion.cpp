@@ -2,6 +2,7 @@
 
 #include "controls/DsButton.h"
 #include "platform/Desktop.h"
+#include "platform/WindowHints.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -54,9 +55,7 @@ void LinkQuestion::ask()
         frame.moveCenter(screen->geometry().center());
         move(frame.topLeft());
     }
-    show();
-    raise();
-    activateWindow();
+    WindowHints::bringForward(this);
 }
 
 void LinkQuestion::openLink()

@@ -5,6 +5,8 @@
 
 #include <QProcess>
 
+#include <algorithm>
+
 namespace {
 
 enum : quint32 { LogOff = 0, Reboot = 2, PowerOff = 8 };
@@ -21,6 +23,17 @@ bool startCommandLine(const QString &commandLine, TaskActions &actions)
 }
 
 } // namespace
+
+QString commandLineFor(const QString &program)
+{
+    const bool plain = std::none_of(program.cbegin(), program.cend(),
+                                    [](QChar c) { return c.isSpace() || c == QLatin1Char('"'); });
+    if (plain)
+        return program;
+    QString quoted = program;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
 
 void RunTask(const ScheduledTask &task, TaskActions &actions)
 {

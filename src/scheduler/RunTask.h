@@ -17,6 +17,10 @@ inline const QString taskFailed =
 // of range (-1 after deletion) do nothing.
 void RunTask(const ScheduledTask &task, TaskActions &actions);
 
+// The command line that starts `program` alone, as the run-time split reads it back: a path
+// holding blanks or quotes goes in quotes, with each quote of its own tripled.
+QString commandLineFor(const QString &program);
+
 // Log off (0), restart (2) or power off (8): the page and the settings are saved first,
 // then the session is asked, then the program ends whatever the session answered.
 // True when the session accepted.

@@ -4,6 +4,7 @@
 #include "controls/DsButton.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
+#include "platform/WindowHints.h"
 #include "scheduler/Scheduler.h"
 #include "scheduler/TaskWizard.h"
 
@@ -33,6 +34,9 @@ SchedulerTab::SchedulerTab(QWidget *parent) : QWidget(parent), m_scheduler(new S
     TaskDat->setObjectName(QStringLiteral("TaskDat"));
     TaskTim = new QLabel(taskFrame);
     TaskTim->setObjectName(QStringLiteral("TaskTim"));
+    // The date and time as the settings file holds them, never read as markup.
+    TaskDat->setTextFormat(Qt::PlainText);
+    TaskTim->setTextFormat(Qt::PlainText);
     bAddTask = new DsButton(QStringLiteral("Изменить...    "), taskFrame);
     bAddTask->setObjectName(QStringLiteral("bAddTask"));
     dKillTask = new DsButton(QStringLiteral("Удалить"), taskFrame);
@@ -115,7 +119,6 @@ void SchedulerTab::openWizard()
         discardWizard();
         m_scheduler->setTask(ScheduledTask::beingDefined());
     }
-    setDialogEnabled(false);
     if (!m_wizard) {
         static MessageBoxes onScreen;
         m_wizard = new TaskWizard(m_scheduler->texts(), m_messages ? m_messages : &onScreen);
@@ -123,8 +126,8 @@ void SchedulerTab::openWizard()
         connect(m_wizard, &TaskWizard::finished, this, [this](const ScheduledTask &task) {
             m_scheduler->setTask(task);
             m_wizard->hide();
-            setDialogEnabled(true);
         });
+        m_wizard->installEventFilter(this);
         connect(m_wizard, &TaskWizard::discarded, this, &SchedulerTab::discardWizard);
         emit wizardCreated(m_wizard);
     }
@@ -135,9 +138,8 @@ void SchedulerTab::openWizard()
         m_wizard->windowHandle()->setTransientParent(owner);
     if (const QScreen *screen = window()->screen())
         m_wizard->move(screen->geometry().center() - m_wizard->rect().center());
-    m_wizard->show();
-    m_wizard->raise();
-    m_wizard->activateWindow();
+    WindowHints::bringForward(m_wizard);
+    followWizard();
 }
 
 void SchedulerTab::deleteTask()
@@ -162,8 +164,18 @@ void SchedulerTab::setDialogEnabled(bool on)
     window()->setEnabled(on);
 }
 
+// The dialog waits for the wizard only while the wizard is on screen: hidden with the
+// program, minimised or gone, it leaves the dialog usable.
+void SchedulerTab::followWizard()
+{
+    setDialogEnabled(!(m_wizard && m_wizard->isVisible() && !m_wizard->isMinimized()));
+}
+
 bool SchedulerTab::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_wizard && (event->type() == QEvent::Show || event->type() == QEvent::Hide ||
+                                event->type() == QEvent::WindowStateChange))
+        followWizard();
     if (watched == Label15 && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
         Label15->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {

@@ -58,6 +58,7 @@ private:
     void deleteTask();
     void discardWizard();
     void setDialogEnabled(bool on);
+    void followWizard();
 
     Scheduler *m_scheduler;
     Messages *m_messages = nullptr;

@@ -3,6 +3,7 @@
 #include "controls/DsButton.h"
 #include "platform/Messages.h"
 #include "scheduler/ProgramChooser.h"
+#include "scheduler/RunTask.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -194,8 +195,8 @@ void TaskWizard::chooseProgram()
         return;
     }
     m_lastFolder = QFileInfo(*chosen).absolutePath();
+    tParam->setText(commandLineFor(*chosen));
     m_proposed = *chosen;
-    tParam->setText(*chosen);
 }
 
 void TaskWizard::closeEvent(QCloseEvent *event)

@@ -1,9 +1,41 @@
 #include "settings/FolderTree.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHash>
 #include <QHeaderView>
+#include <QScrollBar>
+
+namespace {
+
+// Folders only, and an expand arrow only where a folder holds folders: whether it does
+// is read once per folder, when the list first draws it.
+class FolderModel : public QFileSystemModel
+{
+public:
+    using QFileSystemModel::QFileSystemModel;
+
+    bool hasChildren(const QModelIndex &parent) const override
+    {
+        if (!parent.isValid() || parent.column() > 0 || !QFileSystemModel::hasChildren(parent))
+            return QFileSystemModel::hasChildren(parent);
+        const QString path = filePath(parent);
+        auto known = m_holdsFolders.constFind(path);
+        if (known == m_holdsFolders.constEnd()) {
+            QDirIterator folders(path, filter());
+            known = m_holdsFolders.insert(path, folders.hasNext());
+        }
+        return *known;
+    }
+
+private:
+    mutable QHash<QString, bool> m_holdsFolders;
+};
+
+} // namespace
 
 FolderTree::FolderTree(QWidget *parent) : QTreeView(parent)
 {
@@ -19,13 +51,27 @@ FolderTree::FolderTree(QWidget *parent) : QTreeView(parent)
 void FolderTree::showEvent(QShowEvent *event)
 {
     if (!m_model) {
-        m_model = new QFileSystemModel(this);
+        m_model = new FolderModel(this);
         m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
         m_model->setReadOnly(true);
         // Watching every opened folder (the home folder among them) would wake the program
         // whenever a file changes there, all the time it runs.
         m_model->setOption(QFileSystemModel::DontWatchForChanges);
+        // Folders are read, and sorted, in the background: the ones above the chosen folder
+        // arrive after it was scrolled to and push it out of view, so it is scrolled to
+        // again as they come, until the user takes the list in hand.
         setModel(m_model);
+        // Queued: the list takes the new rows in first.
+        const auto keepInView = [this] {
+            if (m_followCurrent && currentIndex().isValid())
+                scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
+        };
+        connect(m_model, &QFileSystemModel::directoryLoaded, this, keepInView,
+                Qt::QueuedConnection);
+        connect(m_model, &QFileSystemModel::rowsInserted, this, keepInView, Qt::QueuedConnection);
+        connect(m_model, &QFileSystemModel::layoutChanged, this, keepInView, Qt::QueuedConnection);
+        connect(verticalScrollBar(), &QScrollBar::sliderPressed, this,
+                [this] { m_followCurrent = false; });
         for (int column = 1; column < m_model->columnCount(); ++column)
             hideColumn(column);
         if (!m_root.isEmpty())
@@ -68,7 +114,21 @@ void FolderTree::showPath(const QString &clean)
         expand(up);
     expand(index);
     setCurrentIndex(index);
-    scrollTo(index);
+    scrollTo(index, QAbstractItemView::PositionAtCenter);
+    m_followCurrent = true;
+}
+
+bool FolderTree::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel)
+        m_followCurrent = false;
+    return QTreeView::viewportEvent(event);
+}
+
+void FolderTree::keyPressEvent(QKeyEvent *event)
+{
+    m_followCurrent = false;
+    QTreeView::keyPressEvent(event);
 }
 
 void FolderTree::focusInEvent(QFocusEvent *event)

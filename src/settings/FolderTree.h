@@ -25,6 +25,8 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
@@ -35,4 +37,6 @@ private:
     QFileSystemModel *m_model = nullptr;
     QString m_root;
     QString m_path;
+    // The chosen folder is kept in view while the list fills, until the user acts in it.
+    bool m_followCurrent = false;
 };

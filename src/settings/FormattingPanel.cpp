@@ -3,6 +3,7 @@
 #include "controls/TwipsPlacer.h"
 #include "platform/BoxTitle.h"
 #include "platform/Twips.h"
+#include "platform/WindowHints.h"
 #include "settings/FormattingPictures.h"
 
 #include <QAction>
@@ -78,9 +79,7 @@ FormattingPanel *FormattingPanel::open(QWidget *parent)
             panel->move(frame.topLeft());
         }
     }
-    panel->show();
-    panel->raise();
-    panel->activateWindow();
+    WindowHints::bringForward(panel);
     return panel;
 }
 

@@ -31,9 +31,16 @@ QString NumberBox::storedText() const
 
 void NumberBox::settle()
 {
-    const QString stored = storedText();
-    if (m_rule == Opacity && stored != text())
-        setText(stored);
+    const QString settled = m_rule == Opacity ? storedText() : FieldRules::clampSize(text());
+    if (settled != text())
+        setText(settled);
+}
+
+void NumberBox::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (m_rule == Size)
+        settle();
 }
 
 void NumberBox::keyPressEvent(QKeyEvent *event)
@@ -44,7 +51,9 @@ void NumberBox::keyPressEvent(QKeyEvent *event)
     const bool character = !t.isEmpty() && t[0].isPrint();
     if (character && !(t[0].isDigit() && t[0].unicode() < 128) && t[0] != u'.')
         return; // discarded, as the box takes numbers only
+    m_typing = true;
     QLineEdit::keyPressEvent(event);
+    m_typing = false;
 }
 
 void NumberBox::contextMenuEvent(QContextMenuEvent *event)
@@ -65,6 +74,12 @@ void NumberBox::onTextChanged(const QString &text)
         if (clamped != text)
             setText(clamped);
         return;
+    }
+    if (m_typing) {
+        // Half-typed ("", "1.") or too large for now: the window keeps its size.
+        const auto typed = FieldRules::number(text);
+        if (!typed || *typed > FieldRules::maxTextSize)
+            return;
     }
     const QString clamped = FieldRules::clampSize(text);
     if (clamped != text) {

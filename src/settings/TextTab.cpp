@@ -76,7 +76,9 @@ bool TextTab::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-// The buttons stand on a grey shape, as the find dialog's boxes do.
+// The buttons stand on a grey shape, as the find dialog's boxes do. Their face is that
+// grey too: each gets an edge of the dialog's own background around it, the edge the
+// dialog's other buttons show against it.
 void TextTab::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -84,4 +86,8 @@ void TextTab::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xE0, 0xE0, 0xE0));
     p.drawRoundedRect(m_shape->geometry(), 8, 8);
+    // The buttons paint their faces over this, leaving the ring around them.
+    constexpr int edge = 2;
+    for (const DsButton *b : findChildren<DsButton *>(QString(), Qt::FindDirectChildrenOnly))
+        p.fillRect(b->geometry().adjusted(-edge, -edge, edge, edge), palette().window());
 }

@@ -9,6 +9,8 @@ void prepare(QMessageBox &box, bool onTop)
 {
     box.setWindowTitle(RecoveryQuestion::title);
     box.setObjectName(QStringLiteral("frmRecover"));
+    // Page names are the user's own text, shown as typed.
+    box.setTextFormat(Qt::PlainText);
     if (onTop)
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }

@@ -67,13 +67,13 @@ bool TrayController::hideToTray()
     return true;
 }
 
-bool TrayController::startHidden(bool framed)
+bool TrayController::startHidden()
 {
     if (!m_host->available())
         return false;
     if (!hideToTray())
         return false;
-    m_wasVisible[int(TrayWindow::Full)] = framed;
+    m_wasVisible[int(TrayWindow::Full)] = true;
     m_wasVisible[int(TrayWindow::First)] = true;
     return true;
 }

@@ -44,10 +44,11 @@ public:
     // Hides every window behind the icon. Refused, with a message, where the desktop has no
     // notification area. True when the program is in the tray afterwards.
     bool hideToTray();
-    // Start-up with "ToTray=1": hides to the tray so that the first restore shows the text
-    // window, and the skin window too in framed mode. Without a notification area nothing
-    // is hidden and nothing is said: the caller shows the windows as on any start.
-    bool startHidden(bool framed);
+    // Start-up with "ToTray=1": hides to the tray so that the first restore shows the skin
+    // window and the text window, that is framed mode, whichever mode was stored. Without a
+    // notification area nothing is hidden and nothing is said: the caller shows the windows
+    // as on any start.
+    bool startHidden();
     // The icon's left click and the scheduler's restore: every window recorded at the last
     // hide comes back, and the display mode is re-applied.
     void restoreFromTray();

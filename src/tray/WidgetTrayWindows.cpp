@@ -20,8 +20,12 @@ bool WidgetTrayWindows::isVisible(TrayWindow w) const
 
 void WidgetTrayWindows::show(TrayWindow w)
 {
-    if (QWidget *window = widget(w))
+    if (QWidget *window = widget(w)) {
         window->show();
+        // A window minimised when the program went to the tray comes back as a window.
+        if (window->isMinimized())
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    }
 }
 
 void WidgetTrayWindows::hide(TrayWindow w)

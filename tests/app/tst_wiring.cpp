@@ -271,12 +271,17 @@ private slots:
         QCOMPARE(first->pos(), QPoint(123, 77));
     }
 
-    // Typing into a size box resizes the text window at once (text-only mode).
+    // Typing into a size box resizes the text window at once (text-only mode); a number
+    // past the limit waits for "Да", which clamps it.
     void sizeBoxesResizeWhileTyping()
     {
         SettingsDialog *s = m_program->settingsDialog();
         s->fFullWidth->setText(QStringLiteral("4000"));
+        QCOMPARE(m_program->textWindow()->width(), qRound(4000 / 15.0));
         QTest::sendKeyEvent(QTest::Click, s->fFullWidth, Qt::Key_unknown, QStringLiteral("0"), {});
+        QCOMPARE(s->fFullWidth->text(), QStringLiteral("40000"));
+        QCOMPARE(m_program->textWindow()->width(), qRound(4000 / 15.0));
+        emit s->confirmed();
         QCOMPARE(s->fFullWidth->text(), QStringLiteral("32500"));
         // At 15 twips per pixel; the text control adds the scroll-bar margin.
         const int margin = m_program->textWindow()->scrollComp();

@@ -3,6 +3,7 @@
 #include "scheduler/RunTask.h"
 #include "scheduler/Scheduler.h"
 
+#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -114,6 +115,29 @@ private slots:
         QFETCH(QChar, c);
         QFETCH(bool, accepted);
         QCOMPARE(TaskTexts::timeCharacterAccepted(c), accepted);
+    }
+
+    // What the wizard's program chooser writes comes back whole from the run-time split.
+    void chosenProgramLine_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("quoted");
+        QTest::newRow("plain") << QStringLiteral("/usr/bin/xterm") << false;
+        QTest::newRow("blank") << QStringLiteral("/home/u/my progs/run.sh") << true;
+        QTest::newRow("two blanks and a tab") << QStringLiteral("/a  b/c\td") << true;
+        QTest::newRow("quote inside") << QStringLiteral("/home/u/say \"hi\"/run") << true;
+        QTest::newRow("quote first") << QStringLiteral("\"x/run") << true;
+        QTest::newRow("quote last") << QStringLiteral("/x/run\"") << true;
+        QTest::newRow("two quotes") << QStringLiteral("/x/a\"\"b") << true;
+        QTest::newRow("cyrillic") << QStringLiteral("/home/u/Мои программы/пуск") << true;
+    }
+    void chosenProgramLine()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, quoted);
+        const QString line = commandLineFor(path);
+        QCOMPARE(QProcess::splitCommand(line), QStringList{path});
+        QCOMPARE(line.startsWith(QLatin1Char('"')), quoted);
     }
 
     void runTask_data()

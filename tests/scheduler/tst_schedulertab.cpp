@@ -327,6 +327,63 @@ private slots:
         answer = QStringLiteral("/usr/bin/xterm");
         click(w->showFiles);
         QCOMPARE(w->tParam->text(), QStringLiteral("/usr/bin/xterm"));
+        // A path with a blank is written as the run-time split reads it back whole.
+        answer = QStringLiteral("/home/u/my progs/run.sh");
+        click(w->showFiles);
+        QCOMPARE(w->tParam->text(), QStringLiteral("\"/home/u/my progs/run.sh\""));
+    }
+
+    // The settings dialog waits for the wizard only while the wizard is on screen: every
+    // way the wizard leaves the screen gives the dialog back.
+    void dialogFollowsWizard_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("open") << QStringList{"open"} << false;
+        QTest::newRow("hidden with the program") << QStringList{"open", "hide"} << true;
+        QTest::newRow("shown again") << QStringList{"open", "hide", "show"} << false;
+        // The tray menu's restore brings the dialog back and leaves the wizard hidden.
+        QTest::newRow("dialog back alone")
+            << QStringList{"open", "hide", "hideDialog", "showDialog"} << true;
+        QTest::newRow("minimised") << QStringList{"open", "minimise"} << true;
+        QTest::newRow("minimised, restored") << QStringList{"open", "minimise", "restore"} << false;
+        QTest::newRow("Готово") << QStringList{"open", "done"} << true;
+        QTest::newRow("opened after Готово") << QStringList{"open", "done", "open"} << false;
+        QTest::newRow("Отмена") << QStringList{"open", "cancel"} << true;
+        QTest::newRow("close button") << QStringList{"open", "close"} << true;
+        QTest::newRow("Удалить while hidden") << QStringList{"open", "hide", "delete"} << true;
+    }
+    void dialogFollowsWizard()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, enabled);
+        scheduler()->setTask(milk());
+        for (const QString &step : steps) {
+            TaskWizard *w = m_tab->wizard();
+            if (step == "open")
+                openWizard();
+            else if (step == "hide")
+                w->hide();
+            else if (step == "show")
+                w->show();
+            else if (step == "hideDialog")
+                m_dialog->hide();
+            else if (step == "showDialog")
+                m_dialog->show();
+            else if (step == "minimise")
+                w->setWindowState(Qt::WindowMinimized);
+            else if (step == "restore")
+                w->setWindowState(Qt::WindowNoState);
+            else if (step == "done")
+                click(w->bNext);
+            else if (step == "cancel")
+                click(w->bCancel);
+            else if (step == "close")
+                w->close();
+            else if (step == "delete")
+                click(m_tab->dKillTask);
+        }
+        QCOMPARE(m_dialog->isEnabled(), enabled);
     }
 
     void programsFilter()

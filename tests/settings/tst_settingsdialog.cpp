@@ -86,28 +86,33 @@ private slots:
         b->setText("1");
         type(b, key);
         QCOMPARE(b->text(), expected);
+        // An emptied box stays empty while the user is in it.
         QTest::keyClick(b, Qt::Key_Backspace);
-        QCOMPARE(b->text(), expected.chopped(1).isEmpty() && b->objectName().startsWith("fFull")
-                                ? QStringLiteral("32500")
-                                : expected.chopped(1));
+        QCOMPARE(b->text(), expected.chopped(1));
     }
 
+    // An opacity box clamps as the user types; a size box when the user leaves it.
     void clampWhileTyping_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("settled");
         QTest::addColumn<int>("spinner");
         QTest::newRow("width 40000") << "fFullWidth"
+                                     << "40000"
                                      << "40000"
                                      << "32500" << 32500;
         QTest::newRow("height 4000") << "fFullHeight"
                                      << "4000"
+                                     << "4000"
                                      << "4000" << 4000;
         QTest::newRow("skin opacity 150") << "fTranspFull"
                                           << "150"
+                                          << "100"
                                           << "100" << -1;
         QTest::newRow("text opacity 99") << "fTranspFirst"
+                                         << "99"
                                          << "99"
                                          << "99" << -1;
     }
@@ -116,25 +121,39 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, typed);
         QFETCH(QString, expected);
+        QFETCH(QString, settled);
         QFETCH(int, spinner);
         NumberBox *b = box(name);
         b->spinner()->setValue(7);
         b->selectAll(); // the first key replaces the whole text
         type(b, typed);
         QCOMPARE(b->text(), expected);
+        b->settle();
+        QCOMPARE(b->text(), settled);
         // A size box moves its spinner; an opacity box leaves it alone.
         QCOMPARE(b->spinner()->value(), spinner < 0 ? 7 : spinner);
     }
 
-    void emptiedSizeBoxHoldsTheMaximum()
+    // BackSpace to an empty box: the text window keeps its size, and the box takes the
+    // maximum only when the user leaves it.
+    void emptiedSizeBoxWaitsForTheUser()
     {
         NumberBox *b = box("fFullHeight");
         QSignalSpy sizes(b, &NumberBox::sizeChanged);
         b->setText("12");
         QTest::keyClick(b, Qt::Key_Backspace);
         QTest::keyClick(b, Qt::Key_Backspace);
+        QCOMPARE(b->text(), QString());
+        QCOMPARE(sizes.last().at(0).toInt(), 1);
+        type(b, "3");
+        QCOMPARE(b->text(), QStringLiteral("3"));
+        QCOMPARE(sizes.last().at(0).toInt(), 3);
+        QTest::keyClick(b, Qt::Key_Backspace);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(b, &out);
         QCOMPARE(b->text(), QStringLiteral("32500"));
         QCOMPARE(sizes.last().at(0).toInt(), 32500);
+        // Text set by the program is clamped at once.
         b->setText(".");
         QCOMPARE(b->text(), QStringLiteral("32500"));
     }
@@ -285,6 +304,30 @@ private slots:
         QVERIFY(!m_dialog->skinTab->pPreview->pixmap().isNull());
         m_dialog->clearSkinChosen();
         QVERIFY(!m_dialog->skinChosen());
+    }
+
+    // The chosen folder, below hundreds of others, is in view once they are read; only
+    // folders that hold folders can be opened.
+    void folderListShowsTheChosenFolder()
+    {
+        QTemporaryDir volume;
+        QDir root(volume.path());
+        for (int i = 0; i < 300; ++i)
+            QVERIFY(root.mkdir(QStringLiteral("a%1").arg(i, 3, 10, QLatin1Char('0'))));
+        QVERIFY(root.mkpath(QStringLiteral("zz/Default")));
+        FolderTree tree;
+        tree.resize(200, 150);
+        tree.setVolume(root.path());
+        QVERIFY(tree.setPath(root.filePath(QStringLiteral("zz/Default"))));
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        auto *model = static_cast<QFileSystemModel *>(tree.model());
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(tree.rootIndex()), 301, 20000);
+        QTRY_VERIFY(tree.viewport()->rect().contains(tree.visualRect(tree.currentIndex())));
+        QCOMPARE(model->filePath(tree.currentIndex()), root.filePath(QStringLiteral("zz/Default")));
+        QVERIFY(!model->hasChildren(model->index(root.filePath(QStringLiteral("a000")))));
+        QVERIFY(model->hasChildren(model->index(root.filePath(QStringLiteral("zz")))));
+        QVERIFY(!model->hasChildren(model->index(root.filePath(QStringLiteral("zz/Default")))));
     }
 
     // A volume that cannot be read sends both lists back to the root.

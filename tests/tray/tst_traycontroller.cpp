@@ -250,32 +250,29 @@ void TestTrayController::noNotificationAreaRefusesAndLaterOneWorks()
 
 void TestTrayController::startHidden_data()
 {
-    QTest::addColumn<bool>("framed");
     QTest::addColumn<WindowList>("startUp");
-    QTest::addColumn<WindowList>("afterClick");
-    // The text window is not shown yet when start-up hides.
-    QTest::newRow("framed") << true << WindowList{W::Full} << WindowList{W::Full, W::First};
-    QTest::newRow("text-only") << false << WindowList{} << WindowList{W::First};
+    // The text window is not shown yet when start-up hides; the first restore shows framed
+    // mode from either stored mode.
+    QTest::newRow("framed") << WindowList{W::Full};
+    QTest::newRow("text-only") << WindowList{};
 }
 
 void TestTrayController::startHidden()
 {
-    QFETCH(bool, framed);
     QFETCH(WindowList, startUp);
-    QFETCH(WindowList, afterClick);
 
     m_windows.showOnly(startUp);
     m_host->present = false;
-    QVERIFY(!m_tray->startHidden(framed));
+    QVERIFY(!m_tray->startHidden());
     QCOMPARE(m_windows.shown(), startUp);
     QVERIFY(m_messages.shown.isEmpty());
 
     m_host->present = true;
-    QVERIFY(m_tray->startHidden(framed));
+    QVERIFY(m_tray->startHidden());
     QVERIFY(m_windows.shown().isEmpty());
     QVERIFY(m_host->shown);
     m_host->click();
-    QCOMPARE(m_windows.shown(), afterClick);
+    QCOMPARE(m_windows.shown(), (WindowList{W::Full, W::First}));
 }
 
 void TestTrayController::secondHideKeepsRecord()

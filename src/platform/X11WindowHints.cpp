@@ -1,0 +1,110 @@
+#include "platform/X11WindowHints.h"
+
+#include "platform/X11Connection.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// Qt's own name for the window types it is to write (its xcb plugin reads it on every
+// change of the window's flags), and its values for the types the rules use.
+constexpr char qtTypeProperty[] = "_q_xcb_wm_window_type";
+int qtTypeValue(const QByteArray &type)
+{
+    if (type == "_NET_WM_WINDOW_TYPE_TOOLBAR")
+        return 0x08;
+    if (type == "_NET_WM_WINDOW_TYPE_DIALOG")
+        return 0x80;
+    return 0;
+}
+
+// The _NET_ACTIVE_WINDOW source for a request the user made (as a task list sends it):
+// window managers do not hold it back as they hold back a program taking the focus.
+constexpr quint32 sourceUser = 2;
+
+} // namespace
+
+X11WindowHints::X11WindowHints(QObject *parent) : QObject(parent)
+{
+    if (X11Connection::get())
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool X11WindowHints::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::WindowStateChange) && watched->isWidgetType()) {
+        auto *w = static_cast<QWidget *>(watched);
+        const auto rule = w->isWindow() ? WindowRules::forWindow(w->objectName()) : std::nullopt;
+        if (rule && type == QEvent::Show) {
+            apply(w, *rule);
+            // Qt makes the native window anew as it maps a window above all others, with
+            // its own hints: the window manager then reads these instead.
+            QPointer<QWidget> guarded(w);
+            QTimer::singleShot(0, w, [guarded] { WindowHints::reapply(guarded); });
+        }
+        // Some window managers (openbox) draw a minimise button whatever a window asks
+        // for, and minimise its owner with it: a dialog that may not be minimised comes
+        // straight back, and brings its owner back too.
+        if (rule && type == QEvent::WindowStateChange && w->isMinimized() && w->isVisible()) {
+            QPointer<QWidget> guarded(w);
+            QTimer::singleShot(0, w, [guarded] {
+                if (guarded && guarded->isVisible() && guarded->isMinimized())
+                    WindowHints::bringForward(guarded);
+            });
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void X11WindowHints::apply(QWidget *window, const WindowRules::Rule &rule)
+{
+    xcb_connection_t *c = X11Connection::get();
+    QWindow *handle = window->windowHandle();
+    if (!c || !handle)
+        return;
+    // Still above every window of the program, as a window of its group, but no longer
+    // standing over the text window alone.
+    if (rule.apartFromOwner)
+        handle->setTransientParent(nullptr);
+    if (const int qtType = qtTypeValue(rule.type))
+        handle->setProperty(qtTypeProperty, qtType);
+    // The QWindow's own: the widget's id stays that of a native window Qt replaced.
+    const auto id = xcb_window_t(handle->winId());
+    const quint32 motif[5] = {WindowRules::HasFunctions | WindowRules::HasDecorations,
+                              rule.functions, rule.decorations, 0, 0};
+    const xcb_atom_t motifAtom = X11Connection::atom("_MOTIF_WM_HINTS");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, motifAtom, motifAtom, 32, 5, motif);
+    const xcb_atom_t type = X11Connection::atom(rule.type);
+    if (type != XCB_ATOM_NONE)
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id,
+                            X11Connection::atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
+                            &type);
+    xcb_flush(c);
+}
+
+void X11WindowHints::activate(QWidget *window)
+{
+    xcb_connection_t *c = X11Connection::get();
+    if (!c || !window->isVisible() || !window->windowHandle())
+        return;
+    const auto id = xcb_window_t(window->windowHandle()->winId());
+    // An iconic window comes back when it is mapped again.
+    xcb_map_window(c, id);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = X11Connection::atom("_NET_ACTIVE_WINDOW");
+    message.data.data32[0] = sourceUser;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, X11Connection::root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(c);
+}

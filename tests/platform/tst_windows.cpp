@@ -1,0 +1,174 @@
+#include "platform/FakeWindowHints.h"
+#include "platform/MessageBoxes.h"
+#include "platform/WindowHints.h"
+#include "platform/WindowRules.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace WindowRules;
+
+namespace {
+
+// A program window the user may be working in, with a field that takes the keyboard.
+std::unique_ptr<QWidget> window(const QString &name, const QRect &place)
+{
+    auto w = std::make_unique<QWidget>(nullptr, Qt::Tool);
+    w->setObjectName(name);
+    auto *field = new QLineEdit(w.get());
+    (new QVBoxLayout(w.get()))->addWidget(field);
+    w->setGeometry(place);
+    w->show();
+    return w;
+}
+
+// Runs `look` at the box while it is open, then closes it.
+void whileOpen(const std::function<void(QMessageBox *)> &look)
+{
+    QTimer::singleShot(0, [look] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        look(box);
+        box->accept();
+    });
+}
+
+} // namespace
+
+class TestWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    // What the window manager is asked for: no dialog can be minimised or maximised (a
+    // minimised one took its owner along and never came back); the close button as
+    // each window has it; a dialog's type, a toolbar's for the panel.
+    void rules_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("close");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<bool>("apart");
+        const QByteArray dialog = "_NET_WM_WINDOW_TYPE_DIALOG";
+        QTest::newRow("settings") << "Settings" << false << dialog << false;
+        QTest::newRow("wizard") << "TaskWizard" << true << dialog << false;
+        QTest::newRow("about") << "About" << true << dialog << false;
+        QTest::newRow("find") << "fFind" << true << dialog << true;
+        QTest::newRow("page properties") << "fListProp" << true << dialog << false;
+        QTest::newRow("link question") << "frmQuest" << true << dialog << false;
+        QTest::newRow("recovery question") << "frmRecover" << true << dialog << false;
+        QTest::newRow("input box") << "InputBox" << true << dialog << false;
+        QTest::newRow("message box") << "MessageBox" << true << dialog << false;
+        QTest::newRow("formatting panel")
+            << "Panel1" << true << QByteArray("_NET_WM_WINDOW_TYPE_TOOLBAR") << true;
+    }
+    void rules()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, close);
+        QFETCH(QByteArray, type);
+        QFETCH(bool, apart);
+        const std::optional<Rule> rule = forWindow(window);
+        QVERIFY(rule);
+        QCOMPARE(rule->functions & (FuncMinimise | FuncMaximise), 0u);
+        QCOMPARE(rule->decorations & (DecorMinimise | DecorMaximise), 0u);
+        QVERIFY(rule->functions & FuncMove);
+        QCOMPARE(bool(rule->functions & FuncClose), close);
+        QVERIFY(rule->decorations & DecorTitle);
+        QCOMPARE(rule->type, type);
+        QCOMPARE(rule->apartFromOwner, apart);
+    }
+    void borderlessWindowsHaveNoRule()
+    {
+        QVERIFY(!forWindow(QStringLiteral("First")));
+        QVERIFY(!forWindow(QStringLiteral("Full")));
+    }
+
+    // The box stands over the window the user was working in, centred on it, and that
+    // window has the keyboard again when it closes.
+    void boxBelongsToTheActiveWindow()
+    {
+        MessageBoxes boxes;
+        const auto first = window(QStringLiteral("First"), QRect(10, 10, 200, 150));
+        const auto wizard = window(QStringLiteral("TaskWizard"), QRect(300, 200, 380, 300));
+        QApplication::setActiveWindow(wizard.get());
+        QTRY_COMPARE(QApplication::activeWindow(), wizard.get());
+        whileOpen([&](QMessageBox *box) {
+            QCOMPARE(box->parentWidget(), wizard.get());
+            QVERIFY(qAbs(box->frameGeometry().center().x() -
+                         wizard->frameGeometry().center().x()) <= 1);
+            QVERIFY(qAbs(box->frameGeometry().center().y() -
+                         wizard->frameGeometry().center().y()) <= 1);
+        });
+        boxes.show(Messages::Warning, QStringLiteral("Plumka"),
+                   QStringLiteral("Введите все необходимые данные"));
+        QTRY_COMPARE(QApplication::activeWindow(), wizard.get());
+    }
+
+    // No window is on screen (the program is in the tray): the box is whole on the screen.
+    void boxWithoutOwnerIsOnScreen()
+    {
+        MessageBoxes boxes;
+        whileOpen([](QMessageBox *box) {
+            QVERIFY(!box->parentWidget());
+            const QRect screen = box->screen()->availableGeometry();
+            QVERIFY2(screen.contains(box->frameGeometry()), "box is off the screen");
+            QVERIFY(box->frameGeometry().topLeft() != QPoint(0, 0));
+        });
+        boxes.show(Messages::Information, QStringLiteral("Plumka (планировщик)"),
+                   QStringLiteral("Резервная копия создана"));
+    }
+
+    // A task message, a page name or a path is shown as the user typed it.
+    void boxTextIsPlain_data()
+    {
+        QTest::addColumn<bool>("question");
+        QTest::newRow("message") << false;
+        QTest::newRow("question") << true;
+    }
+    void boxTextIsPlain()
+    {
+        QFETCH(bool, question);
+        MessageBoxes boxes;
+        const QString text = QStringLiteral("Привет <b>жирный</b>");
+        whileOpen([&](QMessageBox *box) {
+            QCOMPARE(box->textFormat(), Qt::PlainText);
+            const auto labels = box->findChildren<QLabel *>();
+            const bool shown = std::any_of(labels.cbegin(), labels.cend(), [&](QLabel *l) {
+                return l->text() == text && l->textFormat() == Qt::PlainText;
+            });
+            QVERIFY(shown);
+        });
+        if (question)
+            boxes.ask(QStringLiteral("Plumka"), text);
+        else
+            boxes.show(Messages::Information, QStringLiteral("Plumka"), text);
+    }
+
+    // Every command that shows a window brings a minimised one back, and asks the window
+    // manager to raise it.
+    void bringForwardDeiconifies()
+    {
+        FakeWindowHints manager;
+        WindowHints::install(&manager);
+        const auto dialog = window(QStringLiteral("Settings"), QRect(100, 100, 200, 100));
+        dialog->setWindowState(Qt::WindowMinimized);
+        QVERIFY(dialog->isMinimized());
+        WindowHints::bringForward(dialog.get());
+        QVERIFY(!dialog->isMinimized());
+        QVERIFY(dialog->isVisible());
+        dialog->hide();
+        WindowHints::bringForward(dialog.get());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(manager.activated.size(), 2);
+        QCOMPARE(manager.activated.first().data(), dialog.get());
+        WindowHints::install(nullptr);
+    }
+};
+
+QTEST_MAIN(TestWindows)
+#include "tst_windows.moc"
