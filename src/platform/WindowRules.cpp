@@ -28,6 +28,7 @@ const QHash<QString, Rule> &rules()
         {QStringLiteral("TaskWizard"), closable},
         {QStringLiteral("About"), closable},
         {QStringLiteral("fFind"), apart(closable)},
+        {QStringLiteral("FindAllPages"), apart(closable)},
         {QStringLiteral("fListProp"), closable},
         {QStringLiteral("frmQuest"), closable},
         {QStringLiteral("frmRecover"), closable},

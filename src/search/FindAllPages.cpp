@@ -2,6 +2,7 @@
 
 #include "pages/PageController.h"
 #include "platform/Twips.h"
+#include "platform/WindowHints.h"
 #include "search/HitDelegate.h"
 #include "search/HitModel.h"
 #include "search/PageTextCache.h"
@@ -90,9 +91,7 @@ FindAllPages *FindAllPages::open(PageController *pages, QTextEdit *text, QWidget
             window->move(frame.topLeft());
         }
     }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    WindowHints::bringForward(window);
     window->tQuery->setFocus();
     window->tQuery->selectAll();
     window->m_selectQuery = true;

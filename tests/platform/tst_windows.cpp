@@ -58,6 +58,7 @@ private slots:
         QTest::newRow("wizard") << "TaskWizard" << true << dialog << false;
         QTest::newRow("about") << "About" << true << dialog << false;
         QTest::newRow("find") << "fFind" << true << dialog << true;
+        QTest::newRow("find on all pages") << "FindAllPages" << true << dialog << true;
         QTest::newRow("page properties") << "fListProp" << true << dialog << false;
         QTest::newRow("link question") << "frmQuest" << true << dialog << false;
         QTest::newRow("recovery question") << "frmRecover" << true << dialog << false;
