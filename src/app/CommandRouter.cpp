@@ -4,12 +4,14 @@
 #include "app/ExitRoutine.h"
 #include "editing/EditCommands.h"
 #include "editing/FindDialog.h"
+#include "editing/KeyHandover.h"
 #include "editing/KeyTable.h"
 #include "editing/PopupMenu.h"
 #include "pages/ListPropDialog.h"
 #include "pages/PageController.h"
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
+#include "platform/InputFocus.h"
 #include "settings/SettingsDialog.h"
 #include "skin/SkinWindow.h"
 
@@ -46,6 +48,9 @@ void CommandRouter::wireSkin()
         m_t.settings->show();
         m_t.settings->raise();
     });
+    // The skin window has no text input: what is typed there, but for its commands, goes
+    // into the text.
+    (new KeyHandover(m_t.first->text(), this))->watch(full);
     connect(full, &SkinWindow::characterKeyPressed, this,
             [this](const QString &text, int key, Qt::KeyboardModifiers modifiers) {
                 characterTyped(KeyTable::characterCode(key, modifiers, text));
@@ -137,4 +142,6 @@ void CommandRouter::showPageMenu(QPoint globalPos)
 {
     m_t.pages->menu()->exec(globalPos);
     m_t.full->setPageToolTip(m_t.pages->currentPagePath());
+    // The page button kept the keyboard in the skin window; the page is typed into next.
+    InputFocus::giveTo(m_t.first->text());
 }

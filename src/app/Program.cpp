@@ -15,6 +15,7 @@
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
 #include "platform/Desktop.h"
+#include "platform/InputFocus.h"
 #include "platform/Messages.h"
 #include "platform/PositionGuard.h"
 #include "platform/QtTrayHost.h"
@@ -66,7 +67,12 @@ Program::Program(Platform platform, const QString &programFolder)
     m_mode->setFollowHooks([this] { m_follower->startFormSinh(); },
                            [this] { m_follower->stopFormSinh(); });
     m_rescue = std::make_unique<WindowRescue>(m_full, m_first, platform.desktop);
-    m_mode->setSwitchedHook([this] { m_rescue->run(); });
+    // Hiding or showing the frame moves the keyboard (a hidden window drops it, a shown one
+    // may be given it): it goes back to the text.
+    m_mode->setSwitchedHook([this] {
+        m_rescue->run();
+        InputFocus::giveTo(m_first->text());
+    });
     m_full->setFollower(m_follower);
     m_first->setFramedQuery([this] { return m_mode->framed(); });
 
@@ -162,8 +168,7 @@ Startup::Outcome Program::start()
     // Without a notification area the windows show as on any start.
     if (!m_startHidden || !m_tray->startHidden(m_mode->framed())) {
         m_first->show();
-        m_first->activateWindow();
-        m_first->text()->setFocus();
+        InputFocus::giveTo(m_first->text());
     }
     // Text an earlier run left unsaved is offered also when starting in the tray.
     if (m_pages->store().pageLoaded())
@@ -235,7 +240,7 @@ void Program::recoverJournals()
     store.setPageLoaded(false);
     JournalRecovery::run(&store, m_journal, hooks);
     store.setPageLoaded(true);
-    m_first->text()->setFocus();
+    InputFocus::giveTo(m_first->text());
 }
 
 // A click on a selected web address offers to open it.
@@ -316,6 +321,7 @@ void Program::confirmSettings()
         takeChosenSkin();
     m_settings->clearSkinChosen();
     m_settings->hide();
+    InputFocus::giveTo(m_first->text());
 }
 
 // The chosen skin is used from the next start on. A folder that holds no skin is not

@@ -1,11 +1,15 @@
 #include "pages/PageController.h"
 
+#include "editing/KeyHandover.h"
 #include "pages/PageMessages.h"
 #include "pages/RichTextEdit.h"
 #include "platform/InputBox.h"
+#include "platform/InputFocus.h"
 
+#include <QInputDialog>
 #include <QMenu>
 #include <QTextEdit>
+#include <QWindow>
 
 PageController::PageController(QTextEdit *text, const QString &programFolder, Messages *messages,
                                QObject *parent)
@@ -75,14 +79,14 @@ bool PageController::newPage(const QString &proposed)
 {
     QString name = proposed;
     for (;;) {
-        name = askName(name);
-        const PageStore::Result result = m_store.newPage(name);
+        PageStore::Result result = PageStore::Result::Cancelled;
+        // The page is made the moment the name is confirmed, before the box is destroyed:
+        // keys typed right after Enter find the new page ready.
+        name = askName(name, [&](const QString &answer) { result = m_store.newPage(answer); });
         report(result, name, m_store.currentPagePath());
         switch (result) {
         case PageStore::Result::Ok:
             addEntryAction(m_store.pageCount());
-            if (m_text)
-                m_text->setFocus();
             emit currentPageChanged(m_store.currentPagePath());
             return true;
         case PageStore::Result::InvalidName:
@@ -138,10 +142,28 @@ void PageController::report(PageStore::Result result, const QString &name, const
                        PageMessages::forResult(result, name, path, m_store.lastError()));
 }
 
-QString PageController::askName(const QString &proposed)
+QString PageController::askName(const QString &proposed,
+                                const std::function<void(const QString &)> &answered)
 {
-    if (m_askName)
-        return m_askName(proposed);
-    return InputBox::ask(m_text ? m_text->window() : nullptr, QStringLiteral("Добавление страницы"),
+    if (m_askName) {
+        const QString name = m_askName(proposed);
+        if (!name.isEmpty())
+            answered(name);
+        return name;
+    }
+    const std::unique_ptr<QInputDialog> box =
+        InputBox::create(m_text ? m_text->window() : nullptr, QStringLiteral("Добавление страницы"),
                          QStringLiteral("Укажите название новой страницы:"), proposed);
+    // The text window takes the keyboard the moment the box is hidden, before the page is
+    // made (a save that takes a while): left to the window manager, the keys typed
+    // meanwhile would go wherever the pointer is. Keys the window system sent to the box
+    // before it closed arrive after the answer; they belong to the text and its new page.
+    KeyHandover handover(m_text);
+    connect(box.get(), &QDialog::finished, this, [&](int result) {
+        InputFocus::giveTo(m_text);
+        if (result == QDialog::Accepted)
+            answered(box->textValue());
+        handover.watch(box->windowHandle());
+    });
+    return box->exec() == QDialog::Accepted ? box->textValue() : QString();
 }
