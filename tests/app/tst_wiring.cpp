@@ -106,6 +106,18 @@ private slots:
         QCOMPARE(m_program->skinWindow()->isVisible(), framed);
     }
 
+    // The skin window has no text input: what is typed there goes into the text (its
+    // Ctrl+letter keys run their commands, as above).
+    void keysTypedInTheSkinWindowGoToTheText()
+    {
+        text()->moveCursor(QTextCursor::End);
+        for (const QChar c : QStringLiteral("mжq"))
+            QTest::sendKeyEvent(QTest::Click, m_program->skinWindow(), Qt::Key_unknown, QString(c),
+                                {});
+        QTest::keyClick(m_program->skinWindow(), Qt::Key_Backspace);
+        QCOMPARE(text()->toPlainText(), QStringLiteral("abcmж"));
+    }
+
     void ctrlFOpensFindInTextOnlyMode()
     {
         QVERIFY(!m_program->skinWindow()->isVisible());
