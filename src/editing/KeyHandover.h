@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QDialog;
 class QWidget;
 
 // Hands the keys that reach a window without text input over to the text control, which
@@ -21,9 +22,16 @@ public:
     // every key of its widgets, whichever of them has the focus).
     void watch(QObject *target);
 
+    // Once `box` is answered, however, the text takes the keyboard at once and the keys
+    // the window system had already sent to the box go into the text. Call it before
+    // connecting what acts on the answer, which then runs after the hand-over. For a box
+    // that is asked once: its window hands keys over until it is destroyed.
+    static void afterAnswer(QDialog *box, QWidget *text);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QPointer<QWidget> m_text;
+    bool m_taken = false;
 };

@@ -4,7 +4,6 @@
 #include "pages/PageMessages.h"
 #include "pages/RichTextEdit.h"
 #include "platform/InputBox.h"
-#include "platform/InputFocus.h"
 
 #include <QInputDialog>
 #include <QMenu>
@@ -154,16 +153,10 @@ QString PageController::askName(const QString &proposed,
     const std::unique_ptr<QInputDialog> box =
         InputBox::create(m_text ? m_text->window() : nullptr, QStringLiteral("Добавление страницы"),
                          QStringLiteral("Укажите название новой страницы:"), proposed);
-    // The text window takes the keyboard the moment the box is hidden, before the page is
-    // made (a save that takes a while): left to the window manager, the keys typed
-    // meanwhile would go wherever the pointer is. Keys the window system sent to the box
-    // before it closed arrive after the answer; they belong to the text and its new page.
-    KeyHandover handover(m_text);
-    connect(box.get(), &QDialog::finished, this, [&](int result) {
-        InputFocus::giveTo(m_text);
-        if (result == QDialog::Accepted)
-            answered(box->textValue());
-        handover.watch(box->windowHandle());
-    });
+    // The text takes the keyboard the moment the box is hidden, before the page is made (a
+    // save that takes a while): left to the window manager, the keys typed meanwhile would
+    // go wherever the pointer is. Keys already sent to the box go into the new page.
+    KeyHandover::afterAnswer(box.get(), m_text);
+    connect(box.get(), &QDialog::accepted, this, [&] { answered(box->textValue()); });
     return box->exec() == QDialog::Accepted ? box->textValue() : QString();
 }

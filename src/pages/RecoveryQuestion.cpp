@@ -1,5 +1,7 @@
 #include "pages/RecoveryQuestion.h"
 
+#include "editing/KeyHandover.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -11,6 +13,9 @@ void prepare(QMessageBox &box, bool onTop)
     box.setObjectName(QStringLiteral("frmRecover"));
     if (onTop)
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // The owner is the text window; what is typed right after the answer goes into its text.
+    if (QWidget *owner = box.parentWidget())
+        KeyHandover::afterAnswer(&box, owner->focusProxy() ? owner->focusProxy() : owner);
 }
 
 } // namespace
