@@ -50,7 +50,7 @@ void CommandRouter::wireSkin()
     });
     // The skin window has no text input: what is typed there, but for its commands, goes
     // into the text.
-    (new KeyHandover(m_t.first->text(), this))->watch(full);
+    KeyHandover::forWindow(full, m_t.first->text());
     connect(full, &SkinWindow::characterKeyPressed, this,
             [this](const QString &text, int key, Qt::KeyboardModifiers modifiers) {
                 characterTyped(KeyTable::characterCode(key, modifiers, text));

@@ -2,6 +2,7 @@
 
 #include "editing/EditCommands.h"
 #include "editing/FindDialog.h"
+#include "editing/KeyHandover.h"
 #include "help/AboutBox.h"
 #include "help/HelpFile.h"
 #include "pages/AutoSave.h"
@@ -99,6 +100,9 @@ Program::Program(Platform platform, const QString &programFolder)
     connect(m_pages, &PageController::pageChosen, m_full,
             [this] { m_full->button(SkinButtonId::List)->setLook(SkinButton::Look::Normal); });
     connect(m_settings, &SettingsDialog::confirmed, this, &Program::confirmSettings);
+    // Keys typed right after "Да" that still reach the closed dialog go into the text, not
+    // into one of its fields.
+    KeyHandover::whileHidden(m_settings, m_first->text());
     m_edit = new EditCommands(m_first->text(), platform.clock, QLocale(), this);
     m_commands = new CommandRouter(
         {m_first, m_full, m_settings, m_listProp, m_mode.get(), m_exit.get(), m_pages}, m_edit,

@@ -3,43 +3,58 @@
 #include "editing/KeyTable.h"
 #include "platform/InputFocus.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QWidget>
-#include <QWindow>
 
-KeyHandover::KeyHandover(QWidget *text, QObject *parent) : QObject(parent), m_text(text) {}
-
-void KeyHandover::watch(QObject *target)
+KeyHandover::KeyHandover(QWidget *window, QWidget *text, bool whileHidden)
+    : QObject(window), m_window(window), m_text(text), m_whileHidden(whileHidden)
 {
-    if (target)
-        target->installEventFilter(this);
+}
+
+KeyHandover *KeyHandover::forWindow(QWidget *window, QWidget *text)
+{
+    auto *handover = new KeyHandover(window, text, false);
+    window->installEventFilter(handover);
+    return handover;
+}
+
+KeyHandover *KeyHandover::whileHidden(QWidget *window, QWidget *text)
+{
+    auto *handover = new KeyHandover(window, text, true);
+    // The keys go to whichever widget of the window had the focus.
+    qApp->installEventFilter(handover);
+    return handover;
 }
 
 void KeyHandover::afterAnswer(QDialog *box, QWidget *text)
 {
     if (!box || !text)
         return;
-    auto *handover = new KeyHandover(text, box);
-    // The first of the box's signals: accepted and rejected come before finished, and
-    // before what their other receivers do about the answer.
-    const auto take = [box, handover] {
-        if (handover->m_taken)
-            return;
-        handover->m_taken = true;
-        InputFocus::giveTo(handover->m_text);
-        handover->watch(box->windowHandle());
-    };
+    KeyHandover *handover = whileHidden(box, text);
+    // accepted and rejected come before finished and before what their other receivers do
+    // about the answer; a box of buttons only says finished.
+    const auto take = [handover] { InputFocus::giveTo(handover->m_text); };
     connect(box, &QDialog::accepted, handover, take);
     connect(box, &QDialog::rejected, handover, take);
     connect(box, &QDialog::finished, handover, take);
 }
 
+bool KeyHandover::handsOver(QObject *receiver) const
+{
+    if (!m_window || !m_text || receiver == m_text)
+        return false;
+    if (!m_whileHidden)
+        return receiver == m_window;
+    auto *widget = qobject_cast<QWidget *>(receiver);
+    return widget && widget->window() == m_window && !m_window->isVisible();
+}
+
 bool KeyHandover::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !m_text || watched == m_text)
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !handsOver(watched))
         return false;
     const auto *key = static_cast<const QKeyEvent *>(event);
     if (KeyTable::commandFor(*key) != EditCommand::None)

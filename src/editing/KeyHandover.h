@@ -16,22 +16,24 @@ class KeyHandover : public QObject
 {
     Q_OBJECT
 public:
-    explicit KeyHandover(QWidget *text, QObject *parent = nullptr);
-
-    // Hands over what reaches `target` from now on: a widget, or a window (a QWindow sees
-    // every key of its widgets, whichever of them has the focus).
-    void watch(QObject *target);
-
-    // Once `box` is answered, however, the text takes the keyboard at once and the keys
-    // the window system had already sent to the box go into the text. Call it before
-    // connecting what acts on the answer, which then runs after the hand-over. For a box
-    // that is asked once: its window hands keys over until it is destroyed.
+    // Keys that reach `window` itself, a window with no text input, go into the text.
+    static KeyHandover *forWindow(QWidget *window, QWidget *text);
+    // Keys that reach `window` or a widget in it while the window is hidden go into the
+    // text: the window system sends keys to a window until it has taken in that the window
+    // was closed.
+    static KeyHandover *whileHidden(QWidget *window, QWidget *text);
+    // As whileHidden, and once `box` is answered the text takes the keyboard at once. Call
+    // it before connecting what acts on the answer, which then runs after the hand-over.
     static void afterAnswer(QDialog *box, QWidget *text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    KeyHandover(QWidget *window, QWidget *text, bool whileHidden);
+    bool handsOver(QObject *receiver) const;
+
+    QPointer<QWidget> m_window;
     QPointer<QWidget> m_text;
-    bool m_taken = false;
+    bool m_whileHidden;
 };

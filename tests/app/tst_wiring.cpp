@@ -118,6 +118,21 @@ private slots:
         QCOMPARE(text()->toPlainText(), QStringLiteral("abcmж"));
     }
 
+    // Keys that reach the settings dialog after Enter confirmed and closed it go into the
+    // text, not into the field that had the focus.
+    void keysAfterSettingsConfirmGoToTheText()
+    {
+        SettingsDialog *s = m_program->settingsDialog();
+        s->show();
+        const QString width = s->fFullWidth->text();
+        text()->moveCursor(QTextCursor::End);
+        QTest::keyClick(s->fFullWidth, Qt::Key_Return);
+        QVERIFY(!s->isVisible());
+        QTest::sendKeyEvent(QTest::Click, s->fFullWidth, Qt::Key_unknown, QStringLiteral("7"), {});
+        QCOMPARE(s->fFullWidth->text(), width);
+        QCOMPARE(text()->toPlainText(), QStringLiteral("abc7"));
+    }
+
     void ctrlFOpensFindInTextOnlyMode()
     {
         QVERIFY(!m_program->skinWindow()->isVisible());
@@ -269,6 +284,8 @@ private slots:
     void sizeBoxesResizeWhileTyping()
     {
         SettingsDialog *s = m_program->settingsDialog();
+        // Typed into the open dialog: what reaches it closed goes into the text.
+        s->show();
         s->fFullWidth->setText(QStringLiteral("4000"));
         QTest::sendKeyEvent(QTest::Click, s->fFullWidth, Qt::Key_unknown, QStringLiteral("0"), {});
         QCOMPARE(s->fFullWidth->text(), QStringLiteral("32500"));
