@@ -6,7 +6,35 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
+
+namespace {
+
+// Deletes the box when its text window is activated.
+class Retirement : public QObject
+{
+public:
+    Retirement(QDialog *box, QWidget *window) : QObject(box), m_box(box)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            m_box->deleteLater();
+        return false;
+    }
+
+private:
+    QDialog *m_box;
+};
+
+constexpr int retireMs = 2000;
+
+} // namespace
 
 KeyHandover::KeyHandover(QWidget *window, QWidget *text, bool whileHidden)
     : QObject(window), m_window(window), m_text(text), m_whileHidden(whileHidden)
@@ -39,6 +67,15 @@ void KeyHandover::afterAnswer(QDialog *box, QWidget *text)
     connect(box, &QDialog::accepted, handover, take);
     connect(box, &QDialog::rejected, handover, take);
     connect(box, &QDialog::finished, handover, take);
+}
+
+void KeyHandover::retire(QDialog *box, QWidget *text)
+{
+    if (!box)
+        return;
+    if (text)
+        new Retirement(box, text->window());
+    QTimer::singleShot(retireMs, box, &QObject::deleteLater);
 }
 
 bool KeyHandover::handsOver(QObject *receiver) const

@@ -25,6 +25,10 @@ public:
     // As whileHidden, and once `box` is answered the text takes the keyboard at once. Call
     // it before connecting what acts on the answer, which then runs after the hand-over.
     static void afterAnswer(QDialog *box, QWidget *text);
+    // Destroys an answered box once the text's window is active again, or after two
+    // seconds: keys the window system sent to the box are dropped unread once its window
+    // is gone, and every one sent before the keyboard moved has arrived by then.
+    static void retire(QDialog *box, QWidget *text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

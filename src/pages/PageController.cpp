@@ -150,7 +150,7 @@ QString PageController::askName(const QString &proposed,
             answered(name);
         return name;
     }
-    const std::unique_ptr<QInputDialog> box =
+    std::unique_ptr<QInputDialog> box =
         InputBox::create(m_text ? m_text->window() : nullptr, QStringLiteral("Добавление страницы"),
                          QStringLiteral("Укажите название новой страницы:"), proposed);
     // The text takes the keyboard the moment the box is hidden, before the page is made (a
@@ -158,5 +158,7 @@ QString PageController::askName(const QString &proposed,
     // go wherever the pointer is. Keys already sent to the box go into the new page.
     KeyHandover::afterAnswer(box.get(), m_text);
     connect(box.get(), &QDialog::accepted, this, [&] { answered(box->textValue()); });
-    return box->exec() == QDialog::Accepted ? box->textValue() : QString();
+    const QString name = box->exec() == QDialog::Accepted ? box->textValue() : QString();
+    KeyHandover::retire(box.release(), m_text);
+    return name;
 }
