@@ -8,7 +8,6 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QTextEdit>
-#include <QWindow>
 
 PageController::PageController(QTextEdit *text, const QString &programFolder, Messages *messages,
                                QObject *parent)
@@ -157,8 +156,10 @@ QString PageController::askName(const QString &proposed,
     // save that takes a while): left to the window manager, the keys typed meanwhile would
     // go wherever the pointer is. Keys already sent to the box go into the new page.
     KeyHandover::afterAnswer(box.get(), m_text);
-    connect(box.get(), &QDialog::accepted, this, [&] { answered(box->textValue()); });
+    const QMetaObject::Connection answer =
+        connect(box.get(), &QDialog::accepted, this, [&] { answered(box->textValue()); });
     const QString name = box->exec() == QDialog::Accepted ? box->textValue() : QString();
+    disconnect(answer);
     KeyHandover::retire(box.release(), m_text);
     return name;
 }
