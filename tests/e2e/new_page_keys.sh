@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Keys typed at once after a new page is made all reach it. In framed mode the page menu of
 # the skin's page button makes the page, the input box closes, a click goes into the text
-# window and a word follows at a quick typist's pace (90 ms a key). Rounds in Latin and in
+# window and a word follows at a quick typist's pace (90 ms a key). A page switch from the
+# same menu comes first. Rounds in Latin and in
 # Cyrillic: on a quiet desktop; with the window manager held (a busy desktop, where it
 # moves the focus seconds late); with the program held as well (busy when Enter comes, so
 # that the window system still sends the word to the input box). Every word must be whole
@@ -16,7 +17,7 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 wm=""
 for p in $(pgrep -x openbox || true); do
-    if tr '\0' '\n' < /proc/$p/environ 2>/dev/null | grep -qx "DISPLAY=$DISPLAY"; then wm=$p; fi
+    if { tr '\0' '\n' < /proc/$p/environ; } 2>/dev/null | grep -qx "DISPLAY=$DISPLAY"; then wm=$p; fi
 done
 [ -n "$wm" ] || fail "no window manager of this display found"
 pid=""
@@ -80,6 +81,18 @@ new_page_and_type() {
     sleep 1
 }
 
+# A page chosen from the same menu, the window manager held: typed at once, without a
+# click, the word goes where the keyboard was left, the skin window of the page button.
+xdotool mousemove $list_x $list_y click 1
+until_true '[ "$(visible_windows)" -ge 3 ]' 20 || fail "the page menu did not open"
+kill -STOP $wm
+xdotool key Up Up Up Return
+sleep 0.2
+xdotool type --delay 90 -- "switchswitch"
+sleep 0.3
+kill -CONT $wm
+sleep 1
+
 names=(Shopping Milk List Покупки Молоко Список)
 words=(milkmilk breadbread cheesecheese молоко хлебхлеб сырсыр)
 holds=("" wm both "" wm both)
@@ -106,8 +119,16 @@ for i in "${!names[@]}"; do
     fi
 done
 [ $failed = 0 ] || fail "letters typed right after making a page were lost"
-for page in "$main_page:main" "$home/Дела.rtf:first" "$home/Notes.rtf:second"; do
-    [ "$("$RTFCONV" --text "${page%:*}" | tr -d '\r\n')" = "${page##*:}" ] ||
-        fail "page ${page%:*} changed: $("$RTFCONV" --text "${page%:*}")"
+[ "$("$RTFCONV" --text "$main_page" | tr -d '\r\n')" = main ] || fail "the main page changed"
+# The page chosen (the last in the menu's order) starts with the word typed after the switch.
+switched=0
+for page in "Дела:first" "Notes:second"; do
+    got=$("$RTFCONV" --text "$home/${page%:*}.rtf" | tr -d '\r\n')
+    if [ "$got" = "switchswitch${page##*:}" ]; then
+        switched=$((switched + 1))
+    elif [ "$got" != "${page##*:}" ]; then
+        fail "page ${page%:*} holds '$got'"
+    fi
 done
+[ $switched = 1 ] || fail "the word typed after the page switch was lost"
 echo "new_page_keys: ok"
