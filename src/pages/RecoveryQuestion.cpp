@@ -27,8 +27,8 @@ RecoveryQuestion::RecoveryQuestion(QWidget *owner, std::function<bool()> onTop)
 
 JournalRecovery::Answer RecoveryQuestion::ask(const QString &text) const
 {
-    auto *box = new QMessageBox(QMessageBox::Question, QString(), text, QMessageBox::NoButton,
-                                m_owner);
+    auto *box =
+        new QMessageBox(QMessageBox::Question, QString(), text, QMessageBox::NoButton, m_owner);
     prepare(*box, m_onTop && m_onTop());
     QPushButton *yes = box->addButton(QStringLiteral("Да"), QMessageBox::YesRole);
     QPushButton *no = box->addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
