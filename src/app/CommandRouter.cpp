@@ -4,6 +4,7 @@
 #include "app/ExitRoutine.h"
 #include "editing/EditCommands.h"
 #include "editing/FindDialog.h"
+#include "editing/KeyHandover.h"
 #include "editing/KeyTable.h"
 #include "editing/PopupMenu.h"
 #include "pages/ListPropDialog.h"
@@ -12,6 +13,7 @@
 #include "pages/TextWindow.h"
 #include "search/FindAllPages.h"
 #include "platform/WindowHints.h"
+#include "platform/InputFocus.h"
 #include "settings/SettingsDialog.h"
 #include "skin/SkinWindow.h"
 
@@ -49,6 +51,9 @@ void CommandRouter::wireSkin()
     // size boxes for the mode first.
     connect(full, &SkinWindow::optionsRequested, this,
             [this] { WindowHints::bringForward(m_t.settings); });
+    // The skin window has no text input: what is typed there, but for its commands, goes
+    // into the text.
+    KeyHandover::forWindow(full, m_t.first->text());
     connect(full, &SkinWindow::characterKeyPressed, this,
             [this](const QString &text, int key, Qt::KeyboardModifiers modifiers) {
                 keyCommand(KeyTable::commandFor(key, modifiers, text));
@@ -141,4 +146,6 @@ void CommandRouter::showPageMenu(QPoint globalPos)
 {
     m_t.pages->menu()->exec(globalPos);
     m_t.full->setPageToolTip(m_t.pages->currentPagePath());
+    // The page button kept the keyboard in the skin window; the page is typed into next.
+    InputFocus::giveTo(m_t.first->text());
 }

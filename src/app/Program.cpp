@@ -4,6 +4,7 @@
 #include "editing/EditCommands.h"
 #include "editing/FindDialog.h"
 #include "editing/PopupMenu.h"
+#include "editing/KeyHandover.h"
 #include "help/AboutBox.h"
 #include "help/HelpFile.h"
 #include "pages/AutoSave.h"
@@ -18,6 +19,7 @@
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
 #include "platform/Desktop.h"
+#include "platform/InputFocus.h"
 #include "platform/Messages.h"
 #include "platform/PositionGuard.h"
 #include "platform/SaveReason.h"
@@ -72,7 +74,12 @@ Program::Program(Platform platform, const QString &programFolder)
     m_mode->setFollowHooks([this] { m_follower->startFormSinh(); },
                            [this] { m_follower->stopFormSinh(); });
     m_rescue = std::make_unique<WindowRescue>(m_full, m_first, platform.desktop);
-    m_mode->setSwitchedHook([this] { m_rescue->run(); });
+    // Hiding or showing the frame moves the keyboard (a hidden window drops it, a shown one
+    // may be given it): it goes back to the text.
+    m_mode->setSwitchedHook([this] {
+        m_rescue->run();
+        InputFocus::giveTo(m_first->text());
+    });
     m_full->setFollower(m_follower);
     m_first->setFramedQuery([this] { return m_mode->framed(); });
 
@@ -99,6 +106,9 @@ Program::Program(Platform platform, const QString &programFolder)
     connect(m_pages, &PageController::pageChosen, m_full,
             [this] { m_full->button(SkinButtonId::List)->setLook(SkinButton::Look::Normal); });
     connect(m_settings, &SettingsDialog::confirmed, this, &Program::confirmSettings);
+    // Keys typed right after "Да" that still reach the closed dialog go into the text, not
+    // into one of its fields.
+    KeyHandover::whileHidden(m_settings, m_first->text());
     m_edit = new EditCommands(m_first->text(), platform.clock, QLocale(), this);
     m_commands = new CommandRouter(
         {m_first, m_full, m_settings, m_listProp, m_mode.get(), m_exit.get(), m_pages}, m_edit,
@@ -185,8 +195,7 @@ Startup::Outcome Program::start()
     // Without a notification area the windows show as on any start.
     if (!m_startHidden || !m_tray->startHidden()) {
         m_first->show();
-        m_first->activateWindow();
-        m_first->text()->setFocus();
+        InputFocus::giveTo(m_first->text());
     }
     // Text an earlier run left unsaved is offered also when starting in the tray; for a big
     // page once it is in the window.
@@ -273,7 +282,7 @@ void Program::recoverJournals()
     store.setPageLoaded(true);
     // What other programs did to the page while the question was open.
     m_pages->checkOutside();
-    m_first->text()->setFocus();
+    InputFocus::giveTo(m_first->text());
 }
 
 // A click on a selected web address offers to open it.
@@ -355,6 +364,7 @@ void Program::confirmSettings()
         takeChosenSkin();
     m_settings->clearSkinChosen();
     m_settings->hide();
+    InputFocus::giveTo(m_first->text());
 }
 
 // The chosen skin is used from the next start on. A folder that holds no skin is not

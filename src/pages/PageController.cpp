@@ -2,11 +2,13 @@
 
 #include "pages/LoadingText.h"
 #include "pages/PageLoad.h"
+#include "editing/KeyHandover.h"
 #include "pages/PageMessages.h"
 #include "pages/RichTextEdit.h"
 #include "platform/InputBox.h"
 #include "storage/PageWatcher.h"
 
+#include <QInputDialog>
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -222,14 +224,14 @@ bool PageController::newPage(const QString &proposed)
     cancelLoad();
     QString name = proposed;
     for (;;) {
-        name = askName(name);
-        const PageStore::Result result = m_store.newPage(name);
+        PageStore::Result result = PageStore::Result::Cancelled;
+        // The page is made the moment the name is confirmed, before the box is destroyed:
+        // keys typed right after Enter find the new page ready.
+        name = askName(name, [&](const QString &answer) { result = m_store.newPage(answer); });
         report(result, name, m_store.currentPagePath());
         switch (result) {
         case PageStore::Result::Ok:
             addEntryAction(m_store.pageCount());
-            if (m_text)
-                m_text->setFocus();
             emit currentPageChanged(m_store.currentPagePath());
             replayKeys();
             return true;
@@ -288,10 +290,26 @@ void PageController::report(PageStore::Result result, const QString &name, const
                        PageMessages::forResult(result, name, path, m_store.lastError()));
 }
 
-QString PageController::askName(const QString &proposed)
+QString PageController::askName(const QString &proposed,
+                                const std::function<void(const QString &)> &answered)
 {
-    if (m_askName)
-        return m_askName(proposed);
-    return InputBox::ask(m_text ? m_text->window() : nullptr, QStringLiteral("Добавление страницы"),
+    if (m_askName) {
+        const QString name = m_askName(proposed);
+        if (!name.isEmpty())
+            answered(name);
+        return name;
+    }
+    std::unique_ptr<QInputDialog> box =
+        InputBox::create(m_text ? m_text->window() : nullptr, QStringLiteral("Добавление страницы"),
                          QStringLiteral("Укажите название новой страницы:"), proposed);
+    // The text takes the keyboard the moment the box is hidden, before the page is made (a
+    // save that takes a while): left to the window manager, the keys typed meanwhile would
+    // go wherever the pointer is. Keys already sent to the box go into the new page.
+    KeyHandover::afterAnswer(box.get(), m_text);
+    const QMetaObject::Connection answer =
+        connect(box.get(), &QDialog::accepted, this, [&] { answered(box->textValue()); });
+    const QString name = box->exec() == QDialog::Accepted ? box->textValue() : QString();
+    disconnect(answer);
+    KeyHandover::retire(box.release(), m_text);
+    return name;
 }

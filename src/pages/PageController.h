@@ -80,10 +80,13 @@ private:
     // Runs a store operation that may read a page into the text window (see
     // RichTextEdit::readPage).
     bool readPage(const std::function<bool()> &read);
-    QString askName(const QString &proposed);
     void startLoad(const QString &path, bool switching);
     void onLoadFinished(bool ok, bool droppedContent);
     void replayKeys();
+    // Asks for a name; `answered` runs with the name the user confirmed while the box still
+    // exists (not on Cancel).
+    QString askName(const QString &proposed,
+                    const std::function<void(const QString &)> &answered);
 
     QTextEdit *m_text;
     Messages *m_messages;

@@ -1,5 +1,7 @@
 #include "storage/RecoveryQuestion.h"
 
+#include "editing/KeyHandover.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -13,6 +15,9 @@ void prepare(QMessageBox &box, bool onTop)
     box.setTextFormat(Qt::PlainText);
     if (onTop)
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // The owner is the text window; what is typed right after the answer goes into its text.
+    if (QWidget *owner = box.parentWidget())
+        KeyHandover::afterAnswer(&box, owner->focusProxy() ? owner->focusProxy() : owner);
 }
 
 } // namespace
@@ -24,24 +29,37 @@ RecoveryQuestion::RecoveryQuestion(QWidget *owner, std::function<bool()> onTop)
 
 JournalRecovery::Answer RecoveryQuestion::ask(const QString &text) const
 {
-    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::NoButton, m_owner);
-    prepare(box, m_onTop && m_onTop());
-    QPushButton *yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
-    box.exec();
+    auto *box =
+        new QMessageBox(QMessageBox::Question, QString(), text, QMessageBox::NoButton, m_owner);
+    prepare(*box, m_onTop && m_onTop());
+    QPushButton *yes = box->addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+    QPushButton *no = box->addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    box->setDefaultButton(yes);
+    box->setEscapeButton(no);
+    box->exec();
     // A box closed by the end of the program has no button clicked: nothing was decided.
-    if (box.clickedButton() == yes)
+    const QAbstractButton *clicked = box->clickedButton();
+    retire(box);
+    if (clicked == yes)
         return JournalRecovery::Answer::Yes;
-    if (box.clickedButton() == no)
+    if (clicked == no)
         return JournalRecovery::Answer::No;
     return JournalRecovery::Answer::Unanswered;
 }
 
 void RecoveryQuestion::tell(const QString &text) const
 {
-    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok, m_owner);
-    prepare(box, m_onTop && m_onTop());
-    box.exec();
+    auto *box = new QMessageBox(QMessageBox::Warning, QString(), text, QMessageBox::Ok, m_owner);
+    prepare(*box, m_onTop && m_onTop());
+    box->exec();
+    retire(box);
+}
+
+// Kept a moment after it closed, for the keys the window system still sends it.
+void RecoveryQuestion::retire(QMessageBox *box) const
+{
+    if (m_owner)
+        KeyHandover::retire(box, m_owner->focusProxy() ? m_owner->focusProxy() : m_owner);
+    else
+        delete box;
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QMessageBox;
 class QWidget;
 
 // The start-up question about unsaved text found in a journal, and the notice about a
@@ -20,6 +21,8 @@ public:
     void tell(const QString &text) const;
 
 private:
+    void retire(QMessageBox *box) const;
+
     QWidget *m_owner;
     std::function<bool()> m_onTop;
 };

@@ -106,6 +106,33 @@ private slots:
         QCOMPARE(m_program->skinWindow()->isVisible(), framed);
     }
 
+    // The skin window has no text input: what is typed there goes into the text (its
+    // Ctrl+letter keys run their commands, as above).
+    void keysTypedInTheSkinWindowGoToTheText()
+    {
+        text()->moveCursor(QTextCursor::End);
+        for (const QChar c : QStringLiteral("mжq"))
+            QTest::sendKeyEvent(QTest::Click, m_program->skinWindow(), Qt::Key_unknown, QString(c),
+                                {});
+        QTest::keyClick(m_program->skinWindow(), Qt::Key_Backspace);
+        QCOMPARE(text()->toPlainText(), QStringLiteral("abcmж"));
+    }
+
+    // Keys that reach the settings dialog after Enter confirmed and closed it go into the
+    // text, not into the field that had the focus.
+    void keysAfterSettingsConfirmGoToTheText()
+    {
+        SettingsDialog *s = m_program->settingsDialog();
+        s->show();
+        const QString width = s->fFullWidth->text();
+        text()->moveCursor(QTextCursor::End);
+        QTest::keyClick(s->fFullWidth, Qt::Key_Return);
+        QVERIFY(!s->isVisible());
+        QTest::sendKeyEvent(QTest::Click, s->fFullWidth, Qt::Key_unknown, QStringLiteral("7"), {});
+        QCOMPARE(s->fFullWidth->text(), width);
+        QCOMPARE(text()->toPlainText(), QStringLiteral("abc7"));
+    }
+
     void ctrlFOpensFindInTextOnlyMode()
     {
         QVERIFY(!m_program->skinWindow()->isVisible());
@@ -276,6 +303,8 @@ private slots:
     void sizeBoxesResizeWhileTyping()
     {
         SettingsDialog *s = m_program->settingsDialog();
+        // Typed into the open dialog: what reaches it closed goes into the text.
+        s->show();
         s->fFullWidth->setText(QStringLiteral("4000"));
         QCOMPARE(m_program->textWindow()->width(), qRound(4000 / 15.0));
         QTest::sendKeyEvent(QTest::Click, s->fFullWidth, Qt::Key_unknown, QStringLiteral("0"), {});
