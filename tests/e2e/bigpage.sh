@@ -20,7 +20,9 @@ for how in ctrl+q TERM; do
     write_settings "$home/plumka.ini" 3000 1500 "$page"
     big_page "$page" 1300000
     before=$(md5sum < "$page")
-    files=$(ls -A "$home")
+    # The lock file of the running copy stays behind by design (the kernel lock is on it).
+    files=$(ls -A "$home"; echo .plumka.lock)
+    files=$(sort -u <<< "$files")
     PLUMKA_HOME=$home "$PLUMKA" & pid=$!
     win=$(wait_window) || fail "$how: the window did not appear while the page came in"
     if [ $how = TERM ]; then
@@ -31,7 +33,7 @@ for how in ctrl+q TERM; do
     fi
     wait_exit $pid || fail "$how did not end the program while the page came in"
     [ "$(md5sum < "$page")" = "$before" ] || fail "$how: the page file changed"
-    [ "$(ls -A "$home")" = "$files" ] || fail "$how: files appeared: $(ls -A "$home")"
+    [ "$(ls -A "$home" | sort -u)" = "$files" ] || fail "$how: files appeared: $(ls -A "$home")"
     grep -q $'^OpenPage='"$page"$'\r$' "$home/plumka.ini" || fail "$how: the page is not the stored one"
 done
 

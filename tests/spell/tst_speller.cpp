@@ -119,7 +119,7 @@ void TestSpeller::ownSettingsRoundTrip()
     // A value the user spoiled by hand reads as the default.
     QFile f(settings.path());
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("[Spelling]\nCheck=maybe\n");
+    f.write("[Spelling]\nCheck=perhaps\n"); // a new size: the settings cache sees the change
     f.close();
     QCOMPARE(settings.boolValue(QStringLiteral("Spelling/Check"), true), true);
 }

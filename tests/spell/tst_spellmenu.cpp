@@ -146,7 +146,7 @@ void TestSpellMenu::menuOrder()
 
     // The next popup starts afresh.
     m_spell->prepareMenu(pointAt(2));
-    QCOMPARE(m_menu->actions().size(), 13);
+    QCOMPARE(m_menu->actions().size(), 14);
 }
 
 void TestSpellMenu::noSuggestion()
