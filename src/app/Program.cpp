@@ -3,7 +3,9 @@
 #include "editing/EditCommands.h"
 #include "editing/FindDialog.h"
 #include "help/AboutBox.h"
+#include "help/HTMLHelp.h"
 #include "help/HelpFile.h"
+#include "help/HelpKey.h"
 #include "pages/AutoSave.h"
 #include "pages/JournalRecovery.h"
 #include "pages/LinkQuestion.h"
@@ -18,9 +20,11 @@
 #include "platform/Messages.h"
 #include "platform/PositionGuard.h"
 #include "platform/QtTrayHost.h"
+#include "platform/XdgAutostart.h"
 #include "scheduler/DesktopTaskActions.h"
 #include "scheduler/Scheduler.h"
 #include "scheduler/SchedulerTab.h"
+#include "settings/AutostartChoice.h"
 #include "settings/FormattingCommands.h"
 #include "settings/FormattingPanel.h"
 #include "settings/NumberBox.h"
@@ -128,6 +132,13 @@ Program::Program(Platform platform, const QString &programFolder)
     });
 
     connect(m_full, &SkinWindow::helpRequested, this, &Program::showAbout);
+    connect(new HelpKey(QCoreApplication::instance(), this), &HelpKey::helpRequested, this,
+            &Program::showHelp);
+    if (!m_platform.autostart) {
+        m_ownAutostart = std::make_unique<XdgAutostart>(XdgAutostart::fromEnvironment());
+        m_platform.autostart = m_ownAutostart.get();
+    }
+    new AutostartChoice(m_settings->cAutoStart, m_platform.autostart, platform.messages);
 
     connect(m_first, &TextWindow::closeRequested, this, [this] { m_exit->exitProgram(); });
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
@@ -269,6 +280,18 @@ void Program::showAbout()
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
+}
+
+void Program::showHelp(QWidget *window)
+{
+    if (!m_help) {
+        m_help = new HTMLHelp(m_platform.desktop, m_platform.messages, this);
+        connect(m_help, &HTMLHelp::helpWindowCreated, this,
+                [this](QWidget *help) { m_onTop.add(help); });
+    }
+    m_help->setCHMFile(
+        HelpFile::locate(m_session.programFolder, QCoreApplication::applicationDirPath()));
+    m_help->HHDisplayContents(window);
 }
 
 void Program::applyTransparency()

@@ -21,6 +21,6 @@ public:
 
     // The default skin shipped with an installed program, to seed a new data folder.
     static QString installedSkins(const QString &executableDir);
-    // Creates the folder and copies the installed skins in when it has none.
+    // Creates the folder and brings the installed skins into its Skins (SkinRefresh).
     static bool prepare(const QString &folder, const QString &executableDir);
 };
