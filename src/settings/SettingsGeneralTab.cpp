@@ -125,6 +125,6 @@ QWidget *SettingsDialog::buildGeneralTab()
     // Ours, below the tab's own controls; the desktop's autostart entry holds its value.
     cAutoStart = new QCheckBox(QStringLiteral("Запускать при входе в систему"), tab);
     cAutoStart->setObjectName(QStringLiteral("cAutoStart"));
-    at.place(cAutoStart, 180, 4815, 4155, 255);
+    at.place(cAutoStart, 300, 4815, 4035, 255);
     return tab;
 }
