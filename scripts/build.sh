@@ -1,6 +1,33 @@
 #!/usr/bin/env bash
-# Configures and builds everything (program, default skin, tools, tests) into build/.
+# Configures and builds into build/ (or the folder given second):
+#   build.sh all   everything: the program, the default skin, the help, tools and tests
+#                  (the default);
+#   build.sh run   only the program and what it loads while running (the printing module,
+#                  the default skin, the help file), with tests and tools switched off.
+# Both share the folder, so switching between them rebuilds nothing already built.
+# ccache, when installed, keeps compiled files between builds and build folders.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$root/build" -j"$(nproc)"
+what=${1:-all}
+build=${2:-$root/build}
+launcher=""
+if command -v ccache >/dev/null; then
+    launcher=ccache
+fi
+case $what in
+    all)
+        options=(-DPLUMKA_BUILD_TESTS=ON -DPLUMKA_BUILD_TOOLS=ON)
+        targets=()
+        ;;
+    run)
+        options=(-DPLUMKA_BUILD_TESTS=OFF -DPLUMKA_BUILD_TOOLS=OFF)
+        targets=(--target plumka plumka_print plumka_default_skin plumka_help)
+        ;;
+    *)
+        echo "usage: $0 [all|run] [build folder]" >&2
+        exit 2
+        ;;
+esac
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" "${options[@]}"
+cmake --build "$build" -j"$(nproc)" "${targets[@]}"

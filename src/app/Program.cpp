@@ -6,7 +6,9 @@
 #include "editing/PopupMenu.h"
 #include "editing/KeyHandover.h"
 #include "help/AboutBox.h"
+#include "help/HTMLHelp.h"
 #include "help/HelpFile.h"
+#include "help/HelpKey.h"
 #include "pages/AutoSave.h"
 #include "storage/JournalRecovery.h"
 #include "pages/LinkQuestion.h"
@@ -25,9 +27,11 @@
 #include "platform/SaveReason.h"
 #include "platform/QtTrayHost.h"
 #include "platform/WindowHints.h"
+#include "platform/XdgAutostart.h"
 #include "scheduler/DesktopTaskActions.h"
 #include "scheduler/Scheduler.h"
 #include "scheduler/SchedulerTab.h"
+#include "settings/AutostartChoice.h"
 #include "settings/FormattingCommands.h"
 #include "settings/FormattingPanel.h"
 #include "settings/NumberBox.h"
@@ -161,6 +165,13 @@ Program::Program(Platform platform, const QString &programFolder)
     });
 
     connect(m_full, &SkinWindow::helpRequested, this, &Program::showAbout);
+    connect(new HelpKey(QCoreApplication::instance(), this), &HelpKey::helpRequested, this,
+            &Program::showHelp);
+    if (!m_platform.autostart) {
+        m_ownAutostart = std::make_unique<XdgAutostart>(XdgAutostart::fromEnvironment());
+        m_platform.autostart = m_ownAutostart.get();
+    }
+    new AutostartChoice(m_settings->cAutoStart, m_platform.autostart, platform.messages);
 
     connect(m_first, &TextWindow::closeRequested, this, [this] { m_exit->exitProgram(); });
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
@@ -314,6 +325,18 @@ void Program::showAbout()
                 [this](QWidget *window) { m_onTop.add(window); });
     }
     WindowHints::bringForward(m_about);
+}
+
+void Program::showHelp(QWidget *window)
+{
+    if (!m_help) {
+        m_help = new HTMLHelp(m_platform.desktop, m_platform.messages, this);
+        connect(m_help, &HTMLHelp::helpWindowCreated, this,
+                [this](QWidget *help) { m_onTop.add(help); });
+    }
+    m_help->setCHMFile(
+        HelpFile::locate(m_session.programFolder, QCoreApplication::applicationDirPath()));
+    m_help->HHDisplayContents(window);
 }
 
 void Program::applyTransparency()

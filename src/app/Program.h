@@ -15,6 +15,8 @@
 #include <memory>
 
 class AboutBox;
+class Autostart;
+class HTMLHelp;
 class Desktop;
 class DesktopTaskActions;
 class Scheduler;
@@ -56,6 +58,8 @@ public:
         SessionPower *power = nullptr;
         // The notification area; null: the desktop's own (QSystemTrayIcon).
         TrayHost *tray = nullptr;
+        // Starting at login; null: the desktop's autostart entry of this user.
+        Autostart *autostart = nullptr;
     };
 
     Program(Platform platform, const QString &programFolder);
@@ -102,6 +106,8 @@ public:
 public slots:
     // Shows the About box, modeless: the skin's help button and the tray menu's help.
     void showAbout();
+    // F1 in any window: the help window, above the window it was asked from.
+    void showHelp(QWidget *window);
 
 private:
     void applyTransparency();
@@ -144,4 +150,6 @@ private:
     bool m_endRequested = false;
     QPointer<AboutBox> m_about;
     std::unique_ptr<RequestHandler> m_requests;
+    HTMLHelp *m_help = nullptr;
+    std::unique_ptr<Autostart> m_ownAutostart;
 };

@@ -1,9 +1,9 @@
 #include "app/ProgramFolder.h"
 
+#include "app/SkinRefresh.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -72,23 +72,7 @@ bool ProgramFolder::prepare(const QString &folder, const QString &executableDir,
     QDir dir(folder);
     if (!makeFolder(folder, reason))
         return false;
-    if (dir.exists(QStringLiteral("Skins")))
-        return true;
-    const QString source = installedSkins(executableDir);
-    if (!QFileInfo(source).isDir())
-        return true; // nothing to seed; start-up reports the missing skin
-    QDirIterator it(source, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    const QDir from(source);
-    const QDir to(dir.filePath(QStringLiteral("Skins")));
-    to.mkpath(QStringLiteral("."));
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to.filePath(from.relativeFilePath(path));
-        if (it.fileInfo().isDir())
-            QDir().mkpath(target);
-        else
-            QFile::copy(path, target);
-    }
+    // Nothing installed (a portable copy, the build tree): start-up reports a missing skin.
+    SkinRefresh::run(installedSkins(executableDir), dir.filePath(QStringLiteral("Skins")));
     return true;
 }

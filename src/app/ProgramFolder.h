@@ -23,8 +23,8 @@ public:
 
     // The default skin shipped with an installed program, to seed a new data folder.
     static QString installedSkins(const QString &executableDir);
-    // Creates the folder and copies the installed skins in when it has none. False, with
-    // the system's reason, when the folder cannot be made.
+    // Creates the folder and brings the installed skins into its Skins (SkinRefresh).
+    // False, with the system's reason, when the folder cannot be made.
     static bool prepare(const QString &folder, const QString &executableDir,
                         QString *reason = nullptr);
 };

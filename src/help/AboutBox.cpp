@@ -98,6 +98,12 @@ AboutBox::AboutBox(Desktop *desktop, Messages *messages, const QString &helpFile
         label(QStringLiteral("Программа, скин, значки и справка: команда Plumka, 2026"), 2520, 480,
               5300, 255);
     credits->setAlignment(Qt::AlignCenter);
+    QLabel *licence = label(QStringLiteral("Свободная программа: GNU GPL версии 3\n"
+                                           "или любой более поздней версии.\n"
+                                           "Без каких-либо гарантий."),
+                            4080, 1080, 3750, 690);
+    licence->setObjectName(QStringLiteral("lLicence"));
+    licence->setAlignment(Qt::AlignCenter);
 
     label(QStringLiteral("Plumka в Интернете:"), 240, 1080, 3600, 255)->setFont(bold);
     GoToSite = new LinkLabel(siteAddress, m_background);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "help/Addresses.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPair>
@@ -20,8 +22,8 @@ class AboutBox : public QDialog
 {
     Q_OBJECT
 public:
-    static inline const QString siteAddress = QStringLiteral("https://plumka.example.org/");
-    static inline const QString mailAddress = QStringLiteral("support@plumka.example.org");
+    static inline const QString siteAddress = QStringLiteral(PLUMKA_HOMEPAGE_URL);
+    static inline const QString mailAddress = QStringLiteral(PLUMKA_SUPPORT_EMAIL);
     static inline const QString version = QStringLiteral("1.6");
 
     AboutBox(Desktop *desktop, Messages *messages, const QString &helpFile,

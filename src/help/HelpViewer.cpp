@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolButton>
@@ -76,6 +77,9 @@ HelpViewer::HelpViewer(Desktop *desktop, QWidget *parent) : QWidget(parent, Qt::
     connect(m_tree, &QTreeWidget::itemActivated, this, &HelpViewer::topicChosen);
     connect(m_tree, &QTreeWidget::itemClicked, this, &HelpViewer::topicChosen);
     connect(m_page, &QTextBrowser::sourceChanged, this, &HelpViewer::pageShown);
+    // Escape closes the help window from any of its controls.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 bool HelpViewer::openFile(const QString &path)

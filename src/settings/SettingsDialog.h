@@ -44,6 +44,8 @@ public:
     QSlider *Slider1;
     QLabel *icoPreview;
     DsButton *bSetDefault;
+    // Start at login: the desktop's autostart entry, not the settings file (AutostartChoice).
+    QCheckBox *cAutoStart;
     // The scheduler tab holds the task and its switch.
     SchedulerTab *schedulerTab;
     QCheckBox *cTaskOn;

@@ -121,5 +121,10 @@ QWidget *SettingsDialog::buildGeneralTab()
     bSetDefault->setObjectName(QStringLiteral("bSetDefault"));
     at.place(bSetDefault, 120, 4320, 4215, 375);
     connect(bSetDefault, &DsButton::clicked, this, &SettingsDialog::defaultsRequested);
+
+    // Ours, below the tab's own controls; the desktop's autostart entry holds its value.
+    cAutoStart = new QCheckBox(QStringLiteral("Запускать при входе в систему"), tab);
+    cAutoStart->setObjectName(QStringLiteral("cAutoStart"));
+    at.place(cAutoStart, 300, 4815, 4035, 255);
     return tab;
 }

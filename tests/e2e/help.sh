@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Help for real: the skin's help button shows the About box, its "Справка" opens the help
-# window on the program folder's plumka.chm, and Escape discards the About box.
+# window on the program folder's plumka.chm, and Escape discards the About box; Escape
+# closes the help window, and F1 in the text window opens it.
 set -euo pipefail
 PLUMKA=$1
 . "$(dirname "$0")/lib.sh"
@@ -46,6 +47,14 @@ for w in $(xdotool search --onlyvisible --name '^Plumka$'); do
     size=$(xwininfo -id "$w" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w"x"h}')
     [ "$size" = "420x400" ] || text_win=$w
 done
+# Escape closes the help window; F1 typed in the text window opens it again.
+xdotool windowactivate --sync "$helpwin" 2>/dev/null || true
+xdotool key Escape
+until_true '! xwininfo -id "$helpwin" > /dev/null 2>&1' 5 || fail "Escape left the help window open"
+xdotool windowactivate --sync "$text_win" 2>/dev/null || true
+xdotool key F1
+wait_window 'Справка Plumka' > /dev/null || fail "F1 in the text window opened no help window"
+
 xdotool windowactivate --sync "$text_win" 2>/dev/null || true
 xdotool key --delay 50 ctrl+q
 wait_exit $pid || fail "did not quit"

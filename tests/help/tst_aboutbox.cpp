@@ -103,8 +103,8 @@ private slots:
     {
         QTest::addColumn<bool>("site");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("GoToSite") << true << "https://plumka.example.org/";
-        QTest::newRow("Mail") << false << "mailto:support@plumka.example.org";
+        QTest::newRow("GoToSite") << true << AboutBox::siteAddress;
+        QTest::newRow("Mail") << false << "mailto:" + AboutBox::mailAddress;
     }
     void linksOpenThroughTheDesktop()
     {
