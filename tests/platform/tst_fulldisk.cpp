@@ -1,6 +1,7 @@
 // Saves on a full file system: a small file system of 1 MB is mounted for the test (this
 // needs root, as CI runs), filled up, and a save must either put every byte in place or
 // fail and leave the old file as it was.
+#include "SmallDisk.h"
 #include "platform/SafeSave.h"
 
 #include <QDir>
@@ -10,8 +11,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -39,7 +38,7 @@ class TestFullDisk : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dir;
-    bool m_mounted = false;
+    SmallDisk m_disk;
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
@@ -62,23 +61,12 @@ class TestFullDisk : public QObject
 private slots:
     void initTestCase()
     {
-        if (::geteuid() != 0)
-            QSKIP("mounting a 1 MB file system needs root (CI runs as root)");
-        // In a mount namespace of its own the mount goes away with the test process.
-        if (::unshare(CLONE_NEWNS) == 0)
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
-        if (::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs",
-                    MS_NOSUID | MS_NODEV, "size=1m,mode=0755") != 0)
-            QSKIP(qPrintable(QStringLiteral("cannot mount a small file system: %1")
-                                 .arg(QString::fromLocal8Bit(strerror(errno)))));
-        m_mounted = true;
+        QString why;
+        if (!m_disk.mount(m_dir.path(), &why))
+            QSKIP(qPrintable(why));
     }
 
-    void cleanupTestCase()
-    {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
-    }
+    void cleanupTestCase() { m_disk.unmount(); }
 
     void cleanup()
     {

@@ -1,13 +1,14 @@
 // The journal and the page's save on a full disk: a small file system of 1 MB is mounted
 // for the test (this needs root, as CI runs), in a mount namespace of its own, and filled.
-#include "pages/PageFolder.h"
+#include "SmallDisk.h"
 #include "pages/AutoSave.h"
-#include "storage/JournalFormat.h"
+#include "pages/PageFolder.h"
 #include "pages/PageNames.h"
 #include "pages/PageStore.h"
-#include "storage/RecoveryJournal.h"
 #include "platform/FakeDesktop.h"
 #include "platform/Messages.h"
+#include "storage/JournalFormat.h"
+#include "storage/RecoveryJournal.h"
 #include "text/RtfReader.h"
 
 #include <QSignalSpy>
@@ -15,8 +16,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -33,7 +32,7 @@ class TestJournalFullDisk : public QObject
 {
     Q_OBJECT
     PageFolder m_folder;
-    bool m_mounted = false;
+    SmallDisk m_disk;
 
     QString filler() const { return m_folder.path(QStringLiteral("filler")); }
 
@@ -70,22 +69,12 @@ class TestJournalFullDisk : public QObject
 private slots:
     void initTestCase()
     {
-        if (::geteuid() != 0)
-            QSKIP("mounting a 1 MB file system needs root (CI runs as root)");
-        if (::unshare(CLONE_NEWNS) == 0)
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
-        if (::mount("tmpfs", QFile::encodeName(m_folder.dir.path()).constData(), "tmpfs",
-                    MS_NOSUID | MS_NODEV, "size=1m,mode=0755") != 0)
-            QSKIP(qPrintable(QStringLiteral("cannot mount a small file system: %1")
-                                 .arg(QString::fromLocal8Bit(strerror(errno)))));
-        m_mounted = true;
+        QString why;
+        if (!m_disk.mount(m_folder.dir.path(), &why))
+            QSKIP(qPrintable(why));
     }
 
-    void cleanupTestCase()
-    {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_folder.dir.path()).constData(), MNT_DETACH);
-    }
+    void cleanupTestCase() { m_disk.unmount(); }
 
     void cleanup()
     {
