@@ -15,9 +15,7 @@ big_page() {
 
 # 1, 2. Ended while a page of some 40 MB comes in, by Ctrl+Q and by SIGTERM.
 for how in ctrl+q TERM; do
-    home=$(new_home "$PLUMKA")
-    page="$home/Главная страница.rtf"
-    write_settings "$home/plumka.ini" 3000 1500 "$page"
+    text_only_home "$PLUMKA"
     big_page "$page" 1300000
     before=$(md5sum < "$page")
     # The lock file of the running copy stays behind by design (the kernel lock is on it).
@@ -38,9 +36,7 @@ for how in ctrl+q TERM; do
 done
 
 # 3. What is typed while a page of some 2 MB comes in is in it after the quit.
-home=$(new_home "$PLUMKA")
-page="$home/Главная страница.rtf"
-write_settings "$home/plumka.ini" 3000 1500 "$page"
+text_only_home "$PLUMKA"
 big_page "$page" 70000
 PLUMKA_HOME=$home "$PLUMKA" & pid=$!
 win=$(wait_window) || fail "the window did not appear"

@@ -5,9 +5,7 @@ set -euo pipefail
 PLUMKA=$1
 . "$(dirname "$0")/lib.sh"
 
-home=$(new_home "$PLUMKA")
-page="$home/Главная страница.rtf"
-write_settings "$home/plumka.ini" 3000 1500 "$page"
+text_only_home "$PLUMKA"
 sed -i 's/^IsFul=0/IsFul=1/; s/^Top=0/Top=1/' "$home/plumka.ini"
 PLUMKA_HOME=$home "$PLUMKA" & pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT

@@ -65,6 +65,14 @@ new_home() {
     echo "$home"
 }
 
+# A fresh program folder in text-only mode with the main page stored: sets `home` and
+# `page` (the page file, not yet written).
+text_only_home() {
+    home=$(new_home "$1")
+    page="$home/Главная страница.rtf"
+    write_settings "$home/plumka.ini" 3000 1500 "$page"
+}
+
 # Ink (dark pixels) of a window's picture: prints "width height right bottom bands
 # bottomBandWidth": the rightmost inked column, the lowest inked row, the number of bands
 # of inked rows, and how wide the lowest band's ink runs (-1 where there is no ink).

@@ -20,9 +20,7 @@ text_of() { "$RTFCONV" --text "$1" 2>/dev/null | tr -d '\r' | sed -e :a -e '/^\n
 journaled() { find "$XDG_STATE_HOME" -name '.*.journal' -exec "$RTFCONV" --journal {} \; 2>/dev/null | grep -F -- "$1" >/dev/null; }
 copies() { find "$home" -maxdepth 1 -name 'Главная страница (изменена другой программой *).rtf'; }
 
-home=$(new_home "$PLUMKA")
-page="$home/Главная страница.rtf"
-write_settings "$home/plumka.ini" 3000 1500 "$page"
+text_only_home "$PLUMKA"
 rtf 'first version' > "$page"
 
 # 1. Unedited: the sync client's version comes in; what the user then types goes on it.

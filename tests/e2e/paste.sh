@@ -5,9 +5,7 @@ set -euo pipefail
 PLUMKA=$1
 . "$(dirname "$0")/lib.sh"
 
-home=$(new_home "$PLUMKA")
-page="$home/Главная страница.rtf"
-write_settings "$home/plumka.ini" 3000 1500 "$page"
+text_only_home "$PLUMKA"
 PLUMKA_HOME=$home "$PLUMKA" & pid=$!
 win=$(wait_window) || fail "text window did not appear"
 xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win" 2>/dev/null || true

@@ -13,9 +13,7 @@ quit() { # window pid
 }
 
 # 1. An unedited page with a picture, a link and a table is byte-identical after start and quit.
-home=$(new_home "$PLUMKA")
-page="$home/Главная страница.rtf"
-write_settings "$home/plumka.ini" 3000 1500 "$page"
+text_only_home "$PLUMKA"
 printf '%s\r\n' '{\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}' \
     '\pard Text {\field{\*\fldinst HYPERLINK "http://example.com/"}{\fldrslt example}}\par' \
     '\trowd\cellx1000\cellx2000 a\cell b\cell\row' \

@@ -6,9 +6,7 @@ set -euo pipefail
 PLUMKA=$1
 . "$(dirname "$0")/lib.sh"
 
-home=$(new_home "$PLUMKA")
-page="$home/Главная страница.rtf"
-write_settings "$home/plumka.ini" 3000 1500 "$page"
+text_only_home "$PLUMKA"
 export PLUMKA_HOME=$home
 work=$(mktemp -d)
 trap 'kill "${tray_pid:-}" "${xev_pid:-}" 2>/dev/null || true' EXIT

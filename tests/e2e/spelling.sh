@@ -10,9 +10,7 @@ PLUMKA=$1 RTFCONV=$2
 
 pid=""
 trap 'kill -KILL $pid 2>/dev/null || true; rm -f /tmp/e2e-spell-$$.png' EXIT
-home=$(new_home "$PLUMKA")
-page="$home/Главная страница.rtf"
-write_settings "$home/plumka.ini" 3000 1500 "$page"
+text_only_home "$PLUMKA"
 # "Здраствуйте, мир" (the correction is "Здравствуйте"), in a font large enough to hit.
 printf '%s' '{\rtf1\ansi\deff0{\fonttbl{\f0 DejaVu Sans;}}\f0\fs28 \u1047?\u1076?\u1088?\u1072?\u1089?\u1090?\u1074?\u1091?\u1081?\u1090?\u1077?, \u1084?\u1080?\u1088?\par}' > "$page"
 

@@ -5,9 +5,7 @@ set -euo pipefail
 PLUMKA=$1 RTFCONV=$2
 . "$(dirname "$0")/lib.sh"
 
-home=$(new_home "$PLUMKA")
-page="$home/Главная страница.rtf"
-write_settings "$home/plumka.ini" 3000 1500 "$page"
+text_only_home "$PLUMKA"
 # A page with a bold word, as the Windows rich edit control writes it.
 printf '%s' '{\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0\fnil\fcharset204 MS Sans Serif;}}\viewkind4\uc1\pard\f0\fs17 \b \'"'"'e6\'"'"'e8\'"'"'f0\b0 .\par }' > "$page"
 

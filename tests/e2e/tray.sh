@@ -8,9 +8,7 @@ set -euo pipefail
 PLUMKA=$1
 . "$(dirname "$0")/lib.sh"
 
-home=$(new_home "$PLUMKA")
-page="$home/Главная страница.rtf"
-write_settings "$home/plumka.ini" 3000 1500 "$page"
+text_only_home "$PLUMKA"
 sed -i -e 's/^IsFul=0/IsFul=1/' -e 's/^ToTray=0/ToTray=1/' "$home/plumka.ini"
 
 tray_pid=""
