@@ -45,8 +45,17 @@ delays=${WM_RACE_DELAYS:-0 0 0 0 0 0 0.5 0.5}
 starts=$(echo $delays | wc -w)
 failures=0
 for delay in $delays; do
-    result=$(xvfb-run -a -s "-screen 0 1280x800x24" bash -c \
-        ". '$(dirname "$0")/lib.sh'; PLUMKA='$PLUMKA'; $(declare -f trial); trial $delay" 2>/dev/null)
+    one_start() {
+        xvfb-run -a -s "-screen 0 1280x800x24" bash -c \
+            ". '$(dirname "$0")/lib.sh'; PLUMKA='$PLUMKA'; $(declare -f trial); trial $delay" 2>/dev/null
+    }
+    result=$(one_start)
+    # A manager that never came up says nothing of the program's windows (seen once in
+    # many runs on a busy machine): that start is made again.
+    if [ "$result" = "no window manager" ]; then
+        echo "manager after ${delay}s: the window manager did not start; once more" >&2
+        result=$(one_start)
+    fi
     if [ -n "$result" ]; then
         echo "manager after ${delay}s: windows not shown:$result" >&2
         failures=$((failures + 1))
