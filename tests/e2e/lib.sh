@@ -25,8 +25,8 @@ until_true() {
     return 1
 }
 
-# Waits up to 20 s (a loaded machine has taken over 10) until a window manager runs on the display: windows mapped before it
-# is up are placed and framed later, or not at all.
+# Waits up to 20 s (a loaded machine has taken over 10) until a window manager runs on the
+# display: windows mapped before it is up are placed and framed later, or not at all.
 wait_window_manager() {
     until_true "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" 20
 }
