@@ -99,11 +99,6 @@ void CommandRouter::run(EditCommand command)
     }
 }
 
-void CommandRouter::characterTyped(int code)
-{
-    keyCommand(KeyTable::commandForCode(code));
-}
-
 void CommandRouter::keyCommand(EditCommand command)
 {
     // Keys that stand for a skin button act as its release, which also clears its look.

@@ -37,9 +37,8 @@ public:
 
     PopupMenu *menu() const { return m_menu; }
     void run(EditCommand command);
-    // The Ctrl key table: the skin window hands on the character code of a key; the text
-    // window's key handler reports the command itself.
-    void characterTyped(int code);
+    // A command of the Ctrl key table, from the skin window's keys or the text window's
+    // key handler.
     void keyCommand(EditCommand command);
 
 signals:
