@@ -178,8 +178,6 @@ int main(int argc, char *argv[])
     switch (outcome) {
     case Startup::SecondInstance:
         return 0;
-    case Startup::Fatal:
-        return 1;
     case Startup::Running:
         break;
     }

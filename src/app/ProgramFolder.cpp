@@ -1,6 +1,7 @@
 #include "app/ProgramFolder.h"
 
 #include "app/SkinRefresh.h"
+#include "platform/XdgBaseFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,9 +20,7 @@ QString ProgramFolder::resolve(const Inputs &in)
         (QFileInfo::exists(exe.filePath(QStringLiteral("plumka.ini"))) ||
          QFileInfo(exe.filePath(QStringLiteral("Skins"))).isDir()))
         return exe.absolutePath();
-    const QString data = QDir::isAbsolutePath(in.xdgDataHome)
-                             ? in.xdgDataHome
-                             : QDir(in.home).filePath(QStringLiteral(".local/share"));
+    const QString data = xdgBaseFolder(in.xdgDataHome, in.home, QStringLiteral(".local/share"));
     return QDir::cleanPath(QDir(data).absoluteFilePath(QStringLiteral("plumka")));
 }
 

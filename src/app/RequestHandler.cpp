@@ -8,6 +8,7 @@
 #include "platform/FileAccess.h"
 #include "platform/Messages.h"
 #include "platform/StartupNotice.h"
+#include "platform/WindowHints.h"
 #include "skin/SkinWindow.h"
 #include "tray/TrayController.h"
 
@@ -107,8 +108,9 @@ void RequestHandler::bringBack()
     }
     QWidget *focus = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                                        : static_cast<QWidget *>(m_p.first);
-    focus->activateWindow();
-    StartupNotice::activate(focus);
+    // Given on the user's behalf: they asked for the program by starting it again, which a
+    // focus-stealing rule must not undo.
+    WindowHints::bringForward(focus);
     if (focus == m_p.first)
         m_p.first->text()->setFocus();
 }

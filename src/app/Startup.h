@@ -21,8 +21,7 @@ class Startup
 public:
     enum Outcome {
         Running,        // the program runs (possibly after a reported failure)
-        SecondInstance, // another copy runs on this folder: end quietly
-        Fatal           // start-up cannot go on (no setting, skin or file leads here now)
+        SecondInstance  // another copy runs on this folder: end quietly
     };
 
     struct Parts

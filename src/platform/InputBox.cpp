@@ -19,10 +19,3 @@ std::unique_ptr<QInputDialog> InputBox::create(QWidget *owner, const QString &ti
     box->setMinimumWidth(BoxTitle::widthFor(box.get(), title));
     return box;
 }
-
-QString InputBox::ask(QWidget *owner, const QString &title, const QString &prompt,
-                      const QString &text)
-{
-    const std::unique_ptr<QInputDialog> box = create(owner, title, prompt, text);
-    return box->exec() == QDialog::Accepted ? box->textValue() : QString();
-}

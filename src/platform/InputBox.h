@@ -13,7 +13,4 @@ class InputBox
 public:
     static std::unique_ptr<QInputDialog> create(QWidget *owner, const QString &title,
                                                 const QString &prompt, const QString &text);
-    // Asks and waits. Cancel (or closing the box) gives the empty text.
-    static QString ask(QWidget *owner, const QString &title, const QString &prompt,
-                       const QString &text);
 };

@@ -1,6 +1,7 @@
 #include "platform/XdgAutostart.h"
 
 #include "platform/SafeSave.h"
+#include "platform/XdgBaseFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,10 +40,8 @@ XdgAutostart::XdgAutostart(const QString &configHome, const QString &executable,
 
 XdgAutostart XdgAutostart::fromEnvironment()
 {
-    // A relative $XDG_CONFIG_HOME is invalid and is ignored, as the desktop ignores it.
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty() || QDir::isRelativePath(config))
-        config = QDir::home().filePath(QStringLiteral(".config"));
+    const QString config = xdgBaseFolder(qEnvironmentVariable("XDG_CONFIG_HOME"),
+                                         QDir::homePath(), QStringLiteral(".config"));
     QString home = qEnvironmentVariable("PLUMKA_HOME");
     if (!home.isEmpty())
         home = QDir(home).absolutePath();

@@ -1,5 +1,7 @@
 #include "storage/JournalPlace.h"
 
+#include "platform/XdgBaseFolder.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QSysInfo>
@@ -27,10 +29,7 @@ QString component(const QString &text, const QString &fallback)
 
 QString folderFor(const Inputs &in)
 {
-    QString base = in.xdgStateHome;
-    // The base directory specification: a relative path is invalid and ignored.
-    if (base.isEmpty() || !QDir::isAbsolutePath(base))
-        base = QDir(in.home).filePath(QStringLiteral(".local/state"));
+    const QString base = xdgBaseFolder(in.xdgStateHome, in.home, QStringLiteral(".local/state"));
     const QString folder = QDir::cleanPath(in.programFolder);
     const QByteArray hash =
         QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
