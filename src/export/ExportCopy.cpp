@@ -2,8 +2,6 @@
 
 #include "text/TextPictures.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextFragment>
@@ -36,24 +34,15 @@ QList<Picture> picturesOf(const QTextDocument &document)
     return found;
 }
 
+// A picture of the page as a data: address; empty for an object that is no picture of ours.
 QString dataAddress(const QTextDocument &page, const QTextImageFormat &format)
 {
     const TextPictures::Stored stored = TextPictures::stored(page, format);
-    if (!stored.data.isEmpty()) {
-        const char *type = stored.kind == TextPictures::Kind::Jpeg ? "image/jpeg" : "image/png";
-        return QStringLiteral("data:%1;base64,%2")
-            .arg(QLatin1String(type), QString::fromLatin1(stored.data.toBase64()));
-    }
-    // A picture of another kind: as the layout shows it.
-    const QImage image =
-        page.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
-    if (image.isNull())
+    if (stored.data.isEmpty())
         return {};
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    const char *type = stored.kind == TextPictures::Kind::Jpeg ? "image/jpeg" : "image/png";
+    return QStringLiteral("data:%1;base64,%2")
+        .arg(QLatin1String(type), QString::fromLatin1(stored.data.toBase64()));
 }
 
 void collectTables(QTextFrame *frame, QList<QTextTable *> *tables)
