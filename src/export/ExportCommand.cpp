@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTextEdit>
 
@@ -45,7 +46,11 @@ void ExportCommand::run()
         return;
     const QString path = ExportFormat::withSuffix(choice.path, choice.format);
     QString error;
-    if (!PageExport::write(*m_text->document(), path, &error)) {
+    // A long page takes a second or two as PDF.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool written = PageExport::write(*m_text->document(), path, &error);
+    QGuiApplication::restoreOverrideCursor();
+    if (!written) {
         if (m_messages)
             m_messages->error(tr("Не удалось записать файл «%1»: %2").arg(path, error));
         return;

@@ -248,7 +248,12 @@ void RichTextEdit::setZoomPercent(int percent)
         m_zoomDevice.setDotsPerMeterY(dotsPerMeter);
         layout->setPaintDevice(&m_zoomDevice);
     }
+    // Laid out afresh in steps, the visible part first, as when a page is loaded: with a
+    // null page size the layout skips the change, and the size given back starts it anew.
+    const QSizeF pageSize = document()->pageSize();
+    document()->setPageSize(QSizeF(0, 0));
     document()->markContentsDirty(0, document()->characterCount());
+    document()->setPageSize(pageSize);
     ensureCursorVisible();
 }
 
