@@ -17,6 +17,7 @@ PageTools::PageTools(TextWindow *first, CommandRouter *commands, PageController 
           first->text(), [pages] { return pages->currentPagePath(); }, programFolder, messages,
           this))
 {
+    m_export->setLoadingQuery([pages] { return pages->loading(); });
     connect(commands, &CommandRouter::toolCommand, this, &PageTools::run);
     connect(commands, &CommandRouter::findDialogShown, m_findNext, &FindNextRunner::follow);
     connect(m_findNext, &FindNextRunner::dialogWanted, commands,

@@ -40,6 +40,11 @@ void ExportCommand::run()
 {
     if (!m_text)
         return;
+    if (m_loading && m_loading()) {
+        if (m_messages)
+            m_messages->error(tr("Страница ещё загружается. Повторите экспорт, когда она откроется целиком."));
+        return;
+    }
     const Choice choice = m_choose(m_text->window(), proposedPath());
     InputFocus::giveTo(m_text);
     if (choice.path.isEmpty())

@@ -29,6 +29,8 @@ public:
                   Messages *messages, QObject *parent = nullptr);
 
     void setChooser(Chooser chooser) { m_choose = std::move(chooser); }
+    // Whether the page is still coming into the window: half a page is not exported.
+    void setLoadingQuery(std::function<bool()> loading) { m_loading = std::move(loading); }
     void run();
 
     static Choice chooseWithDialog(QWidget *owner, const QString &proposed);
@@ -41,4 +43,5 @@ private:
     QString m_programFolder;
     Messages *m_messages;
     Chooser m_choose;
+    std::function<bool()> m_loading;
 };

@@ -236,8 +236,12 @@ void RichTextEdit::setZoomPercent(int percent)
         return;
     m_zoom = percent;
     QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    if (!m_zoomed) {
+        m_normalDevice = layout->paintDevice();
+        m_zoomed = true;
+    }
     if (percent == 100) {
-        layout->setPaintDevice(viewport());
+        layout->setPaintDevice(m_normalDevice);
     } else {
         // The layout scales fonts, margins and pictures by its device's resolution against
         // the screen's, as it does for a printer.

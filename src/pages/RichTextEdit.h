@@ -78,6 +78,8 @@ private:
     bool m_pressed = false;
     bool m_loading = false;
     int m_zoom = 100;
-    // The resolution the layout works at while zoomed.
+    // The resolution the layout works at while zoomed, and the one it had before.
     QImage m_zoomDevice;
+    QPaintDevice *m_normalDevice = nullptr;
+    bool m_zoomed = false;
 };

@@ -211,8 +211,17 @@ private slots:
         chosen = m_dir.filePath(QStringLiteral("no/such/folder/out.md"));
         m_program->commands()->menu()->findChild<QAction *>(QStringLiteral("mnuExport"))->trigger();
         QCOMPARE(m_messages.shown.size(), 1);
+        QCOMPARE(m_messages.shown.first().title, QStringLiteral("Ошибка"));
         QVERIFY2(m_messages.shown.first().text.startsWith(QStringLiteral("Не удалось записать файл «%1»").arg(chosen)),
                  qPrintable(m_messages.shown.first().text));
+
+        // Half a page still coming in is not exported.
+        exporter->setLoadingQuery([] { return true; });
+        proposed.clear();
+        m_program->commands()->menu()->findChild<QAction *>(QStringLiteral("mnuExport"))->trigger();
+        QCOMPARE(proposed, QString());
+        QCOMPARE(m_messages.shown.size(), 2);
+        QVERIFY(m_messages.shown.last().text.startsWith(QStringLiteral("Страница ещё загружается")));
     }
 
     // The search across all pages (ours): Ctrl+Shift+F in either window and the context
