@@ -56,9 +56,11 @@ int KeyTable::characterCode(const QKeyEvent &event)
 
 EditCommand KeyTable::commandFor(int key, Qt::KeyboardModifiers modifiers, const QString &text)
 {
+    // By the key itself: whatever text a keyboard layout gives Ctrl+minus.
+    const EditCommand tool = toolCommandFor(key, modifiers);
+    if (tool != EditCommand::None)
+        return tool;
     const int code = characterCode(key, modifiers, text);
-    if (code == 0)
-        return toolCommandFor(key, modifiers);
     if (code == 6 && modifiers.testFlag(Qt::ShiftModifier))
         return EditCommand::FindAllPages;
     return commandForCode(code);

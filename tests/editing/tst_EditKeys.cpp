@@ -85,6 +85,7 @@ void TestEditKeys::toolKeys_data()
     QTest::newRow("Ctrl+keypad plus") << int(Qt::Key_Plus) << (Qt::ControlModifier | Qt::KeypadModifier) << "+"
                                       << EditCommand::ZoomIn;
     QTest::newRow("Ctrl+minus") << int(Qt::Key_Minus) << ctrl << "-" << EditCommand::ZoomOut;
+    QTest::newRow("Ctrl+minus as a control code") << int(Qt::Key_Minus) << ctrl << "\x1f" << EditCommand::ZoomOut;
     QTest::newRow("Ctrl+0") << int(Qt::Key_0) << ctrl << "0" << EditCommand::ZoomReset;
     QTest::newRow("plain minus is typed") << int(Qt::Key_Minus) << none << "-" << EditCommand::None;
     QTest::newRow("Ctrl+Alt+0 is another chord") << int(Qt::Key_0) << (Qt::ControlModifier | Qt::AltModifier)
