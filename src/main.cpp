@@ -2,6 +2,7 @@
 #include "app/Program.h"
 #include "app/ProgramFolder.h"
 #include "app/RequestHandler.h"
+#include "export/PageExport.h"
 #include "help/AboutBox.h"
 #include "pages/CursorBlinkTimeout.h"
 #include "platform/Clock.h"
@@ -51,6 +52,24 @@ int handOver(int &argc, char **argv, const QString &folder, const CommandLine::R
     return request.action == CommandLine::Action::Start && request.file.isEmpty() ? 0 : 1;
 }
 
+// `plumka --export PAGE.rtf OUT.EXT`: no window, no display, no running copy involved.
+int exportPage(int &argc, char **argv, const CommandLine::Request &request)
+{
+    // The fonts and the PDF need a GUI application, but never a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's own notes (a missing runtime folder, font fallbacks) are not for the script.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fputs((message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    });
+    QGuiApplication app(argc, argv);
+    QString error;
+    if (PageExport::exportFile(request.file, request.exportTo, &error))
+        return 0;
+    print(stderr, QStringLiteral("plumka: %1\n").arg(error));
+    return 1;
+}
+
 bool displayAvailable()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||
@@ -83,6 +102,8 @@ int main(int argc, char *argv[])
     case CommandLine::Action::Error:
         print(stderr, CommandLine::errorText(request, russian));
         return 2;
+    case CommandLine::Action::Export:
+        return exportPage(argc, argv, request);
     default:
         break;
     }

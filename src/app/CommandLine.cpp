@@ -86,6 +86,20 @@ Request parse(const QStringList &arguments, const QString &workingFolder)
             r.file = QDir::cleanPath(QDir(workingFolder).absoluteFilePath(arg));
             continue;
         }
+        if (arg == QStringLiteral("--export")) {
+            if (!action.isEmpty())
+                return failed(Problem::TwoActions, arg);
+            if (!r.file.isEmpty())
+                return failed(Problem::TwoFiles, r.file);
+            if (i + 2 >= arguments.size() || arguments[i + 1].isEmpty() ||
+                arguments[i + 2].isEmpty())
+                return failed(Problem::MissingValue, arg);
+            action = arg;
+            r.action = Action::Export;
+            r.file = QDir::cleanPath(QDir(workingFolder).absoluteFilePath(arguments[++i]));
+            r.exportTo = QDir::cleanPath(QDir(workingFolder).absoluteFilePath(arguments[++i]));
+            continue;
+        }
         const Action a = actionOf(arg);
         if (a == Action::Help || a == Action::Version) {
             r.action = a; // answered at once, whatever else stands there
@@ -145,6 +159,9 @@ QString helpText(bool russian)
             "      --hide    спрятать запущенную Plumka в трей\n"
             "      --toggle  показать или спрятать запущенную Plumka (или запустить её)\n"
             "      --quit    сохранить страницу и завершить запущенную Plumka\n"
+            "      --export СТРАНИЦА.rtf ФАЙЛ\n"
+            "                сохранить страницу как текст, HTML, Markdown, ODT или PDF\n"
+            "                (по окончанию имени ФАЙЛА: .txt .html .md .odt .pdf)\n"
             "  -h, --help    показать эту справку и выйти\n"
             "  -v, --version показать версию и выйти\n"
             "\n"
@@ -160,6 +177,9 @@ QString helpText(bool russian)
         "      --hide    hide the running Plumka to the notification area\n"
         "      --toggle  show or hide the running Plumka (or start it)\n"
         "      --quit    save the page and end the running Plumka\n"
+        "      --export PAGE.rtf FILE\n"
+        "                write the page as text, HTML, Markdown, ODT or PDF (by the\n"
+        "                ending of FILE: .txt .html .md .odt .pdf)\n"
         "  -h, --help    display this help and exit\n"
         "  -v, --version output version information and exit\n"
         "\n"

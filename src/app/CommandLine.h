@@ -16,6 +16,7 @@ enum class Action {
     Quit,    // end the running copy as its "Выход" does
     Help,    // print the options and end
     Version, // print the version and end
+    Export,  // write the page `file` to `exportTo` in the format of its ending, and end
     Error    // print what is wrong and a hint, end with status 2
 };
 
@@ -27,6 +28,8 @@ struct Request
     // The file to open as the current page, made absolute against the caller's folder;
     // empty when none was given.
     QString file;
+    // The file --export writes, made absolute like `file`.
+    QString exportTo;
     Problem problem = Problem::None;
     QString offending; // the argument the problem is about
 };

@@ -90,6 +90,14 @@ void CommandRouter::run(EditCommand command)
     case EditCommand::RunTask:
         emit runTaskRequested();
         break;
+    case EditCommand::FindNext:
+    case EditCommand::FindPrevious:
+    case EditCommand::ZoomIn:
+    case EditCommand::ZoomOut:
+    case EditCommand::ZoomReset:
+    case EditCommand::Export:
+        emit toolCommand(command);
+        break;
     case EditCommand::Tray:
         // The menu's " В трей" hides as the skin's tray button does.
         m_t.full->runReleaseAction(SkinButtonId::Tray);
@@ -134,7 +142,8 @@ void CommandRouter::showSettings()
 
 void CommandRouter::showFind()
 {
-    FindDialog::open(m_t.first->text(), m_t.first, m_t.settings->cAlTop->isChecked());
+    emit findDialogShown(
+        FindDialog::open(m_t.first->text(), m_t.first, m_t.settings->cAlTop->isChecked()));
 }
 
 void CommandRouter::showPageMenu(QPoint globalPos)

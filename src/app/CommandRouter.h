@@ -6,6 +6,7 @@
 
 class DisplayMode;
 class EditCommands;
+class FindDialog;
 class ExitRoutine;
 class ListPropDialog;
 class PageController;
@@ -48,6 +49,10 @@ signals:
     void runTaskRequested();
     // The context menu is about to pop up at the pointer: items for that place go in now.
     void menuOpening(QPoint globalPos);
+    // The find dialog was opened or brought forward.
+    void findDialogShown(FindDialog *dialog);
+    // A page tool's command (find next, zoom, export), run by the tools' installer.
+    void toolCommand(EditCommand command);
 
 private:
     void wireSkin();

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/PageTools.h"
 #include "app/RequestHandler.h"
 #include "editing/EditCommands.h"
 #include "editing/FindDialog.h"
@@ -121,6 +122,7 @@ Program::Program(Platform platform, const QString &programFolder)
     m_spell =
         new SpellCheck(m_first->text(), m_commands->menu(), programFolder, platform.messages, this);
     connect(m_commands, &CommandRouter::menuOpening, m_spell, &SpellCheck::prepareMenu);
+    m_tools = new PageTools(m_first, m_commands, m_pages, programFolder, platform.messages, this);
     m_pages->store().setClock(platform.clock);
     m_journal = new RecoveryJournal(&m_pages->store(), platform.clock, this);
     connect(m_journal, &RecoveryJournal::writeFailed, this, [this](const QString &reason) {

@@ -37,6 +37,7 @@ class RequestHandler;
 class Messages;
 class QKeyEvent;
 class SettingsDialog;
+class PageTools;
 class SpellCheck;
 class TextWindow;
 class TrayController;
@@ -86,6 +87,7 @@ public:
     ListPropDialog *listProperties() const { return m_listProp; }
     CommandRouter *commands() const { return m_commands; }
     SpellCheck *spellCheck() const { return m_spell; }
+    PageTools *pageTools() const { return m_tools; }
     FormattingCommands *formatting() const { return m_formatting; }
     // The formatting panel while it is open, else null.
     FormattingPanel *formattingPanel() const;
@@ -137,6 +139,7 @@ private:
     EditCommands *m_edit;
     CommandRouter *m_commands;
     SpellCheck *m_spell;
+    PageTools *m_tools = nullptr;
     FormattingCommands *m_formatting;
     QPointer<FormattingPanel> m_panel;
     RecoveryJournal *m_journal;

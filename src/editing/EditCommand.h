@@ -23,4 +23,11 @@ enum class EditCommand {
     Tray,
     Exit,
     FindAllPages, // our own: the search across every page
+    // Page tools, run by their installer (app/PageTools).
+    FindNext,
+    FindPrevious,
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
+    Export,
 };

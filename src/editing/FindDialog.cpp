@@ -1,6 +1,7 @@
 #include "editing/FindDialog.h"
 
 #include "controls/DsButton.h"
+#include "editing/FindNext.h"
 #include "editing/FindReplace.h"
 #include "platform/Twips.h"
 #include "platform/WindowHints.h"
@@ -132,6 +133,8 @@ void FindDialog::start()
 {
     if (!m_text)
         return;
+    if (!FindString->text().isEmpty())
+        emit searched(FindString->text());
     const bool all = Check1->isChecked();
     const FindReplace::Press press = FindReplace::press(m_text->document(), FindString->text(),
                                                         RepString->text(), cRep->isChecked(), all);
@@ -147,9 +150,26 @@ void FindDialog::start()
     activateWindow();
 }
 
+QString FindDialog::searchText() const
+{
+    return FindString->text();
+}
+
+void FindDialog::showStep(int startIndex, bool wrapped, bool backward)
+{
+    m_countPanel->setText(wrapped ? FindNext::wrapNote(backward) : QString());
+    m_messagePanel->setText(
+        FindReplace::statusText(startIndex, m_text ? FindReplace::textLength(m_text->document()) : 0));
+}
+
 QString FindDialog::statusText() const
 {
     return m_messagePanel->text();
+}
+
+QString FindDialog::noteText() const
+{
+    return m_countPanel->text();
 }
 
 void FindDialog::keyPressEvent(QKeyEvent *event)
@@ -162,6 +182,9 @@ void FindDialog::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Escape:
         close();
+        return;
+    case Qt::Key_F3:
+        emit stepRequested(event->modifiers().testFlag(Qt::ShiftModifier));
         return;
     default:
         QDialog::keyPressEvent(event);

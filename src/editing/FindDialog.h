@@ -31,11 +31,24 @@ public:
 
     // A press of the start button.
     void start();
+    // The text in the search field.
+    QString searchText() const;
+    // Shows in the status bar where find next or previous (F3, Shift+F3) went: the
+    // position as after a press, and a note when it went round the end of the page.
+    void showStep(int startIndex, bool wrapped, bool backward);
     // The message panel of the status bar.
     QString statusText() const;
+    // The first panel of the status bar: the count of a replace all, the note of a wrap.
+    QString noteText() const;
     // Twips per pixel of the dialog's drawing: 15 at 96 DPI, less when the captions need
     // a larger scale to fit.
     double twipsPerPixel() const { return m_twips.twipsPerPixel(); }
+
+signals:
+    // A search was started for `text`.
+    void searched(const QString &text);
+    // F3 (forwards) or Shift+F3 (backwards) in the dialog.
+    void stepRequested(bool backward);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

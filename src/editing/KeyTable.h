@@ -20,8 +20,12 @@ public:
     static int characterCode(int key, Qt::KeyboardModifiers modifiers, const QString &text);
     static int characterCode(const QKeyEvent &event);
 
-    // The command of a key press: the table's, and Ctrl+Shift+F for the search across all
-    // pages (Ctrl+F stays the find dialog).
+    // The command of a key press: the table's, Ctrl+Shift+F for the search across all
+    // pages (Ctrl+F stays the find dialog), and the page tools' keys: F3 and Shift+F3 find
+    // next and previous, Ctrl+plus, Ctrl+minus and Ctrl+0 zoom.
     static EditCommand commandFor(int key, Qt::KeyboardModifiers modifiers, const QString &text);
     static EditCommand commandFor(const QKeyEvent &event);
+
+private:
+    static EditCommand toolCommandFor(int key, Qt::KeyboardModifiers modifiers);
 };

@@ -21,6 +21,7 @@ PopupMenu::PopupMenu(QWidget *parent)
     addItem(this, "mnuListProp", QStringLiteral(" &Свойства листа..."), {}, EditCommand::SheetProperties);
     addItem(this, "mnuFindAll", QStringLiteral("Найти на всех страницах..."), QStringLiteral("Ctrl+Shift+F"),
             EditCommand::FindAllPages);
+    addItem(this, "mnuExport", tr("Экспорт..."), {}, EditCommand::Export);
 
     QMenu *other = addMenu(QStringLiteral(" &Дополнительно"));
     other->setObjectName(QStringLiteral("mnuOther"));

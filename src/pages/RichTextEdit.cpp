@@ -13,7 +13,9 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocumentFragment>
+#include <QWheelEvent>
 
 RichTextEdit::RichTextEdit(QWidget *parent) : QTextEdit(parent)
 {
@@ -226,4 +228,45 @@ void RichTextEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     // The text window opens its own menu on the right press.
     event->accept();
+}
+
+void RichTextEdit::setZoomPercent(int percent)
+{
+    if (percent <= 0 || percent == m_zoom)
+        return;
+    m_zoom = percent;
+    QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    if (!m_zoomed) {
+        m_normalDevice = layout->paintDevice();
+        m_zoomed = true;
+    }
+    if (percent == 100) {
+        layout->setPaintDevice(m_normalDevice);
+    } else {
+        // The layout scales fonts, margins and pictures by its device's resolution against
+        // the screen's, as it does for a printer.
+        const double dpi = viewport()->logicalDpiY() * percent / 100.0;
+        const int dotsPerMeter = qRound(dpi / 0.0254);
+        m_zoomDevice = QImage(1, 1, QImage::Format_RGB32);
+        m_zoomDevice.setDotsPerMeterX(dotsPerMeter);
+        m_zoomDevice.setDotsPerMeterY(dotsPerMeter);
+        layout->setPaintDevice(&m_zoomDevice);
+    }
+    // Laid out afresh in steps, the visible part first, as when a page is loaded: with a
+    // null page size the layout skips the change, and the size given back starts it anew.
+    const QSizeF pageSize = document()->pageSize();
+    document()->setPageSize(QSizeF(0, 0));
+    document()->markContentsDirty(0, document()->characterCount());
+    document()->setPageSize(pageSize);
+    ensureCursorVisible();
+}
+
+void RichTextEdit::wheelEvent(QWheelEvent *event)
+{
+    if (event->modifiers().testFlag(Qt::ControlModifier)) {
+        event->accept();
+        emit zoomWheel(event->angleDelta().y());
+        return;
+    }
+    QTextEdit::wheelEvent(event);
 }

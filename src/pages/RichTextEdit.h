@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QTextEdit>
 
 #include <functional>
@@ -45,8 +46,15 @@ public:
     void setDragMark(bool on);
     bool dragMark() const { return m_dragMark; }
 
+    // Shows the page bigger or smaller, in percent, without touching its formats: the
+    // layout takes its fonts, margins and pictures at a scaled resolution.
+    void setZoomPercent(int percent);
+    int zoomPercent() const { return m_zoom; }
+
 signals:
     void clicked();
+    // The wheel turned with Ctrl held, by `angleDelta` eighths of a degree.
+    void zoomWheel(int angleDelta);
     void doubleClicked();
 
 protected:
@@ -54,6 +62,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void changeEvent(QEvent *event) override;
     // Pasted and dropped content comes in the forms the page keeps.
     bool canInsertFromMimeData(const QMimeData *source) const override;
@@ -68,4 +77,9 @@ private:
     bool m_dragMark = false;
     bool m_pressed = false;
     bool m_loading = false;
+    int m_zoom = 100;
+    // The resolution the layout works at while zoomed, and the one it had before.
+    QImage m_zoomDevice;
+    QPaintDevice *m_normalDevice = nullptr;
+    bool m_zoomed = false;
 };

@@ -127,7 +127,8 @@ void SkinWindow::keyPressEvent(QKeyEvent *event)
 {
     const bool ctrlLetter = (event->modifiers() & Qt::ControlModifier) &&
                             event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z;
-    if (event->text().isEmpty() && !ctrlLetter) {
+    // Find next and previous carry no text either.
+    if (event->text().isEmpty() && !ctrlLetter && event->key() != Qt::Key_F3) {
         QWidget::keyPressEvent(event);
         return;
     }

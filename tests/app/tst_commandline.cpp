@@ -58,6 +58,15 @@ private slots:
             << QStringList{"-platform", "xcb",      "--style=Fusion", "-session",
                            "1234_5",    "-reverse", "a.rtf"}
             << Action::Start << "/home/u/notes/a.rtf" << none << "";
+        QTest::newRow("export") << QStringList{"--export", "p.rtf", "out.md"} << Action::Export
+                                << "/home/u/notes/p.rtf" << none << "";
+        QTest::newRow("export without its output")
+            << QStringList{"--export", "p.rtf"} << Action::Error << "" << Problem::MissingValue
+            << "--export";
+        QTest::newRow("export with a file more") << QStringList{"--export", "p.rtf", "o.md", "x.rtf"}
+                                                 << Action::Error << "" << Problem::TwoFiles << "x.rtf";
+        QTest::newRow("export and show") << QStringList{"--show", "--export", "p.rtf", "o.md"}
+                                         << Action::Error << "" << Problem::TwoActions << "--export";
         QTest::newRow("Qt option without value") << QStringList{"-display"} << Action::Error << ""
                                                  << Problem::MissingValue << "-display";
     }
@@ -84,6 +93,14 @@ private slots:
         }
     }
 
+    void exportNamesBothFiles()
+    {
+        const CommandLine::Request r = CommandLine::parse(
+            {QStringLiteral("--export"), QStringLiteral("/tmp/Дела.rtf"), QStringLiteral("../out.pdf")},
+            QStringLiteral("/home/u/notes"));
+        QCOMPARE(r.file, QStringLiteral("/tmp/Дела.rtf"));
+        QCOMPARE(r.exportTo, QStringLiteral("/home/u/out.pdf"));
+    }
     void language_data()
     {
         QTest::addColumn<QString>("lcAll");

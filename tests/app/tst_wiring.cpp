@@ -1,7 +1,10 @@
+#include "app/PageTools.h"
 #include "app/Program.h"
 #include "DefaultSkin.h"
 #include "controls/DsButton.h"
 #include "editing/PopupMenu.h"
+#include "export/ExportCommand.h"
+#include "pages/ZoomControl.h"
 #include "help/AboutBox.h"
 #include "pages/LinkQuestion.h"
 #include "pages/PageController.h"
@@ -18,6 +21,7 @@
 #include "skin/SkinWindow.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSlider>
 
@@ -138,6 +142,86 @@ private slots:
         QVERIFY(!m_program->skinWindow()->isVisible());
         QTest::keyClick(text(), Qt::Key_F, Qt::ControlModifier);
         QVERIFY(topLevel(QStringLiteral("fFind")));
+    }
+
+    // F3 before any search asks for the find dialog; after one it steps on from the
+    // selection in the text window and in the skin window, also once the dialog is closed.
+    void f3FindsNextFromEitherWindow()
+    {
+        text()->setPlainText(QStringLiteral("ab ab"));
+        QTest::keyClick(text(), Qt::Key_F3);
+        auto *find = qobject_cast<QDialog *>(topLevel(QStringLiteral("fFind")));
+        QVERIFY(find);
+        auto *field = find->findChild<QLineEdit *>(QStringLiteral("FindString"));
+        field->setText(QStringLiteral("ab"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(text()->textCursor().selectionStart(), 0);
+        find->close();
+        QTest::keyClick(text(), Qt::Key_F3);
+        QCOMPARE(text()->textCursor().selectionStart(), 3);
+        QCOMPARE(text()->textCursor().selectedText(), QStringLiteral("ab"));
+        QTest::keyClick(m_program->skinWindow(), Qt::Key_F3);
+        QCOMPARE(text()->textCursor().selectionStart(), 0);
+        QTest::keyClick(text(), Qt::Key_F3, Qt::ShiftModifier);
+        QCOMPARE(text()->textCursor().selectionStart(), 3);
+        QCOMPARE(text()->toPlainText(), QStringLiteral("ab ab"));
+    }
+
+    void zoomKeysFromEitherWindow()
+    {
+        ZoomControl *zoom = m_program->pageTools()->zoom();
+        QTest::keyClick(text(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(text()->zoomPercent(), 110);
+        QTest::keyClick(m_program->skinWindow(), Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(text(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(zoom->percent(), 90);
+        QTest::keyClick(text(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(zoom->percent(), 100);
+        // The keys typed nothing.
+        QCOMPARE(text()->toPlainText(), QStringLiteral("abc"));
+    }
+
+    // «Экспорт...» writes the page in the format of the file type chosen; a file that
+    // cannot be written is said in a box.
+    void exportMenuItemWritesThePage()
+    {
+        ExportCommand *exporter = m_program->pageTools()->exporter();
+        QString proposed;
+        QString chosen = m_dir.filePath(QStringLiteral("out"));
+        exporter->setChooser([&](QWidget *, const QString &p) {
+            proposed = p;
+            return ExportCommand::Choice{chosen, ExportFormat::Format::Markdown};
+        });
+        QTextCursor cursor(text()->document());
+        cursor.movePosition(QTextCursor::End);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        cursor.insertText(QStringLiteral(" def"), bold);
+        m_program->commands()->menu()->findChild<QAction *>(QStringLiteral("mnuExport"))->trigger();
+        QVERIFY(proposed.endsWith(QStringLiteral("Главная страница")));
+        QFile file(m_dir.filePath(QStringLiteral("out.md")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("abc** def**"));
+        QVERIFY(m_messages.shown.isEmpty());
+
+        // The folder is offered again.
+        m_program->commands()->menu()->findChild<QAction *>(QStringLiteral("mnuExport"))->trigger();
+        QCOMPARE(QFileInfo(proposed).absolutePath(), QFileInfo(m_dir.path()).absoluteFilePath());
+
+        chosen = m_dir.filePath(QStringLiteral("no/such/folder/out.md"));
+        m_program->commands()->menu()->findChild<QAction *>(QStringLiteral("mnuExport"))->trigger();
+        QCOMPARE(m_messages.shown.size(), 1);
+        QCOMPARE(m_messages.shown.first().title, QStringLiteral("Ошибка"));
+        QVERIFY2(m_messages.shown.first().text.startsWith(QStringLiteral("Не удалось записать файл «%1»").arg(chosen)),
+                 qPrintable(m_messages.shown.first().text));
+
+        // Half a page still coming in is not exported.
+        exporter->setLoadingQuery([] { return true; });
+        proposed.clear();
+        m_program->commands()->menu()->findChild<QAction *>(QStringLiteral("mnuExport"))->trigger();
+        QCOMPARE(proposed, QString());
+        QCOMPARE(m_messages.shown.size(), 2);
+        QVERIFY(m_messages.shown.last().text.startsWith(QStringLiteral("Страница ещё загружается")));
     }
 
     // The search across all pages (ours): Ctrl+Shift+F in either window and the context

@@ -17,6 +17,8 @@ private slots:
     void table();
     void characterCode_data();
     void characterCode();
+    void toolKeys_data();
+    void toolKeys();
     void tableKeysStopBeforeTheControl();
     void textWindowKeysGoThroughTheTable();
 };
@@ -64,6 +66,42 @@ void TestEditKeys::characterCode()
 // On X11 the control deletes the next character on Ctrl+D; the command must be the only
 // thing the key does. Keys outside the table (Ctrl+C, Ctrl+V, Enter, letters) still reach
 // the control.
+void TestEditKeys::toolKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<EditCommand>("command");
+
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers ctrl(Qt::ControlModifier);
+    QTest::newRow("F3") << int(Qt::Key_F3) << none << QString() << EditCommand::FindNext;
+    QTest::newRow("Shift+F3") << int(Qt::Key_F3) << Qt::KeyboardModifiers(Qt::ShiftModifier) << QString()
+                              << EditCommand::FindPrevious;
+    QTest::newRow("Ctrl+F3 is no tool") << int(Qt::Key_F3) << ctrl << QString() << EditCommand::None;
+    QTest::newRow("Ctrl+plus, typed with Shift") << int(Qt::Key_Plus) << (Qt::ControlModifier | Qt::ShiftModifier)
+                                                 << "+" << EditCommand::ZoomIn;
+    QTest::newRow("Ctrl+equals") << int(Qt::Key_Equal) << ctrl << "=" << EditCommand::ZoomIn;
+    QTest::newRow("Ctrl+keypad plus") << int(Qt::Key_Plus) << (Qt::ControlModifier | Qt::KeypadModifier) << "+"
+                                      << EditCommand::ZoomIn;
+    QTest::newRow("Ctrl+minus") << int(Qt::Key_Minus) << ctrl << "-" << EditCommand::ZoomOut;
+    QTest::newRow("Ctrl+minus as a control code") << int(Qt::Key_Minus) << ctrl << "\x1f" << EditCommand::ZoomOut;
+    QTest::newRow("Ctrl+0") << int(Qt::Key_0) << ctrl << "0" << EditCommand::ZoomReset;
+    QTest::newRow("plain minus is typed") << int(Qt::Key_Minus) << none << "-" << EditCommand::None;
+    QTest::newRow("Ctrl+Alt+0 is another chord") << int(Qt::Key_0) << (Qt::ControlModifier | Qt::AltModifier)
+                                                 << QString() << EditCommand::None;
+    QTest::newRow("Ctrl+F stays the dialog") << int(Qt::Key_F) << ctrl << QString() << EditCommand::Find;
+}
+
+void TestEditKeys::toolKeys()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, text);
+    QFETCH(EditCommand, command);
+    QCOMPARE(KeyTable::commandFor(key, modifiers, text), command);
+}
+
 void TestEditKeys::tableKeysStopBeforeTheControl()
 {
     struct CountingEdit : QTextEdit

@@ -1,9 +1,11 @@
 #include "controls/DsButton.h"
 #include "editing/FindDialog.h"
+#include "editing/FindNextRunner.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 #include <QWindow>
@@ -22,6 +24,8 @@ private slots:
     void replaceAllReportsNotFound();
     void escClosesAndNextOpeningStartsFresh();
     void openBringsTheOpenDialogForward();
+    void f3StepsOnAndNotesTheWrap();
+    void findNextKeepsTheSearchAfterClosing();
 
 private:
     template<typename T>
@@ -188,6 +192,58 @@ void TestFindDialog::openBringsTheOpenDialogForward()
     QVERIFY(again->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(again->isVisible());
     QVERIFY(!again->isModal());
+}
+
+// F3 in the dialog goes from match to match, the status reads as after a press, and
+// going round the end adds the note; Shift+F3 goes back.
+void TestFindDialog::f3StepsOnAndNotesTheWrap()
+{
+    FindNextRunner runner(m_text);
+    runner.follow(m_dialog);
+    m_text->setPlainText(QStringLiteral("ab ab"));
+    control<QLineEdit>("FindString")->setText(QStringLiteral("AB"));
+    m_dialog->start();
+    QCOMPARE(m_dialog->statusText(), QStringLiteral("Текущая позиция: 1 из 5"));
+
+    QTest::keyClick(control<QLineEdit>("FindString"), Qt::Key_F3);
+    QCOMPARE(m_text->textCursor().selectionStart(), 3);
+    QCOMPARE(m_dialog->statusText(), QStringLiteral("Текущая позиция: 4 из 5"));
+    QCOMPARE(m_dialog->noteText(), QString());
+
+    QTest::keyClick(control<QLineEdit>("FindString"), Qt::Key_F3);
+    QCOMPARE(m_text->textCursor().selectionStart(), 0);
+    QCOMPARE(m_dialog->statusText(), QStringLiteral("Текущая позиция: 1 из 5"));
+    QCOMPARE(m_dialog->noteText(), QStringLiteral("Продолжено с начала"));
+
+    QTest::keyClick(control<QLineEdit>("FindString"), Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(m_text->textCursor().selectionStart(), 3);
+    QCOMPARE(m_dialog->noteText(), QStringLiteral("Продолжено с конца"));
+
+    control<QLineEdit>("FindString")->setText(QStringLiteral("zz"));
+    QTest::keyClick(control<QLineEdit>("FindString"), Qt::Key_F3);
+    QCOMPARE(m_dialog->statusText(), QStringLiteral("Текст не найден"));
+    QCOMPARE(m_dialog->noteText(), QString());
+    QCOMPARE(m_text->textCursor().selectionStart(), 3);
+}
+
+// Find next without a search asks for the dialog; once searched, it works on after the
+// dialog was closed.
+void TestFindDialog::findNextKeepsTheSearchAfterClosing()
+{
+    FindNextRunner runner(m_text);
+    QSignalSpy wanted(&runner, &FindNextRunner::dialogWanted);
+    m_text->setPlainText(QStringLiteral("one two one"));
+    runner.step(false);
+    QCOMPARE(wanted.count(), 1);
+
+    runner.follow(m_dialog);
+    control<QLineEdit>("FindString")->setText(QStringLiteral("one"));
+    m_dialog->start();
+    m_dialog->close();
+    QTRY_VERIFY(m_dialog.isNull());
+    runner.step(false);
+    QCOMPARE(wanted.count(), 1);
+    QCOMPARE(m_text->textCursor().selectionStart(), 8);
 }
 
 QTEST_MAIN(TestFindDialog)
