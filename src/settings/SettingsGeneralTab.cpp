@@ -5,6 +5,7 @@
 #include "settings/SettingsDialog.h"
 #include "tray/TrayIcons.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -126,5 +127,9 @@ QWidget *SettingsDialog::buildGeneralTab()
     cAutoStart = new QCheckBox(QStringLiteral("Запускать при входе в систему"), tab);
     cAutoStart->setObjectName(QStringLiteral("cAutoStart"));
     at.place(cAutoStart, 300, 4815, 4035, 255);
+    at.place(label(tr("Язык интерфейса:"), tab), 300, 5130, 1800, 255);
+    cLanguage = new QComboBox(tab);
+    cLanguage->setObjectName(QStringLiteral("cLanguage"));
+    at.place(cLanguage, 2160, 5100, 2175, 315);
     return tab;
 }

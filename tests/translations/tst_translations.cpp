@@ -1,0 +1,121 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+namespace {
+
+QStringList tsFiles()
+{
+    const QDir dir(QStringLiteral(PLUMKA_SOURCE_DIR "/translations"));
+    QStringList files;
+    for (const QString &name : dir.entryList({QStringLiteral("plumka_*.ts")}, QDir::Files))
+        files << dir.filePath(name);
+    return files;
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, arguments);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QStringLiteral("FAILED: ") + program + QLatin1Char(' ') +
+               arguments.join(QLatin1Char(' ')) + QLatin1Char('\n') +
+               QString::fromLocal8Bit(p.readAll());
+    return QString::fromLocal8Bit(p.readAll());
+}
+
+// "context: source" of every message still marked unfinished.
+QStringList unfinishedTexts(const QString &ts)
+{
+    QFile f(ts);
+    if (!f.open(QIODevice::ReadOnly))
+        return {QStringLiteral("cannot read ") + ts};
+    QXmlStreamReader xml(&f);
+    QStringList out;
+    QString context, source;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.name() == u"source")
+            source = xml.readElementText();
+        else if (xml.name() == u"translation" &&
+                 xml.attributes().value(QStringLiteral("type")) == u"unfinished")
+            out << context + QStringLiteral(": ") + source;
+    }
+    return out;
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyTextTranslated_data()
+    {
+        QTest::addColumn<QString>("ts");
+        for (const QString &ts : tsFiles())
+            QTest::newRow(qPrintable(QFileInfo(ts).fileName())) << ts;
+    }
+    // The program's sources as they are now, read by lupdate into a copy of each .ts: a
+    // text written or changed since the .ts was refreshed comes in unfinished, and so
+    // does one left untranslated. lrelease counts them.
+    void everyTextTranslated()
+    {
+        QFETCH(QString, ts);
+        QTemporaryDir dir;
+        const QString copy = dir.filePath(QFileInfo(ts).fileName());
+        QVERIFY(QFile::copy(ts, copy));
+        const QString updated =
+            run(QStringLiteral(PLUMKA_LUPDATE),
+                {QStringLiteral("-recursive"), QStringLiteral("-extensions"),
+                 QStringLiteral("cpp,h"), QStringLiteral("-locations"), QStringLiteral("none"),
+                 QStringLiteral("-no-obsolete"), QStringLiteral(PLUMKA_SOURCE_DIR "/src"),
+                 QStringLiteral("-ts"), copy});
+        QVERIFY2(!updated.startsWith(QStringLiteral("FAILED")), qPrintable(updated));
+        const QString released =
+            run(QStringLiteral(PLUMKA_LRELEASE), {copy, QStringLiteral("-qm"), dir.filePath("t.qm")});
+        QVERIFY2(!released.startsWith(QStringLiteral("FAILED")), qPrintable(released));
+        // "Generated 300 translation(s) (290 finished and 10 unfinished)", and
+        // "Ignored 5 untranslated source text(s)" when some have no translation at all.
+        const QRegularExpressionMatch generated =
+            QRegularExpression(QStringLiteral("\\((\\d+) finished and (\\d+) unfinished\\)"))
+                .match(released);
+        QVERIFY2(generated.hasMatch(), qPrintable(released));
+        const QRegularExpressionMatch ignored =
+            QRegularExpression(QStringLiteral("Ignored (\\d+) untranslated")).match(released);
+        const int unfinished =
+            generated.captured(2).toInt() + (ignored.hasMatch() ? ignored.captured(1).toInt() : 0);
+        QVERIFY2(generated.captured(1).toInt() > 0, qPrintable(released));
+        QVERIFY2(unfinished == 0,
+                 qPrintable(QStringLiteral("%1 text(s) of src/ have no translation in %2. Run "
+                                           "scripts/update-translations.sh and translate:\n%3")
+                                .arg(unfinished)
+                                .arg(ts, unfinishedTexts(copy).join(QLatin1Char('\n')))));
+    }
+
+    // Each translation the build made loads, and names a language other than Russian.
+    void everyQmLoads()
+    {
+        const QDir dir(QStringLiteral(PLUMKA_QM_DIR));
+        const QStringList qms = dir.entryList({QStringLiteral("plumka_*.qm")}, QDir::Files);
+        QCOMPARE(qms.size(), tsFiles().size());
+        for (const QString &qm : qms) {
+            QTranslator t;
+            QVERIFY2(t.load(dir.filePath(qm)), qPrintable(qm));
+            QVERIFY(!t.isEmpty());
+            QVERIFY2(qm.contains(t.language()), qPrintable(qm + QStringLiteral(" says ") + t.language()));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTranslations)
+#include "tst_translations.moc"
