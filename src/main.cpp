@@ -129,7 +129,7 @@ int main(int argc, char *argv[])
 
     MessageBoxes messages;
     if (!prepared) {
-        messages.error(QStringLiteral("Не удалось создать папку программы\n%1\n(%2)")
+        messages.error(QCoreApplication::translate("Startup", "Не удалось создать папку программы\n%1\n(%2)")
                            .arg(folder, folderError));
         StartupNotice::complete(startupId);
         return 1;
