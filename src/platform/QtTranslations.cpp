@@ -9,6 +9,22 @@
 
 QtTranslations::QtTranslations(const QStringList &folders) : m_folders(folders) {}
 
+QtTranslations::~QtTranslations()
+{
+    removeInstalled();
+}
+
+void QtTranslations::removeInstalled()
+{
+    for (QTranslator **t : {&m_program, &m_qt}) {
+        if (*t) {
+            QCoreApplication::removeTranslator(*t);
+            delete *t;
+            *t = nullptr;
+        }
+    }
+}
+
 QStringList QtTranslations::foldersFor(const QString &executableDir)
 {
     const QDir exe(executableDir);
@@ -48,13 +64,7 @@ QStringList QtTranslations::languages() const
 
 bool QtTranslations::install(const QString &language)
 {
-    for (QTranslator **t : {&m_program, &m_qt}) {
-        if (*t) {
-            QCoreApplication::removeTranslator(*t);
-            delete *t;
-            *t = nullptr;
-        }
-    }
+    removeInstalled();
     bool loaded = true;
     if (language != u"ru") {
         m_program = new QTranslator;

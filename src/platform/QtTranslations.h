@@ -12,6 +12,10 @@ class QtTranslations : public Translations
 public:
     // `folders` in the order they are searched.
     explicit QtTranslations(const QStringList &folders);
+    // Takes its texts away again.
+    ~QtTranslations() override;
+    QtTranslations(const QtTranslations &) = delete;
+    QtTranslations &operator=(const QtTranslations &) = delete;
     // The folders for a binary in `executableDir`.
     static QStringList foldersFor(const QString &executableDir);
     static QString fileName(const QString &language);
@@ -21,6 +25,7 @@ public:
 
 private:
     QString find(const QString &language) const;
+    void removeInstalled();
 
     QStringList m_folders;
     QTranslator *m_program = nullptr;
