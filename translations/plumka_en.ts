@@ -27,7 +27,9 @@
         <source>Свободная программа: GNU GPL версии 3
 или любой более поздней версии.
 Без каких-либо гарантий.</source>
-        <translation>Program, skin, icons and help: the Plumka team, 2026</translation>
+        <translation>Free software: GNU GPL version 3
+or any later version.
+There is NO WARRANTY.</translation>
     </message>
     <message>
         <source>Plumka в Интернете:</source>
@@ -96,7 +98,11 @@
 (%2)
 
 Страница сохранена. Выйти без сохранения настроек?</source>
-        <translation>The file name is not valid</translation>
+        <translation>Could not write the settings file
+%1
+(%2)
+
+The page has been saved. Quit without saving the settings?</translation>
     </message>
 </context>
 <context>
@@ -265,7 +271,8 @@
     <message>
         <source>Несохранённый текст страницы &quot;%1&quot; не восстановлен: не удалось сохранить копию более нового файла страницы.
 %2</source>
-        <translation>The unsaved text of the page &quot;%1&quot; is damaged and cannot be recovered. The file has been kept as &quot;%2&quot;.</translation>
+        <translation>The unsaved text of the page &quot;%1&quot; has not been recovered: a copy of the newer page file could not be saved.
+%2</translation>
     </message>
     <message>
         <source>Найден несохранённый текст страницы &quot;%1&quot;, но файл страницы изменён позже. Восстановить несохранённый текст? Более новый файл страницы будет сохранён рядом как отдельная страница.</source>
@@ -386,7 +393,8 @@
     <message>
         <source>Не удалось сохранить текущую страницу в файл
 %1</source>
-        <translation>Plumka - Delete Page</translation>
+        <translation>Could not save the current page to the file
+%1</translation>
     </message>
     <message>
         <source>Указаной страницы не существует!</source>
@@ -399,7 +407,8 @@
     <message>
         <source>Название &quot;%1&quot; не годится для имени файла!
 Символ &quot;/&quot;, управляющие символы и название &quot;..&quot; использовать нельзя.</source>
-        <translation>The main page cannot be deleted</translation>
+        <translation>The name &quot;%1&quot; cannot be used as a file name!
+The character &quot;/&quot;, control characters and the name &quot;..&quot; are not allowed.</translation>
     </message>
     <message>
         <source>Слишком длинное название страницы!</source>
@@ -408,7 +417,8 @@
     <message>
         <source>Страница &quot;%1&quot; уже есть!
 Укажите другое название.</source>
-        <translation>The page name is too long!</translation>
+        <translation>A page named &quot;%1&quot; already exists!
+Please enter another name.</translation>
     </message>
     <message>
         <source>В папку программы нельзя записать файл новой страницы!</source>
@@ -417,13 +427,16 @@
     <message>
         <source>
 Текст остался на месте, страница не сменилась.</source>
-        <translation>The file of the new page cannot be written to the program folder!</translation>
+        <translation>
+The text is still there; the page has not changed.</translation>
     </message>
     <message>
         <source>Страница не открыта: файл
 %1
 занимает больше %2 МБ. Страницы такого размера программа не открывает.</source>
-        <translation>The file of the new page cannot be written to the program folder!</translation>
+        <translation>The page was not opened: the file
+%1
+is larger than %2 MB. Plumka does not open pages that large.</translation>
     </message>
     <message>
         <source>Главная страница не открывается, поэтому текущая страница не удалена.</source>
@@ -433,23 +446,29 @@
         <source>Не удалось удалить файл страницы
 %1
 Страница осталась на месте.</source>
-        <translation>The main page cannot be opened, so the current page has not been deleted.</translation>
+        <translation>Could not delete the page file
+%1
+The page is still there.</translation>
     </message>
     <message>
         <source>На этой странице есть то, что программа не сохраняет (таблицы, рисунки, сноски, колонтитулы или поля).
 Прежний файл страницы сохранен рядом с ней:
 %1</source>
-        <translation>The main page cannot be opened, so the current page has not been deleted.</translation>
+        <translation>This page contains things Plumka does not save (tables, pictures, footnotes, headers and footers, or fields).
+The previous page file has been kept beside it:
+%1</translation>
     </message>
     <message>
         <source>Страница &quot;%1&quot; изменена другой программой, пока вы её редактировали.
 Версия другой программы сохранена как страница &quot;%2&quot;, ваш текст — на странице &quot;%1&quot;.</source>
-        <translation>The main page cannot be opened, so the current page has not been deleted.</translation>
+        <translation>The page &quot;%1&quot; was changed by another program while you were editing it.
+The other program&apos;s version has been saved as the page &quot;%2&quot;; your text is on the page &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Страница не была открыта, поэтому набранный текст сохранен на новой странице:
 %1</source>
-        <translation>The main page cannot be opened, so the current page has not been deleted.</translation>
+        <translation>The page was not open, so the text you typed has been saved on a new page:
+%1</translation>
     </message>
     <message>
         <source>Не удается записать журнал восстановления</source>
@@ -459,7 +478,9 @@
         <source>
 
 Пока запись невозможна (например, пока на диске не освободится место), несохраненный текст страницы не защищен от сбоя. Программа будет пробовать записать его снова.</source>
-        <translation>Cannot write the recovery journal</translation>
+        <translation>
+
+Until it can be written (for example, until there is free space on the disk again), the unsaved text of the page is not protected against a crash. Plumka will keep trying to write it.</translation>
     </message>
 </context>
 <context>
@@ -580,7 +601,9 @@
         <source>Не удалось открыть файл
 %1
 (%2)</source>
-        <translation>Plumka - Recovery</translation>
+        <translation>Could not open the file
+%1
+(%2)</translation>
     </message>
     <message>
         <source>файл не найден</source>
@@ -882,14 +905,20 @@
 %2
 
 Открыть страницу из этой копии? (Нет - копия останется на месте.)</source>
-        <translation>the file is too large</translation>
+        <translation>The last save of the page &quot;%1&quot; was interrupted, and a newer copy of its text was left:
+%2
+
+Open the page from this copy? (No - the copy stays where it is.)</translation>
     </message>
     <message>
         <source>Не удалось прочитать файл настроек
 %1
 (%2)
 Plumka запущена с настройками по умолчанию, файл останется как есть.</source>
-        <translation>the file is too large</translation>
+        <translation>Could not read the settings file
+%1
+(%2)
+Plumka has started with the default settings; the file is left as it is.</translation>
     </message>
     <message>
         <source>Папка со скинами отсутствует</source>
@@ -898,28 +927,34 @@ Plumka запущена с настройками по умолчанию, фа�
     <message>
         <source>Не удалось прочитать картинку скина:
 %1</source>
-        <translation>The skins folder is missing</translation>
+        <translation>Could not read the skin picture:
+%1</translation>
     </message>
     <message>
         <source>Папка скина не найдена или недоступна:
 %1</source>
-        <translation>The skins folder is missing</translation>
+        <translation>The skin folder was not found or cannot be read:
+%1</translation>
     </message>
     <message>
         <source>
 Вместо этого скина используется скин по умолчанию. Другой скин можно выбрать в настройках (Ctrl+O).</source>
-        <translation>The skins folder is missing</translation>
+        <translation>
+The default skin is used instead. You can choose another skin in the settings (Ctrl+O).</translation>
     </message>
     <message>
         <source>
 Plumka работает без скина, в текстовом режиме. Скин можно выбрать в настройках (Ctrl+O).</source>
-        <translation>The skins folder is missing</translation>
+        <translation>
+Plumka runs without a skin, in text-only mode. You can choose a skin in the settings (Ctrl+O).</translation>
     </message>
     <message>
         <source>Не удалось создать папку программы
 %1
 (%2)</source>
-        <translation>The skins folder is missing</translation>
+        <translation>Could not create the program folder
+%1
+(%2)</translation>
     </message>
 </context>
 <context>

@@ -30,13 +30,14 @@ SettingsDialog::SettingsDialog(QWidget *parent, const QStringList &volumes)
     QFont small = font();
     small.setPointSizeF(8.25);
     setFont(small);
-    m_twips.setForm(this, 4575, 6270);
+    // Taller than the 6270 twips of old by the row of the interface language.
+    m_twips.setForm(this, 4575, 6600);
 
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("SSTab1"));
     // All four tabs show side by side, as the dialog grows to fit them.
     tabs->setUsesScrollButtons(false);
-    m_twips.place(tabs, 60, 60, 4455, 5640);
+    m_twips.place(tabs, 60, 60, 4455, 5970);
     tabs->addTab(buildGeneralTab(), tr("  Общие   "));
     skinTab = new SkinChooser(
         m_twips,
@@ -55,7 +56,7 @@ SettingsDialog::SettingsDialog(QWidget *parent, const QStringList &volumes)
 
     Command1 = new DsButton(tr("Да"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    m_twips.place(Command1, 3000, 5790, 1515, 375);
+    m_twips.place(Command1, 3000, 6120, 1515, 375);
     connect(Command1, &DsButton::clicked, this, &SettingsDialog::confirmed);
 
     // The tab captions must fit side by side too.

@@ -53,6 +53,49 @@ QStringList unfinishedTexts(const QString &ts)
     return out;
 }
 
+struct Message
+{
+    QString context, source, translation;
+};
+
+QList<Message> messages(const QString &ts)
+{
+    QFile f(ts);
+    QList<Message> out;
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    QXmlStreamReader xml(&f);
+    QString context;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.name() == u"source")
+            out.append({context, xml.readElementText(), {}});
+        else if (xml.name() == u"translation" && !out.isEmpty())
+            out.last().translation = xml.readElementText();
+    }
+    return out;
+}
+
+// The %1, %2 ... of a text, sorted; and whether it carries a keyboard accelerator (an
+// ampersand before a letter).
+QStringList placeholders(const QString &text)
+{
+    QStringList found;
+    for (const QRegularExpressionMatch &m :
+         QRegularExpression(QStringLiteral("%\\d+")).globalMatch(text))
+        found << m.captured();
+    found.sort();
+    return found;
+}
+
+bool hasAccelerator(const QString &text)
+{
+    return QRegularExpression(QStringLiteral("&\\p{L}")).match(text).hasMatch();
+}
+
 } // namespace
 
 class TestTranslations : public QObject
@@ -100,6 +143,28 @@ private slots:
                                            "scripts/update-translations.sh and translate:\n%3")
                                 .arg(unfinished)
                                 .arg(ts, unfinishedTexts(copy).join(QLatin1Char('\n')))));
+    }
+
+    // A translation fills in the same values as its source and keeps its accelerator, and
+    // line breaks stay where the message's layout expects them.
+    void translationsKeepTheirShape_data()
+    {
+        everyTextTranslated_data();
+    }
+    void translationsKeepTheirShape()
+    {
+        QFETCH(QString, ts);
+        const QList<Message> all = messages(ts);
+        QVERIFY(!all.isEmpty());
+        QStringList wrong;
+        for (const Message &m : all) {
+            if (placeholders(m.source) != placeholders(m.translation) ||
+                hasAccelerator(m.source) != hasAccelerator(m.translation) ||
+                m.source.startsWith(QLatin1Char('\n')) != m.translation.startsWith(QLatin1Char('\n')))
+                wrong << m.context + QStringLiteral(": ") + m.source + QStringLiteral(" -> ") +
+                             m.translation;
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
     // Each translation the build made loads, and names a language other than Russian.
