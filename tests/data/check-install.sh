@@ -21,6 +21,8 @@ need() {
 }
 need bin/plumka
 need share/plumka/plumka.chm
+need share/plumka/plumka_en.chm
+need share/plumka/translations/plumka_en.qm
 need share/plumka/Skins/Default/skin.ini
 need share/plumka/Skins/Default/main.bmp
 need share/applications/plumka.desktop
