@@ -28,6 +28,7 @@ need share/plumka/Skins/Default/main.bmp
 need share/applications/plumka.desktop
 need share/metainfo/org.example.plumka.metainfo.xml
 need share/man/man1/plumka.1.gz
+need share/man/ru/man1/plumka.1.gz
 need share/doc/plumka/copyright
 need share/doc/plumka/changelog.Debian.gz
 need share/icons/hicolor/scalable/apps/plumka.svg
