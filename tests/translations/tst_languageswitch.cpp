@@ -3,12 +3,16 @@
 #include "editing/PopupMenu.h"
 #include "help/AboutBox.h"
 #include "help/HelpViewer.h"
+#include "pages/LinkQuestion.h"
 #include "pages/ListPropDialog.h"
+#include "pages/PageController.h"
 #include "pages/PageStore.h"
 #include "platform/FakeDesktop.h"
 #include "platform/Messages.h"
 #include "platform/QtTranslations.h"
 #include "scheduler/SchedulerTab.h"
+#include "search/FindAllPages.h"
+#include "skin/SkinWindow.h"
 #include "scheduler/TaskWizard.h"
 #include "settings/FormattingPanel.h"
 #include "settings/SettingsDialog.h"
@@ -17,6 +21,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QTabWidget>
@@ -80,6 +85,17 @@ QMap<QString, QString> captions()
     PageStore store(folder.path(), &document);
     ListPropDialog properties(&store);
     c[QStringLiteral("page properties title")] = properties.windowTitle();
+
+    SkinWindow skin(&desktop);
+    c[QStringLiteral("skin button tip")] = skin.findChild<QWidget *>(QStringLiteral("Cut"))->toolTip();
+    LinkQuestion link(&desktop, &text);
+    for (const QLabel *label : link.findChildren<QLabel *>()) {
+        if (!label->text().isEmpty())
+            c[QStringLiteral("link question")] = label->text();
+    }
+    PageController pages(&text, folder.path(), &messages);
+    FindAllPages all(&pages, &text);
+    c[QStringLiteral("search all pages title")] = all.windowTitle();
     return c;
 }
 
@@ -116,6 +132,9 @@ private slots:
         row("panel title", "Панель инструментов", "Toolbar");
         row("panel tip", "Выранвивание по левому краю", "Align left");
         row("page properties title", "Свойства листа", "Page Properties");
+        row("skin button tip", "Вырезать", "Cut");
+        row("link question", "Перейти по выделенной гиперссылке?", "Open the selected link?");
+        row("search all pages title", "Поиск по всем страницам", "Search All Pages");
     }
     // The windows are made in Russian with no translation, in English with the built
     // one, and in Russian again when the language is switched back.
