@@ -30,32 +30,10 @@ QString run(const QString &program, const QStringList &arguments)
     return QString::fromLocal8Bit(p.readAll());
 }
 
-// "context: source" of every message still marked unfinished.
-QStringList unfinishedTexts(const QString &ts)
-{
-    QFile f(ts);
-    if (!f.open(QIODevice::ReadOnly))
-        return {QStringLiteral("cannot read ") + ts};
-    QXmlStreamReader xml(&f);
-    QStringList out;
-    QString context, source;
-    while (!xml.atEnd()) {
-        if (!xml.readNextStartElement())
-            continue;
-        if (xml.name() == u"name")
-            context = xml.readElementText();
-        else if (xml.name() == u"source")
-            source = xml.readElementText();
-        else if (xml.name() == u"translation" &&
-                 xml.attributes().value(QStringLiteral("type")) == u"unfinished")
-            out << context + QStringLiteral(": ") + source;
-    }
-    return out;
-}
-
 struct Message
 {
     QString context, source, translation;
+    bool unfinished = false;
 };
 
 QList<Message> messages(const QString &ts)
@@ -73,8 +51,22 @@ QList<Message> messages(const QString &ts)
             context = xml.readElementText();
         else if (xml.name() == u"source")
             out.append({context, xml.readElementText(), {}});
-        else if (xml.name() == u"translation" && !out.isEmpty())
+        else if (xml.name() == u"translation" && !out.isEmpty()) {
+            out.last().unfinished =
+                xml.attributes().value(QStringLiteral("type")) == u"unfinished";
             out.last().translation = xml.readElementText();
+        }
+    }
+    return out;
+}
+
+// "context: source" of every message still marked unfinished.
+QStringList unfinishedTexts(const QString &ts)
+{
+    QStringList out;
+    for (const Message &m : messages(ts)) {
+        if (m.unfinished)
+            out << m.context + QStringLiteral(": ") + m.source;
     }
     return out;
 }
