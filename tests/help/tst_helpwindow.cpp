@@ -141,6 +141,40 @@ private slots:
             HelpFile::locate(d.filePath(QStringLiteral("home")), d.filePath(QStringLiteral("bin"))),
             d.filePath(expected));
     }
+
+    // In English the English help is looked for in the same two places; where a copy has
+    // only the Russian help, that one opens rather than none.
+    void englishHelpFileLocation_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English in the folder")
+            << QStringList{"home/plumka_en.chm", "home/plumka.chm"} << "home/plumka_en.chm";
+        QTest::newRow("English installed")
+            << QStringList{"share/plumka/plumka_en.chm", "home/plumka.chm"}
+            << "share/plumka/plumka_en.chm";
+        QTest::newRow("only the Russian") << QStringList{"home/plumka.chm"} << "home/plumka.chm";
+        QTest::newRow("neither: where the English was expected")
+            << QStringList{} << "home/plumka_en.chm";
+    }
+    void englishHelpFileLocation()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        QDir d(root.path());
+        QVERIFY(d.mkpath(QStringLiteral("home")) && d.mkpath(QStringLiteral("bin")) &&
+                d.mkpath(QStringLiteral("share/plumka")));
+        for (const QString &file : present) {
+            QFile f(d.filePath(file));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        HelpFile::useLanguage(QStringLiteral("en"));
+        const QString found =
+            HelpFile::locate(d.filePath(QStringLiteral("home")), d.filePath(QStringLiteral("bin")));
+        HelpFile::useLanguage(QStringLiteral("ru"));
+        QCOMPARE(found, d.filePath(expected));
+    }
 };
 
 QTEST_MAIN(TestHelpWindow)
