@@ -3,6 +3,7 @@
 #include "app/InterfaceLanguage.h"
 #include "app/OwnSettings.h"
 #include "platform/Messages.h"
+#include "settings/SettingsDialog.h"
 
 #include <QComboBox>
 #include <QLocale>
@@ -24,6 +25,10 @@ LanguageChoice::LanguageChoice(QComboBox *box, const QStringList &languages,
         OwnSettings(programFolder).value(InterfaceLanguage::settingsKey()).toString();
     box->setCurrentIndex(qMax(0, box->findData(stored)));
     connect(box, &QComboBox::activated, this, &LanguageChoice::chosen);
+    // As with a new skin, "Да" tells that the change waits for the next start; the arrow
+    // keys going through the entries do not.
+    if (auto *dialog = qobject_cast<SettingsDialog *>(box->window()))
+        connect(dialog, &SettingsDialog::confirmed, this, &LanguageChoice::confirmed);
 }
 
 QString LanguageChoice::nativeName(const QString &language)
@@ -43,9 +48,15 @@ void LanguageChoice::chosen(int index)
         return;
     }
     // Back to the language already shown needs no restart.
-    if (InterfaceLanguage::choose(language, InterfaceLanguage::fromEnvironment(), m_languages) ==
-        m_running)
+    m_restartNeeded = InterfaceLanguage::choose(language, InterfaceLanguage::fromEnvironment(),
+                                                m_languages) != m_running;
+}
+
+void LanguageChoice::confirmed()
+{
+    if (!m_restartNeeded)
         return;
+    m_restartNeeded = false;
     m_messages->show(Messages::Information, tr("Plumka - Смена языка"),
                      tr("Язык интерфейса сменится при следующем запуске программы"));
 }

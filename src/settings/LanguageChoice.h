@@ -8,7 +8,8 @@ class QComboBox;
 
 // Ties the settings dialog's box "Язык интерфейса" to plumka.conf: the system's language,
 // Russian, or a language the program has a translation of. A choice is written at once
-// and takes effect at the next start, when every window is made in the new language.
+// and takes effect at the next start, when every window is made in the new language;
+// the dialog's "Да" says so.
 class LanguageChoice : public QObject
 {
     Q_OBJECT
@@ -22,10 +23,12 @@ public:
 
 private:
     void chosen(int index);
+    void confirmed();
 
     QComboBox *m_box;
     QStringList m_languages;
     QString m_running;
     QString m_programFolder;
     Messages *m_messages;
+    bool m_restartNeeded = false;
 };

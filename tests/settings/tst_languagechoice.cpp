@@ -38,19 +38,26 @@ private slots:
         QCOMPARE(box->itemText(2), QStringLiteral("English"));
         QCOMPARE(box->currentIndex(), 2);
 
-        // Russian takes effect at the next start, and says so.
+        // Russian is stored at once and takes effect at the next start, which "Да" tells.
         choose(box, 1);
         QCOMPARE(OwnSettings(folder.path()).value(InterfaceLanguage::settingsKey()).toString(),
                  QStringLiteral("ru"));
+        QVERIFY(messages.shown.isEmpty());
+        emit dialog.confirmed();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0].icon, Messages::Information);
         QCOMPARE(messages.shown[0].text,
                  QStringLiteral("Язык интерфейса сменится при следующем запуске программы"));
 
-        // Back to the language shown now: stored, nothing to restart for.
+        emit dialog.confirmed();
+        QCOMPARE(messages.shown.size(), 1);
+
+        // Through Russian and back to the language shown now: nothing to restart for.
+        choose(box, 1);
         choose(box, 2);
         QCOMPARE(OwnSettings(folder.path()).value(InterfaceLanguage::settingsKey()).toString(),
                  QStringLiteral("en"));
+        emit dialog.confirmed();
         QCOMPARE(messages.shown.size(), 1);
     }
 
