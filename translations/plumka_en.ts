@@ -668,7 +668,7 @@ Until it can be written (for example, until there is free space on the disk agai
     </message>
     <message>
         <source>Изменить...    </source>
-        <translation>Change...    </translation>
+        <translation>Edit...    </translation>
     </message>
     <message>
         <source>Удалить</source>
