@@ -295,7 +295,7 @@ The page has been saved. Quit without saving the settings?</translation>
     </message>
     <message>
         <source>Plumka - Смена языка</source>
-        <translation>Plumka - Language change</translation>
+        <translation>Plumka - Language Change</translation>
     </message>
     <message>
         <source>Язык интерфейса сменится при следующем запуске программы</source>
