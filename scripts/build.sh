@@ -3,7 +3,8 @@
 #   build.sh all   everything: the program, the default skin, the help, tools and tests
 #                  (the default);
 #   build.sh run   only the program and what it loads while running (the printing module,
-#                  the default skin, the help file), with tests and tools switched off.
+#                  the default skin, the help file, the translations), with tests and
+#                  tools switched off.
 # Both share the folder, so switching between them rebuilds nothing already built.
 # ccache, when installed, keeps compiled files between builds and build folders.
 set -euo pipefail
@@ -21,7 +22,7 @@ case $what in
         ;;
     run)
         options=(-DPLUMKA_BUILD_TESTS=OFF -DPLUMKA_BUILD_TOOLS=OFF)
-        targets=(--target plumka plumka_print plumka_default_skin plumka_help)
+        targets=(--target plumka plumka_print plumka_default_skin plumka_help plumka_translations)
         ;;
     *)
         echo "usage: $0 [all|run] [build folder]" >&2

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/InterfaceLanguage.h"
 #include "app/Program.h"
 #include "app/ProgramFolder.h"
 #include "app/RequestHandler.h"
@@ -13,11 +14,13 @@
 #include "platform/LogindPower.h"
 #include "platform/MessageBoxes.h"
 #include "platform/QtDesktop.h"
-#include "platform/QtRussian.h"
+#include "platform/QtTranslations.h"
 #include "platform/StartupNotice.h"
 #include "platform/TerminationSignals.h"
 #include "platform/WindowManagerWatch.h"
 #include "platform/X11WindowHints.h"
+#include "settings/LanguageChoice.h"
+#include "settings/SettingsDialog.h"
 #include "tray/TrayIcons.h"
 
 #include <QApplication>
@@ -141,12 +144,13 @@ int main(int argc, char *argv[])
     // Names the menu entry, which the desktop matches to the windows.
     app.setDesktopFileName(QStringLiteral("plumka"));
     app.setQuitOnLastWindowClosed(false);
-    QtRussian::install(&app);
+    QtTranslations translations(QtTranslations::foldersFor(QCoreApplication::applicationDirPath()));
+    const QString language = InterfaceLanguage::install(&translations, folder);
     app.setWindowIcon(TrayIcons::programIcon());
 
     MessageBoxes messages;
     if (!prepared) {
-        messages.error(QStringLiteral("Не удалось создать папку программы\n%1\n(%2)")
+        messages.error(QCoreApplication::translate("Startup", "Не удалось создать папку программы\n%1\n(%2)")
                            .arg(folder, folderError));
         StartupNotice::complete(startupId);
         return 1;
@@ -161,6 +165,8 @@ int main(int argc, char *argv[])
     SystemClock clock;
     LogindPower power;
     Program program({&desktop, &messages, &lock, &clock, &power}, folder);
+    new LanguageChoice(program.settingsDialog()->cLanguage, translations.languages(), language,
+                       folder, &messages);
     CursorBlinkTimeout blinkTimeout;
     // A pause in the user's work: memory a long page's layouts held goes back to the system.
     QObject::connect(&blinkTimeout, &CursorBlinkTimeout::stopped, &HeapTuning::releaseUnused);

@@ -10,23 +10,25 @@
 #include "platform/SafeSave.h"
 #include "platform/SaveReason.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The safe save's own reasons in the user's language; the system's come translated.
 QString readable(const QString &reason)
 {
     static const QList<std::pair<QString, QString>> own = {
-        {QStringLiteral("file is read-only"), QStringLiteral("файл только для чтения")},
-        {QStringLiteral("not a regular file"), QStringLiteral("это не обычный файл")},
-        {QStringLiteral("the file is a link to nothing"), QStringLiteral("ссылка ведёт в никуда")},
-        {QStringLiteral("could not replace the file"), QStringLiteral("не удалось заменить файл")},
+        {QStringLiteral("file is read-only"), QCoreApplication::translate("ExitRoutine", "файл только для чтения")},
+        {QStringLiteral("not a regular file"), QCoreApplication::translate("ExitRoutine", "это не обычный файл")},
+        {QStringLiteral("the file is a link to nothing"), QCoreApplication::translate("ExitRoutine", "ссылка ведёт в никуда")},
+        {QStringLiteral("could not replace the file"), QCoreApplication::translate("ExitRoutine", "не удалось заменить файл")},
     };
     for (const auto &[english, russian] : own) {
         if (reason == english)
             return russian;
     }
     return reason.isEmpty() || reason == QStringLiteral("write failed")
-               ? QStringLiteral("запись не удалась")
+               ? QCoreApplication::translate("ExitRoutine", "запись не удалась")
                : reason;
 }
 
@@ -51,7 +53,7 @@ bool ExitRoutine::saveCurrentPage()
 
 QString ExitRoutine::failureMessage() const
 {
-    return SaveReason::withReason(QStringLiteral("Имя файла указано не верно"), m_failedPath,
+    return SaveReason::withReason(QCoreApplication::translate("ExitRoutine", "Имя файла указано не верно"), m_failedPath,
                                   m_failedError);
 }
 
@@ -91,7 +93,7 @@ bool ExitRoutine::exitProgram()
     QString reason;
     if (!writeSettings(&reason) &&
         !m_messages->ask(QStringLiteral("Plumka"),
-                         QStringLiteral("Не удалось записать файл настроек\n%1\n(%2)\n\n"
+                         QCoreApplication::translate("ExitRoutine", "Не удалось записать файл настроек\n%1\n(%2)\n\n"
                                         "Страница сохранена. Выйти без сохранения настроек?")
                              .arg(m_session->settingsPath(), readable(reason))))
         return false;

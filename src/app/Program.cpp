@@ -221,7 +221,7 @@ Startup::Outcome Program::start()
                 if (ok)
                     recoverJournals();
                 else
-                    m_platform.messages->error(QStringLiteral(
+                    m_platform.messages->error(tr(
                         "Возникла непредвиденная ошибка. Все несохраненные данные будут утеряны."));
             },
             Qt::SingleShotConnection);
@@ -364,7 +364,7 @@ void Program::loadSkin(const QString &folder)
     }
     m_follower->setLayout(layout);
     if (!result.ok)
-        m_platform.messages->error(QStringLiteral("Произошла ошибка при загрузке скина"));
+        m_platform.messages->error(tr("Произошла ошибка при загрузке скина"));
 }
 
 // "Да" of the settings dialog: what it holds takes effect on the windows.
@@ -396,20 +396,20 @@ void Program::confirmSettings()
 // taken, as the next start could not draw the skin window from it.
 void Program::takeChosenSkin()
 {
-    const QString title = QStringLiteral("Plumka - Смена скина");
+    const QString title = tr("Plumka - Смена скина");
     const QDir folder(m_settings->chosenSkinFolder());
     if (m_settings->chosenSkinFolder().isEmpty())
         return;
     if (!QFileInfo(folder.filePath(QStringLiteral("skin.ini"))).isFile() ||
         !QFileInfo(folder.filePath(QStringLiteral("main.bmp"))).isFile()) {
         m_platform.messages->show(Messages::Warning, title,
-                                  QStringLiteral("В выбранной папке нет скина"));
+                                  tr("В выбранной папке нет скина"));
         return;
     }
     m_session.skinFolder = folder.path();
     m_platform.messages->show(
         Messages::Information, title,
-        QStringLiteral("Для применения скина необходим перезапуск программы"));
+        tr("Для применения скина необходим перезапуск программы"));
 }
 
 FormattingPanel *Program::formattingPanel() const

@@ -13,6 +13,7 @@
 #include "tray/TrayController.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -25,7 +26,7 @@ constexpr qint64 maxImport = 64 * 1024 * 1024;
 
 QString cannotOpen(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Не удалось открыть файл\n%1\n(%2)").arg(path, reason);
+    return QCoreApplication::translate("RequestHandler", "Не удалось открыть файл\n%1\n(%2)").arg(path, reason);
 }
 
 } // namespace
@@ -122,10 +123,10 @@ bool RequestHandler::openFile(const QString &path)
         break;
     case FileAccess::Kind::Missing:
     case FileAccess::Kind::DanglingLink:
-        m_p.messages->error(cannotOpen(path, QStringLiteral("файл не найден")));
+        m_p.messages->error(cannotOpen(path, QCoreApplication::translate("RequestHandler", "файл не найден")));
         return false;
     default:
-        m_p.messages->error(cannotOpen(path, QStringLiteral("это не файл")));
+        m_p.messages->error(cannotOpen(path, QCoreApplication::translate("RequestHandler", "это не файл")));
         return false;
     }
     if (path.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive))
@@ -149,7 +150,7 @@ bool RequestHandler::switchTo(const QString &path)
     pages->setCurrentPagePath(path);
     if (!pages->loadCurrentPage()) {
         pages->setCurrentPagePath(before);
-        m_p.messages->error(cannotOpen(path, QStringLiteral("файл не читается как страница")));
+        m_p.messages->error(cannotOpen(path, QCoreApplication::translate("RequestHandler", "файл не читается как страница")));
         return false;
     }
     return true;
@@ -163,7 +164,7 @@ bool RequestHandler::importText(const QString &path)
     const std::optional<QByteArray> bytes = FileAccess::read(path, maxImport, &reason);
     if (!bytes) {
         if (reason.isEmpty() || reason == QStringLiteral("file too large"))
-            reason = QStringLiteral("файл больше 64 МБ");
+            reason = QCoreApplication::translate("RequestHandler", "файл больше 64 МБ");
         m_p.messages->error(cannotOpen(path, reason));
         return false;
     }

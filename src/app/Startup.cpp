@@ -12,6 +12,7 @@
 #include "pages/RichTextEdit.h"
 #include "pages/SaveLeftovers.h"
 #include "pages/TextWindow.h"
+#include "platform/DeferredText.h"
 #include "platform/Desktop.h"
 #include "platform/FileAccess.h"
 #include "platform/InstanceLock.h"
@@ -20,6 +21,7 @@
 #include "settings/FieldRules.h"
 #include "settings/SettingsDialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,8 +29,8 @@
 
 namespace {
 
-const QString unexpected =
-    QStringLiteral("Возникла непредвиденная ошибка. Все несохраненные данные будут утеряны.");
+const DeferredText unexpected{
+    "Startup", QT_TRANSLATE_NOOP("Startup", "Возникла непредвиденная ошибка. Все несохраненные данные будут утеряны.")};
 
 // Makes sure a file exists without changing it. A read-only file, a pipe, a device or a
 // link to nothing counts as not openable, also for root.
@@ -41,9 +43,9 @@ bool touch(const QString &path)
 QString readable(const QString &reason)
 {
     if (reason == QStringLiteral("not a regular file"))
-        return QStringLiteral("это не обычный файл");
+        return QCoreApplication::translate("Startup", "это не обычный файл");
     if (reason == QStringLiteral("file too large"))
-        return QStringLiteral("файл слишком велик");
+        return QCoreApplication::translate("Startup", "файл слишком велик");
     return reason;
 }
 
@@ -118,7 +120,7 @@ void Startup::resolveLeftovers()
     SaveLeftovers::resolve(m_p.session->programFolder, [this](const SaveLeftovers::Leftover &l) {
         return m_p.messages->ask(
             QStringLiteral("Plumka"),
-            QStringLiteral("Прошлое сохранение страницы \"%1\" было прервано, и осталась "
+            QCoreApplication::translate("Startup", "Прошлое сохранение страницы \"%1\" было прервано, и осталась "
                            "более новая копия ее текста:\n%2\n\nОткрыть страницу из этой "
                            "копии? (Нет - копия останется на месте.)")
                 .arg(PageNames::pageName(QFileInfo(l.pagePath).fileName()), l.path));
@@ -143,7 +145,7 @@ void Startup::readSettingsFile()
         m_settingsUnreadable = true;
         m_p.messages->show(
             Messages::Warning, QStringLiteral("Plumka"),
-            QStringLiteral("Не удалось прочитать файл настроек\n%1\n(%2)\nPlumka запущена с "
+            QCoreApplication::translate("Startup", "Не удалось прочитать файл настроек\n%1\n(%2)\nPlumka запущена с "
                            "настройками по умолчанию, файл останется как есть.")
                 .arg(path, readable(reason)));
         return;
@@ -171,7 +173,7 @@ bool Startup::takeSkin()
     Session &session = *m_p.session;
     // The skin chooser starts at the skins root, whatever skin is in use.
     if (!m_p.settings->startSkinChooser(session.programFolder + QStringLiteral("/Skins")))
-        m_p.messages->error(QStringLiteral("Папка со скинами отсутствует"));
+        m_p.messages->error(QCoreApplication::translate("Startup", "Папка со скинами отсутствует"));
     m_p.applier->applyDefaults(m_p.mode->textArea());
     const QString defaultSkin = session.programFolder + QStringLiteral("/Skins/Default");
     const QString stored =
@@ -184,17 +186,17 @@ bool Startup::takeSkin()
     const QString failed = session.skinFolder;
     const QString why =
         skinUsable(failed)
-            ? QStringLiteral("Не удалось прочитать картинку скина:\n%1")
+            ? QCoreApplication::translate("Startup", "Не удалось прочитать картинку скина:\n%1")
                   .arg(QDir(failed).filePath(QStringLiteral("main.bmp")))
-            : QStringLiteral("Папка скина не найдена или недоступна:\n%1").arg(failed);
+            : QCoreApplication::translate("Startup", "Папка скина не найдена или недоступна:\n%1").arg(failed);
     if (failed != defaultSkin && shapeFrom(defaultSkin)) {
-        m_p.messages->error(why + QStringLiteral("\nВместо этого скина используется скин по "
+        m_p.messages->error(why + QCoreApplication::translate("Startup", "\nВместо этого скина используется скин по "
                                                  "умолчанию. Другой скин можно выбрать в "
                                                  "настройках (Ctrl+O)."));
         session.skinFolder = defaultSkin;
         return m_p.settings->showSkinFolder(session.skinFolder);
     }
-    m_p.messages->error(why + QStringLiteral("\nPlumka работает без скина, в текстовом режиме. "
+    m_p.messages->error(why + QCoreApplication::translate("Startup", "\nPlumka работает без скина, в текстовом режиме. "
                                              "Скин можно выбрать в настройках (Ctrl+O)."));
     return false;
 }

@@ -38,7 +38,7 @@ FindDialog::FindDialog(QTextEdit *text, QWidget *parent)
       m_text(text), m_twips(Twips::perPixel(logicalDpiX()))
 {
     setObjectName(QStringLiteral("fFind"));
-    setWindowTitle(QStringLiteral("Найти..."));
+    setWindowTitle(tr("Найти..."));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     // The controls are sized for the dialogs' 8.25-point font.
@@ -47,26 +47,26 @@ FindDialog::FindDialog(QTextEdit *text, QWidget *parent)
     setFont(small);
     m_twips.setForm(this, 4725, 1710);
 
-    Label1 = new QLabel(QStringLiteral("Найти:"), this);
+    Label1 = new QLabel(tr("Найти:"), this);
     m_twips.place(Label1, 120, 120, 615, 255);
     FindString = new QLineEdit(this);
     FindString->setFrame(false);
     m_twips.place(FindString, 840, 120, 3735, 255);
 
-    cRep = new QCheckBox(QStringLiteral("Заменить на:"), this);
+    cRep = new QCheckBox(tr("Заменить на:"), this);
     setBackground(cRep, Grey);
     m_twips.place(cRep, 220, 520, 1335, 255);
     RepString = new QLineEdit(this);
     RepString->setFrame(false);
     m_twips.place(RepString, 1740, 490, 2850, 255);
 
-    Check1 = new QCheckBox(QStringLiteral("Заменить все"), this);
+    Check1 = new QCheckBox(tr("Заменить все"), this);
     setBackground(Check1, Grey);
     m_twips.place(Check1, 240, 840, 1215, 375);
 
-    bCancel = new DsButton(QStringLiteral("Закрыть"), this);
+    bCancel = new DsButton(tr("Закрыть"), this);
     m_twips.place(bCancel, 1680, 960, 1335, 375);
-    bStart = new DsButton(QStringLiteral("Искать"), this);
+    bStart = new DsButton(tr("Искать"), this);
     m_twips.place(bStart, 3120, 960, 1335, 375);
 
     StatusBar = new QStatusBar(this);
@@ -144,7 +144,7 @@ void FindDialog::start()
         m_text->setFocus();
     // The message panel reads "Текст не найден" after every replace all; the count of
     // replacements goes beside it so the user sees what happened.
-    m_countPanel->setText(all ? QStringLiteral("Заменено: %1").arg(press.replaced) : QString());
+    m_countPanel->setText(all ? tr("Заменено: %1").arg(press.replaced) : QString());
     m_messagePanel->setText(
         FindReplace::statusText(press.startIndex, FindReplace::textLength(m_text->document())));
     activateWindow();
@@ -215,7 +215,7 @@ void FindDialog::replaceToggled(bool on)
     RepString->setEnabled(on);
     setBackground(RepString, on ? palette().color(QPalette::Base) : Grey);
     Check1->setEnabled(on);
-    bStart->setCaption(on ? QStringLiteral("Заменить") : QStringLiteral("Искать"));
+    bStart->setCaption(on ? tr("Заменить") : tr("Искать"));
     if (!on) {
         RepString->clear();
         Check1->setChecked(false);

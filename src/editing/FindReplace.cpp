@@ -1,5 +1,6 @@
 #include "editing/FindReplace.h"
 
+#include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -132,6 +133,6 @@ int FindReplace::textLength(const QTextDocument *document)
 QString FindReplace::statusText(int startIndex, int textLength)
 {
     if (startIndex == 0)
-        return QStringLiteral("Текст не найден");
-    return QStringLiteral("Текущая позиция: %1 из %2").arg(startIndex).arg(textLength);
+        return QCoreApplication::translate("FindReplace", "Текст не найден");
+    return QCoreApplication::translate("FindReplace", "Текущая позиция: %1 из %2").arg(startIndex).arg(textLength);
 }

@@ -7,38 +7,38 @@ PopupMenu::PopupMenu(QWidget *parent)
 {
     setObjectName(QStringLiteral("mnuPopup"));
 
-    addItem(this, "mnuCopy", QStringLiteral(" &Копировать"), QStringLiteral("Ctrl+Ins"), EditCommand::Copy,
+    addItem(this, "mnuCopy", tr(" &Копировать"), QStringLiteral("Ctrl+Ins"), EditCommand::Copy,
             MenuPictures::copy());
-    addItem(this, "mnuCut", QStringLiteral(" В&ырезать"), QStringLiteral("Shift+Del"), EditCommand::Cut,
+    addItem(this, "mnuCut", tr(" В&ырезать"), QStringLiteral("Shift+Del"), EditCommand::Cut,
             MenuPictures::cut());
-    addItem(this, "mnuPaste", QStringLiteral(" &Вставить"), QStringLiteral("Shift+Ins"), EditCommand::Paste,
+    addItem(this, "mnuPaste", tr(" &Вставить"), QStringLiteral("Shift+Ins"), EditCommand::Paste,
             MenuPictures::paste());
     addSeparatorItem(this, "mnuSeparator1");
-    addItem(this, "mnuFull", QStringLiteral(" Переключить &режим"), QStringLiteral("Ctrl+S"), EditCommand::SwitchMode,
+    addItem(this, "mnuFull", tr(" Переключить &режим"), QStringLiteral("Ctrl+S"), EditCommand::SwitchMode,
             MenuPictures::switchMode());
-    addItem(this, "mnuTop", QStringLiteral(" &Настройки..."), QStringLiteral("Ctrl+O"), EditCommand::Settings,
+    addItem(this, "mnuTop", tr(" &Настройки..."), QStringLiteral("Ctrl+O"), EditCommand::Settings,
             MenuPictures::settings());
-    addItem(this, "mnuListProp", QStringLiteral(" &Свойства листа..."), {}, EditCommand::SheetProperties);
-    addItem(this, "mnuFindAll", QStringLiteral("Найти на всех страницах..."), QStringLiteral("Ctrl+Shift+F"),
+    addItem(this, "mnuListProp", tr(" &Свойства листа..."), {}, EditCommand::SheetProperties);
+    addItem(this, "mnuFindAll", tr("Найти на всех страницах..."), QStringLiteral("Ctrl+Shift+F"),
             EditCommand::FindAllPages);
     addItem(this, "mnuExport", tr("Экспорт..."), {}, EditCommand::Export);
 
-    QMenu *other = addMenu(QStringLiteral(" &Дополнительно"));
+    QMenu *other = addMenu(tr(" &Дополнительно"));
     other->setObjectName(QStringLiteral("mnuOther"));
     other->menuAction()->setObjectName(QStringLiteral("mnuOther"));
-    addItem(other, "mnuPanel", QStringLiteral("Панель настроек текста"), QStringLiteral("Ctrl+P"),
+    addItem(other, "mnuPanel", tr("Панель настроек текста"), QStringLiteral("Ctrl+P"),
             EditCommand::FormattingPanel);
     addSeparatorItem(other, "mc");
-    addItem(other, "mnuCalc", QStringLiteral("Посчитать выражение"), QStringLiteral("Ctrl+D"), EditCommand::Calculate);
-    addItem(other, "mnuDateTime", QStringLiteral("Вставить дату и время"), {}, EditCommand::InsertDateTime);
-    addItem(other, "mnuSep", QStringLiteral("Вставить разделитель"), QStringLiteral("Ctrl+L"),
+    addItem(other, "mnuCalc", tr("Посчитать выражение"), QStringLiteral("Ctrl+D"), EditCommand::Calculate);
+    addItem(other, "mnuDateTime", tr("Вставить дату и время"), {}, EditCommand::InsertDateTime);
+    addItem(other, "mnuSep", tr("Вставить разделитель"), QStringLiteral("Ctrl+L"),
             EditCommand::InsertSeparator);
-    addItem(other, "mnuClear", QStringLiteral("Очистить все"), {}, EditCommand::ClearAll);
+    addItem(other, "mnuClear", tr("Очистить все"), {}, EditCommand::ClearAll);
 
     addSeparatorItem(this, "mnuSeparator2");
-    addItem(this, "mnuTray", QStringLiteral(" В &трей"), QStringLiteral("Ctrl+T"), EditCommand::Tray,
+    addItem(this, "mnuTray", tr(" В &трей"), QStringLiteral("Ctrl+T"), EditCommand::Tray,
             MenuPictures::tray());
-    addItem(this, "mnuExit", QStringLiteral(" Вы&ход"), QStringLiteral("Ctrl+Q"), EditCommand::Exit,
+    addItem(this, "mnuExit", tr(" Вы&ход"), QStringLiteral("Ctrl+Q"), EditCommand::Exit,
             MenuPictures::exit());
 }
 

@@ -59,7 +59,7 @@ AboutBox::AboutBox(Desktop *desktop, Messages *messages, const QString &helpFile
       m_twipsPerPixel(Twips::perPixel(logicalDpiX()))
 {
     setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("О программе..."));
+    setWindowTitle(tr("О программе..."));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     QFont small = font();
@@ -79,8 +79,8 @@ AboutBox::AboutBox(Desktop *desktop, Messages *messages, const QString &helpFile
     Image1->setLineWidth(1);
     place(Image1, 120, 120, 2130, 720);
     for (auto [text, left, top, width] :
-         {std::tuple{QStringLiteral("записная книжка"), 1000, 490, 1230},
-          std::tuple{QStringLiteral("Версия"), 1400, 655, 560},
+         {std::tuple{tr("записная книжка"), 1000, 490, 1230},
+          std::tuple{tr("Версия"), 1400, 655, 560},
           std::tuple{version, 2010, 655, 230}}) {
         QLabel *caption = label(text, left, top, width, 165);
         caption->setFont(logoFont(font()));
@@ -92,32 +92,32 @@ AboutBox::AboutBox(Desktop *desktop, Messages *messages, const QString &helpFile
     QFont bold = font();
     bold.setBold(true);
     QLabel *notice =
-        label(QStringLiteral("Plumka — записная книжка на рабочем столе"), 2520, 150, 5300, 255);
+        label(tr("Plumka — записная книжка на рабочем столе"), 2520, 150, 5300, 255);
     notice->setFont(bold);
     QLabel *credits =
-        label(QStringLiteral("Программа, скин, значки и справка: команда Plumka, 2026"), 2520, 480,
+        label(tr("Программа, скин, значки и справка: команда Plumka, 2026"), 2520, 480,
               5300, 255);
     credits->setAlignment(Qt::AlignCenter);
-    QLabel *licence = label(QStringLiteral("Свободная программа: GNU GPL версии 3\n"
+    QLabel *licence = label(tr("Свободная программа: GNU GPL версии 3\n"
                                            "или любой более поздней версии.\n"
                                            "Без каких-либо гарантий."),
                             4080, 1080, 3750, 690);
     licence->setObjectName(QStringLiteral("lLicence"));
     licence->setAlignment(Qt::AlignCenter);
 
-    label(QStringLiteral("Plumka в Интернете:"), 240, 1080, 3600, 255)->setFont(bold);
+    label(tr("Plumka в Интернете:"), 240, 1080, 3600, 255)->setFont(bold);
     GoToSite = new LinkLabel(siteAddress, m_background);
     GoToSite->setObjectName(QStringLiteral("GoToSite"));
     place(GoToSite, 240, 1350, 3600, 255);
-    label(QStringLiteral("Поддержка пользователей:"), 240, 1770, 3600, 255)->setFont(bold);
+    label(tr("Поддержка пользователей:"), 240, 1770, 3600, 255)->setFont(bold);
     Mail = new LinkLabel(mailAddress, m_background);
     Mail->setObjectName(QStringLiteral("Mail"));
     place(Mail, 240, 2040, 3600, 255);
 
-    bHelp = new DsButton(QStringLiteral("Справка"), m_background);
+    bHelp = new DsButton(tr("Справка"), m_background);
     bHelp->setObjectName(QStringLiteral("bHelp"));
     place(bHelp, 4680, 2460, 1335, 375);
-    Command1 = new DsButton(QStringLiteral("Закрыть"), m_background);
+    Command1 = new DsButton(tr("Закрыть"), m_background);
     Command1->setObjectName(QStringLiteral("Command1"));
     place(Command1, 6300, 2460, 1335, 375);
 

@@ -7,9 +7,15 @@ namespace HelpFile {
 
 inline constexpr char name[] = "plumka.chm";
 
+// The help of the interface's language: "plumka.chm" in Russian, "plumka_en.chm" in
+// English. Set once at start-up, before any window asks for help.
+void useLanguage(const QString &language);
+QString fileName();
+
 // The program folder's copy when it has one. A folder that was seeded in the user's data
-// has none: the copy installed beside the default skin is then used. When neither
-// exists, the program folder's path, so that the user is told where it was expected.
+// has none: the copy installed beside the default skin is then used. Where the help of
+// the interface's language is missing, the Russian help stands in. When nothing exists,
+// the program folder's path, so that the user is told where it was expected.
 QString locate(const QString &programFolder, const QString &executableDir);
 
 // The help file installed with the program (prefix/share/plumka/plumka.chm).

@@ -33,13 +33,13 @@ HelpViewer::HelpViewer(Desktop *desktop, QWidget *parent) : QWidget(parent, Qt::
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Справка Plumka"));
+    setWindowTitle(tr("Справка Plumka"));
 
     m_back =
-        toolButton(this, QStringLiteral("bBack"), QStringLiteral("Назад"), QStyle::SP_ArrowBack);
-    m_forward = toolButton(this, QStringLiteral("bForward"), QStringLiteral("Вперёд"),
+        toolButton(this, QStringLiteral("bBack"), tr("Назад"), QStyle::SP_ArrowBack);
+    m_forward = toolButton(this, QStringLiteral("bForward"), tr("Вперёд"),
                            QStyle::SP_ArrowForward);
-    m_toc = toolButton(this, QStringLiteral("bContents"), QStringLiteral("Содержание"),
+    m_toc = toolButton(this, QStringLiteral("bContents"), tr("Содержание"),
                        QStyle::SP_FileDialogListView);
     m_toc->setCheckable(true);
     m_toc->setChecked(true);

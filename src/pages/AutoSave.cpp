@@ -27,7 +27,7 @@ void AutoSave::tick()
     // Marked before the box opens: its event loop goes on ticking.
     m_failing = true;
     if (m_messages)
-        m_messages->error(SaveReason::withReason(QStringLiteral("Имя файла указано не верно"),
+        m_messages->error(SaveReason::withReason(tr("Имя файла указано не верно"),
                                                  m_store->currentPagePath(),
                                                  m_store->lastError()));
 }

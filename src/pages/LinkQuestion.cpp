@@ -23,10 +23,10 @@ LinkQuestion::LinkQuestion(Desktop *desktop, QTextEdit *text, QWidget *parent)
     // of start-up's windows together: it is drawn when the question is first asked.
     m_picture = new QLabel(this);
     m_picture->setFixedSize(32, 32);
-    auto *label = new QLabel(QStringLiteral("Перейти по выделенной гиперссылке?"), this);
-    m_yes = new DsButton(QStringLiteral("Да"), this);
+    auto *label = new QLabel(tr("Перейти по выделенной гиперссылке?"), this);
+    m_yes = new DsButton(tr("Да"), this);
     m_yes->setObjectName(QStringLiteral("bYes"));
-    m_no = new DsButton(QStringLiteral("Нет"), this);
+    m_no = new DsButton(tr("Нет"), this);
     m_no->setObjectName(QStringLiteral("bClose"));
     for (DsButton *b : {m_yes, m_no})
         b->setFixedSize(75, 25);

@@ -14,22 +14,22 @@ ListPropDialog::ListPropDialog(const PageStore *store, QWidget *parent)
     : QDialog(parent), m_store(store)
 {
     setObjectName(QStringLiteral("fListProp"));
-    setWindowTitle(QStringLiteral("Свойства листа"));
+    setWindowTitle(tr("Свойства листа"));
     setModal(false);
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("lLName"));
     m_name->setReadOnly(true);
     m_symbols = new QLabel(this);
     m_symbols->setObjectName(QStringLiteral("lSymbols"));
-    m_close = new DsButton(QStringLiteral("Закрыть"), this);
+    m_close = new DsButton(tr("Закрыть"), this);
     m_close->setObjectName(QStringLiteral("bClose"));
     m_close->setFixedSize(90, 25);
     connect(m_close, &DsButton::clicked, this, &QDialog::close);
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Название:"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("Название:"), this), 0, 0);
     grid->addWidget(m_name, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Количество символов:"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("Количество символов:"), this), 1, 0);
     grid->addWidget(m_symbols, 1, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

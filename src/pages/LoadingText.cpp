@@ -55,7 +55,7 @@ void LoadingText::begin()
 
 void LoadingText::setPercent(int percent)
 {
-    m_label->setText(QStringLiteral("Загрузка страницы... %1%").arg(percent));
+    m_label->setText(tr("Загрузка страницы... %1%").arg(percent));
     m_label->adjustSize();
 }
 

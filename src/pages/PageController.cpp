@@ -31,10 +31,10 @@ PageController::PageController(QTextEdit *text, const QString &programFolder, Me
     m_menu->setObjectName(QStringLiteral("mnupopupList"));
     m_separator = m_menu->addSeparator();
     m_separator->setObjectName(QStringLiteral("mnuSep1"));
-    QAction *add = m_menu->addAction(QStringLiteral("Новая страница"));
+    QAction *add = m_menu->addAction(tr("Новая страница"));
     add->setObjectName(QStringLiteral("mnuNew"));
     connect(add, &QAction::triggered, this, [this] { newPage(); });
-    QAction *del = m_menu->addAction(QStringLiteral("Удалить страницу"));
+    QAction *del = m_menu->addAction(tr("Удалить страницу"));
     del->setObjectName(QStringLiteral("mnuDel"));
     connect(del, &QAction::triggered, this, [this] { deletePage(); });
     if (text) {
@@ -300,8 +300,8 @@ QString PageController::askName(const QString &proposed,
         return name;
     }
     std::unique_ptr<QInputDialog> box =
-        InputBox::create(m_text ? m_text->window() : nullptr, QStringLiteral("Добавление страницы"),
-                         QStringLiteral("Укажите название новой страницы:"), proposed);
+        InputBox::create(m_text ? m_text->window() : nullptr, tr("Добавление страницы"),
+                         tr("Укажите название новой страницы:"), proposed);
     // The text takes the keyboard the moment the box is hidden, before the page is made (a
     // save that takes a while): left to the window manager, the keys typed meanwhile would
     // go wherever the pointer is. Keys already sent to the box go into the new page.

@@ -1,18 +1,21 @@
 #include "pages/PageMessages.h"
 
 #include "pages/PageNames.h"
+#include <QCoreApplication>
 #include <QFileInfo>
+#include "platform/DeferredText.h"
 #include "platform/SaveReason.h"
 #include "text/RtfFile.h"
 
 namespace {
 const QString plumka = QStringLiteral("Plumka");
-const QString adding = QStringLiteral("Добавление страницы");
-const QString deleting = QStringLiteral("Plumka - Удаление страницы");
+const DeferredText adding{"PageMessages", QT_TRANSLATE_NOOP("PageMessages", "Добавление страницы")};
+const DeferredText deleting{"PageMessages",
+                            QT_TRANSLATE_NOOP("PageMessages", "Plumka - Удаление страницы")};
 
 QString notSaved(const QString &path, const QString &reason)
 {
-    QString text = QStringLiteral("Не удалось сохранить текущую страницу в файл\n%1").arg(path);
+    QString text = QCoreApplication::translate("PageMessages", "Не удалось сохранить текущую страницу в файл\n%1").arg(path);
     if (const QString why = SaveReason::describe(path, reason); !why.isEmpty())
         text += QStringLiteral("\n(%1)").arg(why);
     return text;
@@ -30,43 +33,43 @@ std::optional<PageMessages::Message> PageMessages::forResult(PageStore::Result r
     case R::Cancelled:
         return std::nullopt;
     case R::NoSuchPage:
-        return Message{Messages::Stop, plumka, QStringLiteral("Указаной страницы не существует!")};
+        return Message{Messages::Stop, plumka, QCoreApplication::translate("PageMessages", "Указаной страницы не существует!")};
     case R::MainPage:
         return Message{Messages::Information, deleting,
-                       QStringLiteral("Главную страницу удалить нельзя")};
+                       QCoreApplication::translate("PageMessages", "Главную страницу удалить нельзя")};
     case R::InvalidName:
         return Message{Messages::Warning, adding,
-                       QStringLiteral("Название \"%1\" не годится для имени файла!\n"
+                       QCoreApplication::translate("PageMessages", "Название \"%1\" не годится для имени файла!\n"
                                       "Символ \"/\", управляющие символы и название \"..\" "
                                       "использовать нельзя.")
                            .arg(name)};
     case R::NameTooLong:
         return Message{Messages::Warning, adding,
-                       QStringLiteral("Слишком длинное название страницы!")};
+                       QCoreApplication::translate("PageMessages", "Слишком длинное название страницы!")};
     case R::DuplicateName:
         return Message{
             Messages::Information, adding,
-            QStringLiteral("Страница \"%1\" уже есть!\nУкажите другое название.").arg(name)};
+            QCoreApplication::translate("PageMessages", "Страница \"%1\" уже есть!\nУкажите другое название.").arg(name)};
     case R::FolderNotWritable:
         return Message{Messages::Warning, adding,
-                       QStringLiteral("В папку программы нельзя записать файл новой страницы!")};
+                       QCoreApplication::translate("PageMessages", "В папку программы нельзя записать файл новой страницы!")};
     case R::SaveFailed:
         return Message{Messages::Stop, plumka,
                        notSaved(path, reason) +
-                           QStringLiteral("\nТекст остался на месте, страница не сменилась.")};
+                           QCoreApplication::translate("PageMessages", "\nТекст остался на месте, страница не сменилась.")};
     case R::PageTooLarge:
         return Message{Messages::Warning, plumka,
-                       QStringLiteral("Страница не открыта: файл\n%1\nзанимает больше %2 МБ. "
+                       QCoreApplication::translate("PageMessages", "Страница не открыта: файл\n%1\nзанимает больше %2 МБ. "
                                       "Страницы такого размера программа не открывает.")
                            .arg(path)
                            .arg(RtfFile::maxFileBytes / (1024 * 1024))};
     case R::MainPageUnreadable:
         return Message{Messages::Warning, deleting,
-                       QStringLiteral("Главная страница не открывается, поэтому текущая "
+                       QCoreApplication::translate("PageMessages", "Главная страница не открывается, поэтому текущая "
                                       "страница не удалена.")};
     case R::DeleteFailed:
         return Message{Messages::Warning, deleting,
-                       QStringLiteral("Не удалось удалить файл страницы\n%1\nСтраница осталась "
+                       QCoreApplication::translate("PageMessages", "Не удалось удалить файл страницы\n%1\nСтраница осталась "
                                       "на месте.")
                            .arg(path)};
     }
@@ -78,13 +81,13 @@ PageMessages::Message PageMessages::forNotice(const PageStore::Notice &notice)
     switch (notice.kind) {
     case PageStore::Notice::OriginalKept:
         return {Messages::Information, plumka,
-                QStringLiteral("На этой странице есть то, что программа не сохраняет "
+                QCoreApplication::translate("PageMessages", "На этой странице есть то, что программа не сохраняет "
                                "(таблицы, рисунки, сноски, колонтитулы или поля).\n"
                                "Прежний файл страницы сохранен рядом с ней:\n%1")
                     .arg(notice.path)};
     case PageStore::Notice::BothKept:
         return {Messages::Information, plumka,
-                QStringLiteral("Страница \"%1\" изменена другой программой, пока вы её "
+                QCoreApplication::translate("PageMessages", "Страница \"%1\" изменена другой программой, пока вы её "
                                "редактировали.\nВерсия другой программы сохранена как "
                                "страница \"%2\", ваш текст — на странице \"%1\".")
                     .arg(PageNames::pageName(QFileInfo(notice.page).fileName()),
@@ -93,17 +96,17 @@ PageMessages::Message PageMessages::forNotice(const PageStore::Notice &notice)
         break;
     }
     return {Messages::Information, plumka,
-            QStringLiteral("Страница не была открыта, поэтому набранный текст сохранен "
+            QCoreApplication::translate("PageMessages", "Страница не была открыта, поэтому набранный текст сохранен "
                            "на новой странице:\n%1")
                 .arg(notice.path)};
 }
 
 PageMessages::Message PageMessages::forJournalFailure(const QString &reason)
 {
-    QString text = QStringLiteral("Не удается записать журнал восстановления");
+    QString text = QCoreApplication::translate("PageMessages", "Не удается записать журнал восстановления");
     if (!reason.isEmpty())
         text += QStringLiteral(":\n") + reason;
-    text += QStringLiteral("\n\nПока запись невозможна (например, пока на диске не освободится "
+    text += QCoreApplication::translate("PageMessages", "\n\nПока запись невозможна (например, пока на диске не освободится "
                            "место), несохраненный текст страницы не защищен от сбоя. Программа "
                            "будет пробовать записать его снова.");
     return {Messages::Warning, plumka, text};

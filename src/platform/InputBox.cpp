@@ -2,6 +2,7 @@
 
 #include "platform/BoxTitle.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 
 std::unique_ptr<QInputDialog> InputBox::create(QWidget *owner, const QString &title,
@@ -15,7 +16,7 @@ std::unique_ptr<QInputDialog> InputBox::create(QWidget *owner, const QString &ti
     box->setLabelText(prompt);
     box->setTextValue(text);
     box->setOkButtonText(QStringLiteral("OK"));
-    box->setCancelButtonText(QStringLiteral("Отмена"));
+    box->setCancelButtonText(QCoreApplication::translate("InputBox", "Отмена"));
     box->setMinimumWidth(BoxTitle::widthFor(box.get(), title));
     return box;
 }

@@ -3,6 +3,7 @@
 #include "platform/BoxTitle.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -160,8 +161,8 @@ bool MessageBoxes::ask(const QString &title, const QString &text)
     QPointer<QMessageBox> guard = box;
     prepare(box, title, text);
     box->setIcon(QMessageBox::Question);
-    QPushButton *yes = box->addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-    box->addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    QPushButton *yes = box->addButton(QCoreApplication::translate("MessageBoxes", "Да"), QMessageBox::YesRole);
+    box->addButton(QCoreApplication::translate("MessageBoxes", "Нет"), QMessageBox::NoRole);
     box->setDefaultButton(yes);
     box->exec();
     const bool answer = guard && box->clickedButton() == yes;

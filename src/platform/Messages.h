@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -14,7 +15,7 @@ public:
     // A question with the buttons "Да" and "Нет"; true for "Да".
     virtual bool ask(const QString &title, const QString &text) = 0;
 
-    void error(const QString &text) { show(Warning, QStringLiteral("Ошибка"), text); }
+    void error(const QString &text) { show(Warning, QCoreApplication::translate("Messages", "Ошибка"), text); }
 };
 
 class RecordedMessages : public Messages

@@ -1,5 +1,6 @@
 #include "platform/SaveReason.h"
 
+#include "platform/DeferredText.h"
 #include "platform/FileAccess.h"
 #include "platform/SafeSave.h"
 
@@ -13,10 +14,10 @@
 
 namespace {
 
-const QString noSpace = QStringLiteral("На диске нет свободного места");
-const QString readOnlyDisk = QStringLiteral("Диск доступен только для чтения");
-const QString readOnlyFile = QStringLiteral("Файл доступен только для чтения");
-const QString noPermission = QStringLiteral("Нет прав на запись в эту папку или файл");
+const DeferredText noSpace{"SaveReason", QT_TRANSLATE_NOOP("SaveReason", "На диске нет свободного места")};
+const DeferredText readOnlyDisk{"SaveReason", QT_TRANSLATE_NOOP("SaveReason", "Диск доступен только для чтения")};
+const DeferredText readOnlyFile{"SaveReason", QT_TRANSLATE_NOOP("SaveReason", "Файл доступен только для чтения")};
+const DeferredText noPermission{"SaveReason", QT_TRANSLATE_NOOP("SaveReason", "Нет прав на запись в эту папку или файл")};
 
 // The texts a write failing with `number` may carry: the system's own, in the language of
 // the session, and the one Qt gives for some numbers whatever the language.

@@ -1,14 +1,16 @@
 #include "scheduler/ProgramChooser.h"
 
+#include "platform/DeferredText.h"
+
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>
 
 namespace {
 
-const QString programsName = QStringLiteral("Все программы");
-const QString programsFilter = programsName + QStringLiteral(" (*)");
-const QString allFilesFilter = QStringLiteral("Все доступные файлы (*)");
+const DeferredText programsName{"ProgramChooser", QT_TRANSLATE_NOOP("ProgramChooser", "Все программы")};
+const DeferredText allFilesFilter{"ProgramChooser",
+                                  QT_TRANSLATE_NOOP("ProgramChooser", "Все доступные файлы (*)")};
 
 // Hides what cannot be started while the programs filter is selected.
 class ProgramsOnly : public QSortFilterProxyModel
@@ -59,10 +61,10 @@ std::optional<QString> ProgramChooser::choose(QWidget *parent, const QString &pr
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     auto *filter = new ProgramsOnly(&dialog);
     dialog.setProxyModel(filter);
-    dialog.setNameFilters({programsFilter, allFilesFilter});
+    dialog.setNameFilters({programsName.text() + QStringLiteral(" (*)"), allFilesFilter.text()});
     // The user's choice of filter comes as shown, without the patterns.
     QObject::connect(&dialog, &QFileDialog::filterSelected, filter, [filter](const QString &name) {
-        filter->setOn(name.startsWith(programsName));
+        filter->setOn(name.startsWith(programsName.text()));
     });
     if (!proposed.isEmpty())
         dialog.selectFile(proposed);

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "platform/DeferredText.h"
+
 #include <QString>
 
 class TaskActions;
 struct ScheduledTask;
 
 namespace SchedulerTexts {
-inline const QString schedulerTitle = QStringLiteral("Plumka (планировщик)");
-inline const QString messageTitle = QStringLiteral("Plumka (сообщение планировщика)");
-inline const QString backupDone = QStringLiteral("Резервная копия создана");
-inline const QString taskFailed =
-    QStringLiteral("Задание не удалось выполнить из-за возникшей ошибки");
+inline const DeferredText schedulerTitle{"RunTask", QT_TRANSLATE_NOOP("RunTask", "Plumka (планировщик)")};
+inline const DeferredText messageTitle{"RunTask", QT_TRANSLATE_NOOP("RunTask", "Plumka (сообщение планировщика)")};
+inline const DeferredText backupDone{"RunTask", QT_TRANSLATE_NOOP("RunTask", "Резервная копия создана")};
+inline const DeferredText taskFailed{
+    "RunTask", QT_TRANSLATE_NOOP("RunTask", "Задание не удалось выполнить из-за возникшей ошибки")};
 } // namespace SchedulerTexts
 
 // Runs the task's action at once, by its type alone; reports its own failure. Types out

@@ -21,7 +21,7 @@
 SchedulerTab::SchedulerTab(QWidget *parent) : QWidget(parent), m_scheduler(new Scheduler(this))
 {
     setObjectName(QStringLiteral("SchedulerTab"));
-    cTaskOn = new QCheckBox(QStringLiteral("Планировщик включен"), this);
+    cTaskOn = new QCheckBox(tr("Планировщик включен"), this);
     cTaskOn->setObjectName(QStringLiteral("cTaskOn"));
     cTaskOn->setChecked(true);
 
@@ -37,19 +37,19 @@ SchedulerTab::SchedulerTab(QWidget *parent) : QWidget(parent), m_scheduler(new S
     // The date and time as the settings file holds them, never read as markup.
     TaskDat->setTextFormat(Qt::PlainText);
     TaskTim->setTextFormat(Qt::PlainText);
-    bAddTask = new DsButton(QStringLiteral("Изменить...    "), taskFrame);
+    bAddTask = new DsButton(tr("Изменить...    "), taskFrame);
     bAddTask->setObjectName(QStringLiteral("bAddTask"));
-    dKillTask = new DsButton(QStringLiteral("Удалить"), taskFrame);
+    dKillTask = new DsButton(tr("Удалить"), taskFrame);
     dKillTask->setObjectName(QStringLiteral("dKillTask"));
     for (DsButton *b : {bAddTask, dKillTask})
         b->setFixedSize(100, 25);
     auto *grid = new QGridLayout(taskFrame);
-    grid->addWidget(new QLabel(QStringLiteral("Текущее задание:"), taskFrame), 0, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Имя:"), taskFrame), 1, 0);
+    grid->addWidget(new QLabel(tr("Текущее задание:"), taskFrame), 0, 0, 1, 2);
+    grid->addWidget(new QLabel(tr("Имя:"), taskFrame), 1, 0);
     grid->addWidget(lTaskName, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Дата:"), taskFrame), 2, 0);
+    grid->addWidget(new QLabel(tr("Дата:"), taskFrame), 2, 0);
     grid->addWidget(TaskDat, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Время:"), taskFrame), 3, 0);
+    grid->addWidget(new QLabel(tr("Время:"), taskFrame), 3, 0);
     grid->addWidget(TaskTim, 3, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(bAddTask);
@@ -58,10 +58,10 @@ SchedulerTab::SchedulerTab(QWidget *parent) : QWidget(parent), m_scheduler(new S
     grid->addLayout(buttons, 4, 0, 1, 2);
 
     // A link-style label outside the frame: it stays usable while the scheduler is off.
-    Label15 = new QLabel(QStringLiteral("Запустить задание сейчас"), this);
+    Label15 = new QLabel(tr("Запустить задание сейчас"), this);
     Label15->setObjectName(QStringLiteral("Label15"));
     Label15->setToolTip(
-        QStringLiteral("Немедленное выполнения задания, работает и при выключеном планировщике"));
+        tr("Немедленное выполнения задания, работает и при выключеном планировщике"));
     Label15->setStyleSheet(QStringLiteral("color: #0000ff; text-decoration: underline;"));
     Label15->setCursor(Qt::PointingHandCursor);
     Label15->installEventFilter(this);
@@ -102,7 +102,7 @@ void SchedulerTab::collectSettings(SettingsValues &v) const
 void SchedulerTab::showTask()
 {
     const ScheduledTask &task = m_scheduler->task();
-    lTaskName->setText(task.TaskName);
+    lTaskName->setText(task.defined() ? task.TaskName : tr("Нет задания"));
     TaskDat->setText(task.defined() ? task.TaskDate : QString());
     TaskTim->setText(task.defined() ? task.TaskTime : QString());
 }

@@ -21,15 +21,15 @@
 
 namespace {
 
-const QStringList actionEntries = {
-    QStringLiteral("Создать резервную копию текущей страницы"),
-    QStringLiteral("Вывести сообщение"),
-    QStringLiteral("Выйти из программы"),
-    QStringLiteral("Запустить программу"),
-    QStringLiteral("Вывести из трея на экран"),
-    QStringLiteral("Выключить компьютер"),
-    QStringLiteral("Перезагрузить компьютер"),
-    QStringLiteral("Завершить сеанс пользователя"),
+const char *const actionEntries[] = {
+    QT_TRANSLATE_NOOP("TaskWizard", "Создать резервную копию текущей страницы"),
+    QT_TRANSLATE_NOOP("TaskWizard", "Вывести сообщение"),
+    QT_TRANSLATE_NOOP("TaskWizard", "Выйти из программы"),
+    QT_TRANSLATE_NOOP("TaskWizard", "Запустить программу"),
+    QT_TRANSLATE_NOOP("TaskWizard", "Вывести из трея на экран"),
+    QT_TRANSLATE_NOOP("TaskWizard", "Выключить компьютер"),
+    QT_TRANSLATE_NOOP("TaskWizard", "Перезагрузить компьютер"),
+    QT_TRANSLATE_NOOP("TaskWizard", "Завершить сеанс пользователя"),
 };
 
 // Typed and pasted text alike: only the characters of a time get into the box.
@@ -81,13 +81,13 @@ TaskWizard::TaskWizard(const TaskTexts &texts, Messages *messages, QWidget *pare
       m_texts(texts), m_messages(messages), m_lastFolder(QDir::homePath())
 {
     setObjectName(QStringLiteral("TaskWizard"));
-    setWindowTitle(QStringLiteral("Планировщик: Создание задания"));
+    setWindowTitle(tr("Планировщик: Создание задания"));
     m_choose = [this](QWidget *owner, const QString &proposed) {
         return ProgramChooser::choose(owner, proposed, m_lastFolder);
     };
 
-    bCancel = named(new DsButton(QStringLiteral("Отмена"), this), QStringLiteral("bCancel"));
-    bNext = named(new DsButton(QStringLiteral("Готово"), this), QStringLiteral("bNext"));
+    bCancel = named(new DsButton(tr("Отмена"), this), QStringLiteral("bCancel"));
+    bNext = named(new DsButton(tr("Готово"), this), QStringLiteral("bNext"));
     for (DsButton *b : {bCancel, bNext})
         b->setFixedSize(90, 25);
     auto *buttons = new QHBoxLayout;
@@ -121,13 +121,14 @@ QWidget *TaskWizard::buildFrames()
     nameLayout->addWidget(tTName);
 
     TaskType = named(new QComboBox, QStringLiteral("TaskType"));
-    TaskType->addItems(actionEntries);
+    for (const char *entry : actionEntries)
+        TaskType->addItem(tr(entry));
     TaskType->setCurrentIndex(-1);
 
     tParam = named(new QLineEdit, QStringLiteral("tParam"));
     showFiles = named(new QToolButton, QStringLiteral("showFiles"));
     showFiles->setText(QStringLiteral("..."));
-    showFiles->setToolTip(QStringLiteral("Выбрать программу..."));
+    showFiles->setToolTip(tr("Выбрать программу..."));
 
     TaskDate = named(new QDateEdit, QStringLiteral("TaskDate"));
     TaskDate->setCalendarPopup(true);
@@ -135,20 +136,20 @@ QWidget *TaskWizard::buildFrames()
     TaskTime->setValidator(new TimeCharacters(TaskTime));
     TaskTime->setFixedWidth(70);
     IgnorDate =
-        named(new QCheckBox(QStringLiteral("Игнорировать дату")), QStringLiteral("IgnorDate"));
+        named(new QCheckBox(tr("Игнорировать дату")), QStringLiteral("IgnorDate"));
 
     auto *layout = new QVBoxLayout(frames);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(
-        frame(QStringLiteral("Frame1"), QStringLiteral("Название задания:"), frames, {nameFrame}));
+        frame(QStringLiteral("Frame1"), tr("Название задания:"), frames, {nameFrame}));
     layout->addWidget(
-        frame(QStringLiteral("Frame2"), QStringLiteral("Тип действия:"), frames, {TaskType}));
+        frame(QStringLiteral("Frame2"), tr("Тип действия:"), frames, {TaskType}));
     layout->addWidget(frame(QStringLiteral("Frame3"),
-                            QStringLiteral("Текст сообщения / имя запускаемой программы:"), frames,
+                            tr("Текст сообщения / имя запускаемой программы:"), frames,
                             {tParam, showFiles}));
-    layout->addWidget(frame(QStringLiteral("Frame4"), QStringLiteral("Время выполнения задания:"),
+    layout->addWidget(frame(QStringLiteral("Frame4"), tr("Время выполнения задания:"),
                             frames,
-                            {TaskDate, new QLabel(QStringLiteral("в")), TaskTime, IgnorDate}));
+                            {TaskDate, new QLabel(tr("в")), TaskTime, IgnorDate}));
     return frames;
 }
 
@@ -173,7 +174,7 @@ void TaskWizard::next()
 {
     if (TaskTime->text().isEmpty() || tTName->text().isEmpty() || TaskType->currentIndex() < 0) {
         m_messages->show(Messages::Warning, QStringLiteral("Plumka"),
-                         QStringLiteral("Введите все необходимые данные"));
+                         tr("Введите все необходимые данные"));
         return;
     }
     ScheduledTask task;

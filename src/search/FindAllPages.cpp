@@ -24,7 +24,7 @@ FindAllPages::FindAllPages(PageController *pages, QTextEdit *text, QWidget *pare
       m_pages(pages), m_text(text), m_cache(new PageTextCache(this))
 {
     setObjectName(QStringLiteral("FindAllPages"));
-    setWindowTitle(QStringLiteral("Поиск по всем страницам"));
+    setWindowTitle(tr("Поиск по всем страницам"));
     setModal(false);
     const double twips = Twips::perPixel(logicalDpiX());
     resize(Twips::toPixels(9000, twips), Twips::toPixels(6000, twips));
@@ -219,15 +219,15 @@ void FindAllPages::search()
 
     QString status;
     if (m_cache->pendingCount() > 0)
-        status = QStringLiteral("Чтение страниц: %1 из %2")
+        status = tr("Чтение страниц: %1 из %2")
                      .arg(m_pageCount - m_cache->pendingCount())
                      .arg(m_pageCount);
     else if (!matcher.isEmpty() && result.pagesMatched == 0)
-        status = QStringLiteral("Ничего не найдено");
+        status = tr("Ничего не найдено");
     else if (!matcher.isEmpty())
-        status = QStringLiteral("Найдено страниц: %1").arg(result.pagesMatched);
+        status = tr("Найдено страниц: %1").arg(result.pagesMatched);
     if (result.truncated)
-        status += QStringLiteral(" (показаны первые %1 совпадений)").arg(maxRows);
+        status += tr(" (показаны первые %1 совпадений)").arg(maxRows);
     lStatus->setText(status);
 }
 
@@ -245,7 +245,7 @@ int FindAllPages::currentRow() const
 QString FindAllPages::statusText() const
 {
     if (m_cache->pendingCount() > 0 && m_model->hitCount() == 0)
-        return QStringLiteral("Чтение страниц: %1 из %2")
+        return tr("Чтение страниц: %1 из %2")
             .arg(m_pageCount - m_cache->pendingCount())
             .arg(m_pageCount);
     return lStatus->text();

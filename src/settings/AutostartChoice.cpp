@@ -34,6 +34,6 @@ void AutostartChoice::chosen(bool on)
     const bool done = m_autostart->setOn(on);
     refresh();
     if (!done)
-        m_messages->error(on ? QStringLiteral("Не удалось включить запуск при входе в систему")
-                         : QStringLiteral("Не удалось отключить запуск при входе в систему"));
+        m_messages->error(on ? tr("Не удалось включить запуск при входе в систему")
+                         : tr("Не удалось отключить запуск при входе в систему"));
 }

@@ -101,7 +101,7 @@ void FormattingCommands::chooseBackColor(QWidget *owner)
 void FormattingCommands::savePage()
 {
     if (m_save && !m_save()) {
-        QString text = QStringLiteral("Имя файла указано не верно");
+        QString text = tr("Имя файла указано не верно");
         if (const QString reason = m_saveFailure ? m_saveFailure() : QString(); !reason.isEmpty())
             text += QLatin1Char('\n') + reason;
         m_messages->error(text);
@@ -116,7 +116,7 @@ void FormattingCommands::printPage(QWidget *owner)
     const PrinterChoice::Entry choose = PrintModule::entry(&error);
     if (!choose) {
         qWarning("printing module: %s", qPrintable(error));
-        m_messages->error(QStringLiteral("Печать недоступна: не найден модуль печати"));
+        m_messages->error(tr("Печать недоступна: не найден модуль печати"));
         return;
     }
     const QTextCursor cursor = m_text->textCursor();

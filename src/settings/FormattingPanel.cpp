@@ -20,14 +20,14 @@ struct Button
 };
 
 const Button buttons[] = {
-    {1, FormatOperation::AlignLeft, "Выранвивание по левому краю"},
-    {2, FormatOperation::AlignCentre, "Выравнивание по центру"},
-    {3, FormatOperation::AlignRight, "Выравнивание по правому краю"},
-    {5, FormatOperation::Font, "Выбрать шрифт"},
-    {6, FormatOperation::TextColor, "Цвет шрифта"},
-    {7, FormatOperation::BackColor, "Цвет фона"},
-    {9, FormatOperation::SavePage, "Сохранить текст"},
-    {10, FormatOperation::Print, "Печать"},
+    {1, FormatOperation::AlignLeft, QT_TRANSLATE_NOOP("FormattingPanel", "Выранвивание по левому краю")},
+    {2, FormatOperation::AlignCentre, QT_TRANSLATE_NOOP("FormattingPanel", "Выравнивание по центру")},
+    {3, FormatOperation::AlignRight, QT_TRANSLATE_NOOP("FormattingPanel", "Выравнивание по правому краю")},
+    {5, FormatOperation::Font, QT_TRANSLATE_NOOP("FormattingPanel", "Выбрать шрифт")},
+    {6, FormatOperation::TextColor, QT_TRANSLATE_NOOP("FormattingPanel", "Цвет шрифта")},
+    {7, FormatOperation::BackColor, QT_TRANSLATE_NOOP("FormattingPanel", "Цвет фона")},
+    {9, FormatOperation::SavePage, QT_TRANSLATE_NOOP("FormattingPanel", "Сохранить текст")},
+    {10, FormatOperation::Print, QT_TRANSLATE_NOOP("FormattingPanel", "Печать")},
 };
 
 } // namespace
@@ -37,7 +37,7 @@ FormattingPanel::FormattingPanel(QWidget *parent)
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Panel1"));
-    setWindowTitle(QStringLiteral("Панель инструментов"));
+    setWindowTitle(tr("Панель инструментов"));
     setAttribute(Qt::WA_DeleteOnClose);
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
@@ -50,7 +50,7 @@ FormattingPanel::FormattingPanel(QWidget *parent)
             Toolbar1->addSeparator();
         QAction *action = Toolbar1->addAction(
             QIcon(QPixmap::fromImage(FormattingPictures::icon(b.operation))), QString());
-        action->setToolTip(QString::fromUtf8(b.tip));
+        action->setToolTip(tr(b.tip));
         const int index = b.index;
         connect(action, &QAction::triggered, this, [this, index] { buttonClicked(index); });
         ++next;

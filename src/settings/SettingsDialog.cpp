@@ -25,37 +25,38 @@ SettingsDialog::SettingsDialog(QWidget *parent, const QStringList &volumes)
       m_twips(Twips::perPixel(logicalDpiX())), m_machineVolumes(volumes.isEmpty())
 {
     setObjectName(QStringLiteral("Settings"));
-    setWindowTitle(QStringLiteral("Настройки"));
+    setWindowTitle(tr("Настройки"));
     // The controls are sized for the dialogs' 8.25-point font.
     QFont small = font();
     small.setPointSizeF(8.25);
     setFont(small);
-    m_twips.setForm(this, 4575, 6270);
+    // Taller than the 6270 twips of old by the row of the interface language.
+    m_twips.setForm(this, 4575, 6600);
 
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("SSTab1"));
     // All four tabs show side by side, as the dialog grows to fit them.
     tabs->setUsesScrollButtons(false);
-    m_twips.place(tabs, 60, 60, 4455, 5640);
-    tabs->addTab(buildGeneralTab(), QStringLiteral("  Общие   "));
+    m_twips.place(tabs, 60, 60, 4455, 5970);
+    tabs->addTab(buildGeneralTab(), tr("  Общие   "));
     skinTab = new SkinChooser(
         m_twips,
         volumes.isEmpty() ? Volumes::pickable(Volumes::mounted(), QDir::homePath()) : volumes,
         tabs);
-    tabs->addTab(skinTab, QStringLiteral("   Скин    "));
+    tabs->addTab(skinTab, tr("   Скин    "));
     textTab = new TextTab(m_twips, tabs);
-    tabs->addTab(textTab, QStringLiteral("   Текст   "));
+    tabs->addTab(textTab, tr("   Текст   "));
     connect(textTab, &TextTab::operation, this, &SettingsDialog::formatting);
     connect(textTab, &TextTab::panelRequested, this, &SettingsDialog::panelRequested);
 
     // The scheduler's tab is its own part of the dialog.
     schedulerTab = new SchedulerTab(tabs);
     cTaskOn = schedulerTab->cTaskOn;
-    tabs->addTab(schedulerTab, QStringLiteral("  Планировщик  "));
+    tabs->addTab(schedulerTab, tr("  Планировщик  "));
 
-    Command1 = new DsButton(QStringLiteral("Да"), this);
+    Command1 = new DsButton(tr("Да"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    m_twips.place(Command1, 3000, 5790, 1515, 375);
+    m_twips.place(Command1, 3000, 6120, 1515, 375);
     connect(Command1, &DsButton::clicked, this, &SettingsDialog::confirmed);
 
     // The tab captions must fit side by side too.

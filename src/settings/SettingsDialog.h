@@ -46,6 +46,8 @@ public:
     DsButton *bSetDefault;
     // Start at login: the desktop's autostart entry, not the settings file (AutostartChoice).
     QCheckBox *cAutoStart;
+    // The interface's language: plumka.conf, not the settings file (LanguageChoice).
+    QComboBox *cLanguage;
     // The scheduler tab holds the task and its switch.
     SchedulerTab *schedulerTab;
     QCheckBox *cTaskOn;

@@ -5,6 +5,7 @@
 #include "settings/SettingsDialog.h"
 #include "tray/TrayIcons.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -40,21 +41,21 @@ QWidget *SettingsDialog::buildGeneralTab()
     tab->setObjectName(QStringLiteral("GeneralTab"));
     TwipsPlacer &at = m_twips;
 
-    auto *general = new QGroupBox(QStringLiteral("Общие"), tab);
+    auto *general = new QGroupBox(tr("Общие"), tab);
     at.place(general, 120, 60, 4215, 2310);
     cToTray =
-        new SettingCheckBox(QStringLiteral("cToTray"), QStringLiteral("Загрузка в трей"), general);
-    cToTray->setToolTip(QStringLiteral("При загрузке программа помещается в системный трей"));
+        new SettingCheckBox(QStringLiteral("cToTray"), tr("Загрузка в трей"), general);
+    cToTray->setToolTip(tr("При загрузке программа помещается в системный трей"));
     at.place(cToTray, 180, 270, 3900, 255);
-    cAlTop = new SettingCheckBox(QStringLiteral("cAlTop"), QStringLiteral("Поверх остальных окон"),
+    cAlTop = new SettingCheckBox(QStringLiteral("cAlTop"), tr("Поверх остальных окон"),
                                  general);
     at.place(cAlTop, 180, 540, 3900, 255);
     cScrols =
-        new SettingCheckBox(QStringLiteral("cScrols"), QStringLiteral("Полосы прокрутки"), general);
-    cScrols->setToolTip(QStringLiteral("Включает/отключает полосы прокрутки у текстовой области"));
+        new SettingCheckBox(QStringLiteral("cScrols"), tr("Полосы прокрутки"), general);
+    cScrols->setToolTip(tr("Включает/отключает полосы прокрутки у текстовой области"));
     at.place(cScrols, 180, 810, 3900, 255);
     cLip = new SettingCheckBox(QStringLiteral("cLip"),
-                               QStringLiteral("\"Прилипать\" к краям экрана"), general);
+                               tr("\"Прилипать\" к краям экрана"), general);
     at.place(cLip, 180, 1080, 3900, 255);
     auto *line = new QFrame(general);
     line->setFrameShape(QFrame::HLine);
@@ -67,42 +68,42 @@ QWidget *SettingsDialog::buildGeneralTab()
         new NumberBox(NumberBox::Opacity, QStringLiteral("fTranspFull"), FlatScrollBar1, general);
     fTranspFirst =
         new NumberBox(NumberBox::Opacity, QStringLiteral("fTranspFirst"), FlatScrollBar2, general);
-    at.place(label(QStringLiteral("Прозрачность шкуры:"), general), 180, 1575, 2280, 255);
+    at.place(label(tr("Прозрачность шкуры:"), general), 180, 1575, 2280, 255);
     at.place(fTranspFull, 2520, 1545, 690, 285);
     at.place(FlatScrollBar1, 3210, 1545, 255, 285);
     at.place(label(QStringLiteral("%"), general), 3525, 1575, 300, 255);
-    at.place(label(QStringLiteral("Прозрачность текста:"), general), 180, 1935, 2280, 255);
+    at.place(label(tr("Прозрачность текста:"), general), 180, 1935, 2280, 255);
     at.place(fTranspFirst, 2520, 1905, 690, 285);
     at.place(FlatScrollBar2, 3210, 1905, 255, 285);
     at.place(label(QStringLiteral("%"), general), 3525, 1935, 300, 255);
 
-    auto *saving = new QGroupBox(QStringLiteral("Сохранение"), tab);
+    auto *saving = new QGroupBox(tr("Сохранение"), tab);
     at.place(saving, 120, 2430, 4215, 615);
     cAutoSave =
-        new SettingCheckBox(QStringLiteral("cAutoSave"), QStringLiteral("Автосохранение"), saving);
+        new SettingCheckBox(QStringLiteral("cAutoSave"), tr("Автосохранение"), saving);
     cAutoSave->setToolTip(
-        QStringLiteral("Автоматическое  сохранение текста нексколько раз в минуту"));
+        tr("Автоматическое  сохранение текста нексколько раз в минуту"));
     at.place(cAutoSave, 180, 270, 3900, 255);
 
-    auto *size = new QGroupBox(QStringLiteral("Размер текстовой области"), tab);
+    auto *size = new QGroupBox(tr("Размер текстовой области"), tab);
     at.place(size, 120, 3105, 2835, 1095);
     FlatScrollBar3 = spinner(QStringLiteral("FlatScrollBar3"), 32500, 15, 30, size);
     FlatScrollBar4 = spinner(QStringLiteral("FlatScrollBar4"), 32500, 15, 30, size);
     fFullHeight =
         new NumberBox(NumberBox::Size, QStringLiteral("fFullHeight"), FlatScrollBar3, size);
     fFullWidth = new NumberBox(NumberBox::Size, QStringLiteral("fFullWidth"), FlatScrollBar4, size);
-    at.place(label(QStringLiteral("Высота:"), size), 180, 360, 840, 255);
+    at.place(label(tr("Высота:"), size), 180, 360, 840, 255);
     at.place(fFullHeight, 1080, 330, 1215, 285);
     at.place(FlatScrollBar3, 2295, 330, 255, 285);
-    at.place(label(QStringLiteral("Ширина:"), size), 180, 720, 840, 255);
+    at.place(label(tr("Ширина:"), size), 180, 720, 840, 255);
     at.place(fFullWidth, 1080, 690, 1215, 285);
     at.place(FlatScrollBar4, 2295, 690, 255, 285);
 
-    auto *icon = new QGroupBox(QStringLiteral("Иконка"), tab);
+    auto *icon = new QGroupBox(tr("Иконка"), tab);
     at.place(icon, 3015, 3105, 1320, 1095);
     Slider1 = new QSlider(Qt::Vertical, icon);
     Slider1->setObjectName(QStringLiteral("Slider1"));
-    Slider1->setToolTip(QStringLiteral("Иконка, отображаемая в трее"));
+    Slider1->setToolTip(tr("Иконка, отображаемая в трее"));
     Slider1->setRange(0, 3);
     Slider1->setPageStep(1);
     Slider1->setInvertedAppearance(true);
@@ -117,14 +118,18 @@ QWidget *SettingsDialog::buildGeneralTab()
     at.place(icoPreview, 600, 390, 540, 540);
     connect(Slider1, &QSlider::valueChanged, this, &SettingsDialog::setIconPreview);
 
-    bSetDefault = new DsButton(QStringLiteral("Установить настройки по умлочанию     "), tab);
+    bSetDefault = new DsButton(tr("Установить настройки по умлочанию     "), tab);
     bSetDefault->setObjectName(QStringLiteral("bSetDefault"));
     at.place(bSetDefault, 120, 4320, 4215, 375);
     connect(bSetDefault, &DsButton::clicked, this, &SettingsDialog::defaultsRequested);
 
     // Ours, below the tab's own controls; the desktop's autostart entry holds its value.
-    cAutoStart = new QCheckBox(QStringLiteral("Запускать при входе в систему"), tab);
+    cAutoStart = new QCheckBox(tr("Запускать при входе в систему"), tab);
     cAutoStart->setObjectName(QStringLiteral("cAutoStart"));
     at.place(cAutoStart, 300, 4815, 4035, 255);
+    at.place(label(tr("Язык интерфейса:"), tab), 300, 5130, 1800, 255);
+    cLanguage = new QComboBox(tab);
+    cLanguage->setObjectName(QStringLiteral("cLanguage"));
+    at.place(cLanguage, 2160, 5100, 2175, 315);
     return tab;
 }

@@ -16,7 +16,7 @@ SkinChooser::SkinChooser(TwipsPlacer &placer, const QStringList &volumes, QWidge
     : QWidget(parent), m_volumes(volumes)
 {
     setObjectName(QStringLiteral("SkinTab"));
-    auto *caption = new QLabel(QStringLiteral("Выберите папку со скином:"), this);
+    auto *caption = new QLabel(tr("Выберите папку со скином:"), this);
     placer.place(caption, 120, 120, 4200, 255);
 
     Drive1 = new QComboBox(this);
@@ -27,7 +27,7 @@ SkinChooser::SkinChooser(TwipsPlacer &placer, const QStringList &volumes, QWidge
     Dir1 = new FolderTree(this);
     placer.place(Dir1, 120, 840, 2415, 3975);
 
-    const QString tip = QStringLiteral("Предварительный просмотр скина");
+    const QString tip = tr("Предварительный просмотр скина");
     auto *back = new QLabel(this);
     back->setFrameShape(QFrame::Box);
     back->setAutoFillBackground(true);

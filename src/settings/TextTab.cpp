@@ -14,7 +14,7 @@ TextTab::TextTab(TwipsPlacer &placer, QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("TextTab"));
     PanelShow = new QLabel(this);
     PanelShow->setObjectName(QStringLiteral("PanelShow"));
-    PanelShow->setToolTip(QStringLiteral("Показать как панель инструментов"));
+    PanelShow->setToolTip(tr("Показать как панель инструментов"));
     PanelShow->setCursor(Qt::PointingHandCursor);
     PanelShow->installEventFilter(this);
     placer.place(PanelShow, 705, 120, 3045, 510);
@@ -25,35 +25,35 @@ TextTab::TextTab(TwipsPlacer &placer, QWidget *parent) : QWidget(parent)
 
     m_shape = new QWidget(this);
     placer.place(m_shape, 120, 780, 4215, 4035);
-    auto *alignCaption = new QLabel(QStringLiteral("Выравнивание:"), this);
+    auto *alignCaption = new QLabel(tr("Выравнивание:"), this);
     placer.place(alignCaption, 240, 900, 3975, 255);
-    bALeft = button(QStringLiteral("bALeft"), QStringLiteral("По левому краю"),
+    bALeft = button(QStringLiteral("bALeft"), tr("По левому краю"),
                     FormatOperation::AlignLeft);
     placer.place(bALeft, 240, 1200, 3975, 375);
-    bAlCenter = button(QStringLiteral("bAlCenter"), QStringLiteral("По центру"),
+    bAlCenter = button(QStringLiteral("bAlCenter"), tr("По центру"),
                        FormatOperation::AlignCentre);
     placer.place(bAlCenter, 240, 1635, 3975, 375);
-    bAlRight = button(QStringLiteral("bAlRight"), QStringLiteral("По правому краю"),
+    bAlRight = button(QStringLiteral("bAlRight"), tr("По правому краю"),
                       FormatOperation::AlignRight);
     placer.place(bAlRight, 240, 2070, 3975, 375);
 
-    auto *fontCaption = new QLabel(QStringLiteral("Шрифт:"), this);
+    auto *fontCaption = new QLabel(tr("Шрифт:"), this);
     placer.place(fontCaption, 240, 2565, 3975, 255);
-    bFont = button(QStringLiteral("bFont"), QStringLiteral("Выбрать шрифт"), FormatOperation::Font);
+    bFont = button(QStringLiteral("bFont"), tr("Выбрать шрифт"), FormatOperation::Font);
     placer.place(bFont, 240, 2865, 3975, 375);
-    bFontCol = button(QStringLiteral("bFontCol"), QStringLiteral("Цвет шрифта"),
+    bFontCol = button(QStringLiteral("bFontCol"), tr("Цвет шрифта"),
                       FormatOperation::TextColor);
     placer.place(bFontCol, 240, 3300, 3975, 375);
     bFill =
-        button(QStringLiteral("bFill"), QStringLiteral("Цвет фона"), FormatOperation::BackColor);
+        button(QStringLiteral("bFill"), tr("Цвет фона"), FormatOperation::BackColor);
     placer.place(bFill, 240, 3735, 3975, 375);
 
-    bSave = button(QStringLiteral("bSave"), QStringLiteral("Сохранить текст"),
+    bSave = button(QStringLiteral("bSave"), tr("Сохранить текст"),
                    FormatOperation::SavePage);
-    bSave->setToolTip(QStringLiteral("Сохранить текущую страницу"));
+    bSave->setToolTip(tr("Сохранить текущую страницу"));
     placer.place(bSave, 240, 4290, 1935, 375);
     dsButton1 =
-        button(QStringLiteral("dsButton1"), QStringLiteral("Печать"), FormatOperation::Print);
+        button(QStringLiteral("dsButton1"), tr("Печать"), FormatOperation::Print);
     placer.place(dsButton1, 2280, 4290, 1935, 375);
 }
 

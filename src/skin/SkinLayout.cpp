@@ -1,18 +1,20 @@
 #include "skin/SkinLayout.h"
 
+#include <QtGlobal>
+
 namespace {
 
 const SkinButtonInfo buttonTable[skinButtonCount] = {
     {"bList", "list", ""},
-    {"Cut", "cut", "Вырезать"},
-    {"Copy", "copy", "Копировать"},
-    {"Paste", "paste", "Вставить"},
-    {"Find", "find", "Найти..."},
-    {"Rej", "switch", "Переключить режим"},
-    {"Options", "options", "Настройки..."},
-    {"Help", "help", "Помощь"},
-    {"Tray", "tray", "В трей"},
-    {"Exit1", "exit", "Выход"},
+    {"Cut", "cut", QT_TRANSLATE_NOOP("SkinWindow", "Вырезать")},
+    {"Copy", "copy", QT_TRANSLATE_NOOP("SkinWindow", "Копировать")},
+    {"Paste", "paste", QT_TRANSLATE_NOOP("SkinWindow", "Вставить")},
+    {"Find", "find", QT_TRANSLATE_NOOP("SkinWindow", "Найти...")},
+    {"Rej", "switch", QT_TRANSLATE_NOOP("SkinWindow", "Переключить режим")},
+    {"Options", "options", QT_TRANSLATE_NOOP("SkinWindow", "Настройки...")},
+    {"Help", "help", QT_TRANSLATE_NOOP("SkinWindow", "Помощь")},
+    {"Tray", "tray", QT_TRANSLATE_NOOP("SkinWindow", "В трей")},
+    {"Exit1", "exit", QT_TRANSLATE_NOOP("SkinWindow", "Выход")},
 };
 
 // Lines first..first+3 of the file hold height, width, top and left of one rectangle.

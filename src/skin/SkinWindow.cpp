@@ -41,7 +41,7 @@ SkinWindow::SkinWindow(const Desktop *desktop, QWidget *parent)
         const SkinButtonInfo &info = skinButtonInfo(static_cast<SkinButtonId>(i));
         auto *b = new SkinButton(m_surface);
         b->setObjectName(QString::fromLatin1(info.objectName));
-        b->setToolTip(QString::fromUtf8(info.toolTip));
+        b->setToolTip(tr(info.toolTip));
         b->installEventFilter(this);
         m_buttons[i] = b;
     }

@@ -34,7 +34,7 @@ SpellCheck::SpellCheck(QTextEdit *text, QMenu *menu, const QString &programFolde
             [this](const QString &, bool written, const QString &error) {
                 m_underline->checkNow();
                 if (!written && m_messages)
-                    m_messages->error(QStringLiteral("Не удалось сохранить словарь ") +
+                    m_messages->error(tr("Не удалось сохранить словарь ") +
                                       PersonalDictionary::fileName() +
                                       (error.isEmpty() ? QString() : QStringLiteral(": ") + error));
             });

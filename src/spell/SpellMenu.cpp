@@ -13,7 +13,7 @@ SpellMenu::SpellMenu(QMenu *menu, QTextEdit *text, Speller *speller, QObject *pa
     : QObject(parent), m_menu(menu), m_text(text), m_speller(speller)
 {
     m_menu->addSeparator()->setObjectName(QStringLiteral("mnuSpellSeparator"));
-    m_check = m_menu->addAction(QStringLiteral("Проверка орфографии"));
+    m_check = m_menu->addAction(tr("Проверка орфографии"));
     m_check->setObjectName(QStringLiteral("mnuSpell"));
     m_check->setCheckable(true);
     m_menu->setToolTipsVisible(true);
@@ -24,7 +24,7 @@ void SpellMenu::setAvailable(bool available)
 {
     m_check->setEnabled(available);
     m_check->setToolTip(available ? QString()
-                                  : QStringLiteral("Словари не найдены. Установите пакеты: ") +
+                                  : tr("Словари не найдены. Установите пакеты: ") +
                                         DictionaryFiles::packages());
 }
 
@@ -80,11 +80,11 @@ void SpellMenu::addWordItems(int start, const QString &word)
         });
     }
     if (suggestions.isEmpty()) {
-        QAction *none = add(QStringLiteral("Нет вариантов"));
+        QAction *none = add(tr("Нет вариантов"));
         none->setObjectName(QStringLiteral("mnuNoSuggestion"));
         none->setEnabled(false);
     }
-    QAction *addWord = add(QStringLiteral("Добавить в словарь"));
+    QAction *addWord = add(tr("Добавить в словарь"));
     addWord->setObjectName(QStringLiteral("mnuAddWord"));
     connect(addWord, &QAction::triggered, this, [this, word] {
         QString error;

@@ -6,6 +6,7 @@
 #include "storage/RecoveryJournal.h"
 #include "text/RtfReader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,20 +37,20 @@ QString notice(const Found &found, const QString &aside)
 {
     const QString keptAs = QFileInfo(aside).fileName();
     if (found.verdict == Verdict::OtherVersion)
-        return QStringLiteral("Найден несохранённый текст, записанный другой версией Plumka. "
+        return QCoreApplication::translate("JournalRecovery", "Найден несохранённый текст, записанный другой версией Plumka. "
                               "Эта версия не может его восстановить; файл оставлен под "
                               "именем \"%1\".")
             .arg(keptAs);
     if (found.verdict == Verdict::Foreign)
-        return QStringLiteral("Найден несохранённый текст для файла \"%1\", который не "
+        return QCoreApplication::translate("JournalRecovery", "Найден несохранённый текст для файла \"%1\", который не "
                               "является страницей этой программы. Текст не восстановлен; "
                               "файл оставлен под именем \"%2\".")
             .arg(found.pagePath, keptAs);
     if (found.pagePath.isEmpty())
-        return QStringLiteral("Найден повреждённый файл несохранённого текста. Текст из него "
+        return QCoreApplication::translate("JournalRecovery", "Найден повреждённый файл несохранённого текста. Текст из него "
                               "восстановить нельзя; файл оставлен под именем \"%1\".")
             .arg(keptAs);
-    return QStringLiteral("Несохранённый текст страницы \"%1\" повреждён и не может быть "
+    return QCoreApplication::translate("JournalRecovery", "Несохранённый текст страницы \"%1\" повреждён и не может быть "
                           "восстановлен. Файл оставлен под именем \"%2\".")
         .arg(pageName(found.pagePath), keptAs);
 }
@@ -62,7 +63,7 @@ bool keepNewerFile(const Found &found, PageStore *store, const Hooks &hooks)
     if (!ConflictCopy::keep(found.pagePath, store->now(), &error).isEmpty())
         return true;
     if (hooks.tell)
-        hooks.tell(QStringLiteral("Несохранённый текст страницы \"%1\" не восстановлен: не "
+        hooks.tell(QCoreApplication::translate("JournalRecovery", "Несохранённый текст страницы \"%1\" не восстановлен: не "
                                   "удалось сохранить копию более нового файла страницы.\n%2")
                        .arg(fullName(found.pagePath, store->programFolder()), error));
     return false;
@@ -146,11 +147,11 @@ QString question(const Found &found, const QString &programFolder)
 {
     const QString name = fullName(found.pagePath, programFolder);
     if (found.verdict == Verdict::OfferOverNewer)
-        return QStringLiteral("Найден несохранённый текст страницы \"%1\", но файл страницы "
+        return QCoreApplication::translate("JournalRecovery", "Найден несохранённый текст страницы \"%1\", но файл страницы "
                               "изменён позже. Восстановить несохранённый текст? Более новый "
                               "файл страницы будет сохранён рядом как отдельная страница.")
             .arg(name);
-    return QStringLiteral("Найден несохранённый текст страницы \"%1\". Восстановить?")
+    return QCoreApplication::translate("JournalRecovery", "Найден несохранённый текст страницы \"%1\". Восстановить?")
         .arg(name);
 }
 

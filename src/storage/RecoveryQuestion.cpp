@@ -2,6 +2,7 @@
 
 #include "editing/KeyHandover.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -32,8 +33,8 @@ JournalRecovery::Answer RecoveryQuestion::ask(const QString &text) const
     auto *box =
         new QMessageBox(QMessageBox::Question, QString(), text, QMessageBox::NoButton, m_owner);
     prepare(*box, m_onTop && m_onTop());
-    QPushButton *yes = box->addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-    QPushButton *no = box->addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    QPushButton *yes = box->addButton(QCoreApplication::translate("RecoveryQuestion", "Да"), QMessageBox::YesRole);
+    QPushButton *no = box->addButton(QCoreApplication::translate("RecoveryQuestion", "Нет"), QMessageBox::NoRole);
     box->setDefaultButton(yes);
     box->setEscapeButton(no);
     box->exec();

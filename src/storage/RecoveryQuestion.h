@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DeferredText.h"
 #include "storage/JournalRecovery.h"
 
 #include <functional>
@@ -13,7 +14,8 @@ class QWidget;
 class RecoveryQuestion
 {
 public:
-    static inline const QString title = QStringLiteral("Plumka - Восстановление");
+    static inline const DeferredText title{
+        "RecoveryQuestion", QT_TRANSLATE_NOOP("RecoveryQuestion", "Plumka - Восстановление")};
 
     RecoveryQuestion(QWidget *owner, std::function<bool()> onTop);
 

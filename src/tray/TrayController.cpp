@@ -17,8 +17,10 @@ constexpr int tipLength = 63;
 
 } // namespace
 
-const QString TrayController::noTrayMessage = QStringLiteral(
-    "На этом рабочем столе нет области уведомлений (трея). Окна программы остаются на экране.");
+const DeferredText TrayController::noTrayMessage{
+    "TrayController",
+    QT_TRANSLATE_NOOP("TrayController", "На этом рабочем столе нет области уведомлений (трея). "
+                                        "Окна программы остаются на экране.")};
 
 TrayController::TrayController(TrayHost *host, TrayWindows *windows, Messages *messages,
                                Hooks hooks, QObject *parent)

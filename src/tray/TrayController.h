@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DeferredText.h"
 #include "tray/TrayWindows.h"
 
 #include <QObject>
@@ -32,7 +33,7 @@ public:
         std::function<bool()> exitProgram;
     };
 
-    static const QString noTrayMessage;
+    static const DeferredText noTrayMessage;
 
     TrayController(TrayHost *host, TrayWindows *windows, Messages *messages, Hooks hooks,
                    QObject *parent = nullptr);

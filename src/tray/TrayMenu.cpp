@@ -35,12 +35,12 @@ TrayMenu::TrayMenu(QObject *parent) : QObject(parent), m_menu(std::make_unique<Q
     mnuMain = m_menu.get();
     mnuMain->setObjectName(QStringLiteral("mnuMain"));
     mnuMain->setTitle(QStringLiteral("Main"));
-    nmuRestore = item(mnuMain, "nmuRestore", QStringLiteral("  Восстановить"), irest());
+    nmuRestore = item(mnuMain, "nmuRestore", tr("  Восстановить"), irest());
     mnusep = separator(mnuMain, "mnusep");
-    mnuRunOrg = item(mnuMain, "mnuRunOrg", QStringLiteral("  Выполнить задание"));
+    mnuRunOrg = item(mnuMain, "mnuRunOrg", tr("  Выполнить задание"));
     mnusep1 = separator(mnuMain, "mnusep1");
-    mnuHelp = item(mnuMain, "mnuHelp", QStringLiteral("  Справка"), iHelp());
-    mnuExit = item(mnuMain, "mnuExit", QStringLiteral("  Выход"), iExit());
+    mnuHelp = item(mnuMain, "mnuHelp", tr("  Справка"), iHelp());
+    mnuExit = item(mnuMain, "mnuExit", tr("  Выход"), iExit());
 }
 
 TrayMenu::~TrayMenu() = default;

@@ -21,11 +21,14 @@ need() {
 }
 need bin/plumka
 need share/plumka/plumka.chm
+need share/plumka/plumka_en.chm
+need share/plumka/translations/plumka_en.qm
 need share/plumka/Skins/Default/skin.ini
 need share/plumka/Skins/Default/main.bmp
 need share/applications/plumka.desktop
 need share/metainfo/org.example.plumka.metainfo.xml
 need share/man/man1/plumka.1.gz
+need share/man/ru/man1/plumka.1.gz
 need share/doc/plumka/copyright
 need share/doc/plumka/changelog.Debian.gz
 need share/icons/hicolor/scalable/apps/plumka.svg

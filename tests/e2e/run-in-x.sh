@@ -6,6 +6,9 @@ export XDG_RUNTIME_DIR=$(mktemp -d)
 # Journals of killed programs go to a folder of the test's own, not the user's.
 export XDG_STATE_HOME=$(mktemp -d)
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
+# The windows speak Russian, the language every text of the program is written in; the
+# machine need not have a Russian locale for that.
+export LANGUAGE=ru
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24" \
     bash -c '. "$0"; openbox >/dev/null 2>&1 & wait_window_manager || fail "no window manager"; "$@"' \

@@ -54,6 +54,28 @@ private slots:
         QVERIFY(m_chm.read(QStringLiteral("/nothing.html")).isEmpty());
     }
 
+    // The English help has a page for every page of the Russian one, under the same names,
+    // so that a link works in both.
+    void englishHelpHasEveryPage()
+    {
+        ChmArchive english;
+        QVERIFY(english.open(QStringLiteral(PLUMKA_HELP_EN_FILE)));
+        const HelpContents toc =
+            HelpContents::parse(QString::fromUtf8(english.read(english.contentsFile())));
+        QCOMPARE(toc.topics().first().title, QStringLiteral("Plumka Help"));
+        QStringList russianPages, englishPages;
+        collect(HelpContents::parse(QString::fromUtf8(m_chm.read(m_chm.contentsFile()))).topics(),
+                russianPages);
+        collect(toc.topics(), englishPages);
+        russianPages.sort();
+        englishPages.sort();
+        QCOMPARE(englishPages, russianPages);
+        for (const QString &local : std::as_const(englishPages))
+            QVERIFY2(!english.read(local).isEmpty(), qPrintable(local));
+        QVERIFY(english.read(QStringLiteral("images/skin-layout.png")).startsWith("\x89PNG"));
+        QVERIFY(!QString::fromUtf8(english.read(QStringLiteral("about.html"))).contains(u"@PLUMKA_"));
+    }
+
     void refusesWhatIsNoHelpFile()
     {
         QTemporaryDir dir;

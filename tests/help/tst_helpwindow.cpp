@@ -111,35 +111,50 @@ private slots:
         QVERIFY(m_messages.shown.isEmpty());
     }
 
+    // The program folder's copy first, then the installed one. In English the English help
+    // is looked for in the same two places; where a copy has only the Russian help, that
+    // one opens rather than none.
     void helpFileLocation_data()
     {
-        QTest::addColumn<bool>("inFolder");
-        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("present");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("program folder first") << true << true << "home/plumka.chm";
-        QTest::newRow("installed copy") << false << true << "share/plumka/plumka.chm";
-        QTest::newRow("neither: where it was expected") << false << false << "home/plumka.chm";
+        QTest::newRow("program folder first")
+            << "ru" << QStringList{"home/plumka.chm", "share/plumka/plumka.chm"}
+            << "home/plumka.chm";
+        QTest::newRow("installed copy")
+            << "ru" << QStringList{"share/plumka/plumka.chm"} << "share/plumka/plumka.chm";
+        QTest::newRow("neither: where it was expected")
+            << "ru" << QStringList{} << "home/plumka.chm";
+        QTest::newRow("English in the folder")
+            << "en" << QStringList{"home/plumka_en.chm", "home/plumka.chm"}
+            << "home/plumka_en.chm";
+        QTest::newRow("English installed")
+            << "en" << QStringList{"share/plumka/plumka_en.chm", "home/plumka.chm"}
+            << "share/plumka/plumka_en.chm";
+        QTest::newRow("English, only the Russian")
+            << "en" << QStringList{"home/plumka.chm"} << "home/plumka.chm";
+        QTest::newRow("English, neither: where the English was expected")
+            << "en" << QStringList{} << "home/plumka_en.chm";
     }
     void helpFileLocation()
     {
-        QFETCH(bool, inFolder);
-        QFETCH(bool, installed);
+        QFETCH(QString, language);
+        QFETCH(QStringList, present);
         QFETCH(QString, expected);
         QTemporaryDir root;
         QDir d(root.path());
         QVERIFY(d.mkpath(QStringLiteral("home")) && d.mkpath(QStringLiteral("bin")) &&
                 d.mkpath(QStringLiteral("share/plumka")));
-        auto touch = [](const QString &path) {
-            QFile f(path);
+        for (const QString &file : present) {
+            QFile f(d.filePath(file));
             QVERIFY(f.open(QIODevice::WriteOnly));
-        };
-        if (inFolder)
-            touch(d.filePath(QStringLiteral("home/plumka.chm")));
-        if (installed)
-            touch(d.filePath(QStringLiteral("share/plumka/plumka.chm")));
-        QCOMPARE(
-            HelpFile::locate(d.filePath(QStringLiteral("home")), d.filePath(QStringLiteral("bin"))),
-            d.filePath(expected));
+        }
+        HelpFile::useLanguage(language);
+        const QString found =
+            HelpFile::locate(d.filePath(QStringLiteral("home")), d.filePath(QStringLiteral("bin")));
+        HelpFile::useLanguage(QStringLiteral("ru"));
+        QCOMPARE(found, d.filePath(expected));
     }
 };
 

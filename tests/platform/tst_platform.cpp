@@ -1,5 +1,5 @@
 #include "platform/FileAccess.h"
-#include "platform/QtRussian.h"
+#include "platform/QtTranslations.h"
 #include "platform/SafeSave.h"
 
 #include <QDir>
@@ -41,11 +41,16 @@ class TestPlatform : public QObject
 {
     Q_OBJECT
 private slots:
-    // Qt's own dialog texts come in Russian where Qt's translations are installed.
+    // Qt's own dialog texts come in Russian where Qt's translations are installed, and
+    // a language switched to later takes their place instead of adding to them.
     void qtTextsInRussian()
     {
-        QVERIFY(QtRussian::install(QCoreApplication::instance()));
+        QTemporaryDir none;
+        QtTranslations translations({none.path()});
+        QVERIFY(translations.install(QStringLiteral("ru")));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+        QVERIFY(!translations.install(QStringLiteral("xx")));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }
 
     void saveReplacesWhole()
