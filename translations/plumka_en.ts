@@ -106,6 +106,44 @@ The page has been saved. Quit without saving the settings?</translation>
     </message>
 </context>
 <context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Страница ещё загружается. Повторите экспорт, когда она откроется целиком.</source>
+        <translation>The page is still loading. Export it again once it has opened completely.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1»: %2</source>
+        <translation>Could not write the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Экспорт страницы</source>
+        <translation>Export Page</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormat</name>
+    <message>
+        <source>Текст</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Веб-страница</source>
+        <translation>Web page</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <translation>Markdown</translation>
+    </message>
+    <message>
+        <source>Документ OpenDocument</source>
+        <translation>OpenDocument text</translation>
+    </message>
+    <message>
+        <source>Документ PDF</source>
+        <translation>PDF document</translation>
+    </message>
+</context>
+<context>
     <name>FindAllPages</name>
     <message>
         <source>Поиск по всем страницам</source>
@@ -161,6 +199,17 @@ The page has been saved. Quit without saving the settings?</translation>
     <message>
         <source>Заменить</source>
         <translation>Replace</translation>
+    </message>
+</context>
+<context>
+    <name>FindNext</name>
+    <message>
+        <source>Продолжено с конца</source>
+        <translation>Continued from the end</translation>
+    </message>
+    <message>
+        <source>Продолжено с начала</source>
+        <translation>Continued from the beginning</translation>
     </message>
 </context>
 <context>
@@ -381,6 +430,33 @@ The page has been saved. Quit without saving the settings?</translation>
     </message>
 </context>
 <context>
+    <name>PageExport</name>
+    <message>
+        <source>не удалось составить документ OpenDocument</source>
+        <translation>could not make the OpenDocument file</translation>
+    </message>
+    <message>
+        <source>не удалось составить PDF</source>
+        <translation>could not make the PDF</translation>
+    </message>
+    <message>
+        <source>неизвестный тип файла</source>
+        <translation>unknown file type</translation>
+    </message>
+    <message>
+        <source>неизвестный тип файла: можно .txt, .html, .md, .odt или .pdf</source>
+        <translation>unknown file type: use .txt, .html, .md, .odt or .pdf</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать страницу «%1»: %2</source>
+        <translation>Could not read the page “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1»: %2</source>
+        <translation>Could not write the file “%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>PageMessages</name>
     <message>
         <source>Добавление страницы</source>
@@ -544,6 +620,10 @@ Until it can be written (for example, until there is free space on the disk agai
     <message>
         <source> Вы&amp;ход</source>
         <translation> E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Экспорт...</source>
+        <translation>Export...</translation>
     </message>
 </context>
 <context>
