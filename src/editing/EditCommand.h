@@ -23,4 +23,5 @@ enum class EditCommand {
     Tray,
     Exit,
     FindAllPages, // our own: the search across every page
+    About,        // the skin's help button from the keyboard: the About box
 };

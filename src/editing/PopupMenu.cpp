@@ -34,6 +34,9 @@ PopupMenu::PopupMenu(QWidget *parent)
             EditCommand::InsertSeparator);
     addItem(other, "mnuClear", QStringLiteral("Очистить все"), {}, EditCommand::ClearAll);
 
+    // The skin's help button has no key of its own; this item reaches it without a mouse.
+    addItem(this, "mnuAbout", tr(" &О программе..."), {}, EditCommand::About);
+
     addSeparatorItem(this, "mnuSeparator2");
     addItem(this, "mnuTray", QStringLiteral(" В &трей"), QStringLiteral("Ctrl+T"), EditCommand::Tray,
             MenuPictures::tray());

@@ -45,9 +45,15 @@ public:
     void setDragMark(bool on);
     bool dragMark() const { return m_dragMark; }
 
+    // Where a menu opened from the keyboard stands: below the caret, kept inside the
+    // visible text, in screen coordinates.
+    QPoint caretMenuPoint() const;
+
 signals:
     void clicked();
     void doubleClicked();
+    // The Menu key asked for the context menu (the platform's keyboard context event).
+    void keyboardMenuRequested(QPoint globalPos);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -203,4 +204,13 @@ void TaskWizard::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     emit discarded();
+}
+
+void TaskWizard::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        emit discarded();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -81,8 +81,11 @@ bool SettingsDialog::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && isVisible()) {
         auto *key = static_cast<QKeyEvent *>(event);
         auto *widget = qobject_cast<QWidget *>(watched);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && widget &&
-            widget->window() == this && isEnabled()) {
+        // Escape leaves the dialog the one way it closes: its boxes are the settings in
+        // force, so what it shows is what stays, as with "Да".
+        const bool closing = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                             (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier);
+        if (closing && widget && widget->window() == this && isEnabled()) {
             emit confirmed();
             return true;
         }

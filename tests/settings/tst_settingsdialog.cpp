@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(states, QList<int>({1, 0, 1}));
     }
 
-    // Enter in any control of any tab confirms, as "Да" does.
+    // Enter or Escape in any control of any tab confirms, as "Да" does.
     void enterAnywhereConfirms_data()
     {
         QTest::addColumn<QString>("name");
@@ -232,6 +232,11 @@ private slots:
         QCOMPARE(confirmed.count(), 1);
         QTest::keyClick(w, Qt::Key_Enter);
         QCOMPARE(confirmed.count(), 2);
+        // Escape closes it the same one way; with a modifier it is some other chord.
+        QTest::keyClick(w, Qt::Key_Escape);
+        QCOMPARE(confirmed.count(), 3);
+        QTest::keyClick(w, Qt::Key_Escape, Qt::ShiftModifier);
+        QCOMPARE(confirmed.count(), 3);
     }
 
     void everyCaptionFits()
