@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "access/AccessibleControls.h"
 #include "app/RequestHandler.h"
 #include "editing/EditCommands.h"
 #include "editing/FindDialog.h"
@@ -62,6 +63,7 @@ Program::Program(Platform platform, const QString &programFolder)
       m_linkQuestion(new LinkQuestion(platform.desktop, m_first->text())),
       m_listProp(new ListPropDialog(&m_pages->store()))
 {
+    AccessibleControls::install();
     m_session.programFolder = programFolder;
     // Nothing may save over the stored page until start-up has loaded it.
     m_pages->store().setPageLoaded(false);

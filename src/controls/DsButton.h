@@ -55,6 +55,10 @@ public:
 
     QSize sizeHint() const override;
 
+    // A click without the pointer (a screen reader's press): toggles and reports as a
+    // left click on the face does.
+    void click();
+
 signals:
     void clicked();
     void doubleClicked();

@@ -51,6 +51,7 @@ FindDialog::FindDialog(QTextEdit *text, QWidget *parent)
     FindString = new QLineEdit(this);
     FindString->setFrame(false);
     m_twips.place(FindString, 840, 120, 3735, 255);
+    Label1->setBuddy(FindString);
 
     cRep = new QCheckBox(QStringLiteral("Заменить на:"), this);
     setBackground(cRep, Grey);
@@ -58,6 +59,7 @@ FindDialog::FindDialog(QTextEdit *text, QWidget *parent)
     RepString = new QLineEdit(this);
     RepString->setFrame(false);
     m_twips.place(RepString, 1740, 490, 2850, 255);
+    RepString->setAccessibleName(cRep->text());
 
     Check1 = new QCheckBox(QStringLiteral("Заменить все"), this);
     setBackground(Check1, Grey);

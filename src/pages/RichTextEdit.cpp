@@ -19,6 +19,7 @@
 RichTextEdit::RichTextEdit(QWidget *parent) : QTextEdit(parent)
 {
     setObjectName(QStringLiteral("mText"));
+    setAccessibleName(tr("Текст страницы"));
     setAcceptRichText(true);
     setFrameShape(QFrame::NoFrame);
     // Scroll bars that come and go would hand their place to the text: with scroll bars

@@ -137,6 +137,10 @@ QWidget *TaskWizard::buildFrames()
     TaskTime->setFixedWidth(70);
     IgnorDate =
         named(new QCheckBox(QStringLiteral("Игнорировать дату")), QStringLiteral("IgnorDate"));
+    // Fields that their frame's caption does not name alone, for screen readers.
+    tTName->setAccessibleName(QStringLiteral("Название задания:"));
+    TaskDate->setAccessibleName(tr("Дата выполнения задания"));
+    TaskTime->setAccessibleName(tr("Время выполнения задания"));
 
     auto *layout = new QVBoxLayout(frames);
     layout->setContentsMargins(0, 0, 0, 0);
