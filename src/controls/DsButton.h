@@ -48,6 +48,9 @@ public:
     bool borderVisible() const { return m_borderShown; }
     QColor borderColor() const { return m_borderColor; }
     QRectF captionRect() const { return m_captionRect; }
+    // The caption's colour as drawn: the fore colour, or black or white where that would
+    // not stand out from the face.
+    QColor textColor() const;
     QPoint iconPos() const { return m_iconPos; }
     QPoint iconRest() const { return m_iconRest; }
     // Whether a pointer leave is still to be reported.

@@ -1,5 +1,7 @@
 #include "editing/FindDialog.h"
 
+#include "controls/ReadableInk.h"
+
 #include "controls/DsButton.h"
 #include "editing/FindReplace.h"
 #include "platform/Twips.h"
@@ -25,6 +27,13 @@ void setBackground(QWidget *widget, const QColor &color)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, color);
     palette.setColor(QPalette::Base, color);
+    // The grey stays under a dark desktop palette; the text on it follows the grey.
+    for (const QPalette::ColorRole ink : {QPalette::WindowText, QPalette::Text})
+        palette.setColor(QPalette::Active, ink, ReadableInk::on(color, palette.color(QPalette::Active, ink)));
+    for (const QPalette::ColorRole ink : {QPalette::WindowText, QPalette::Text})
+        palette.setColor(QPalette::Inactive, ink, ReadableInk::on(color, palette.color(QPalette::Inactive, ink)));
+    for (const QPalette::ColorRole ink : {QPalette::WindowText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, ink, ReadableInk::dimmedOn(color, palette.color(QPalette::Disabled, ink)));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include "controls/ReadableInk.h"
+#include <QApplication>
 #include <QTreeWidget>
 
 // "Справка": the help file is checked, then shown in our own help window.
@@ -95,6 +97,25 @@ private slots:
         help.HHDisplayContents(nullptr);
         QCOMPARE(helpWindows().size(), 1);
         QCOMPARE(page->source(), QUrl(QStringLiteral("chm:/index.html")));
+    }
+
+    // The page sets its paper and ink itself: under a dark desktop palette the help's
+    // dark text is not drawn on a dark page.
+    void pageColoursUnderDarkPalette()
+    {
+        const QPalette before = QApplication::palette();
+        QPalette dark;
+        dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+        dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+        dark.setColor(QPalette::Link, QColor(0x8A, 0xB4, 0xF8));
+        QApplication::setPalette(dark);
+        HelpViewer viewer(&m_desktop);
+        const QPalette paper = viewer.page()->palette();
+        QCOMPARE(paper.color(QPalette::Base), HelpViewer::pageBackground);
+        QCOMPARE(paper.color(QPalette::Text), HelpViewer::pageText);
+        QVERIFY(ReadableInk::contrast(paper.color(QPalette::Base), paper.color(QPalette::Text)) >= 4.5);
+        QVERIFY(ReadableInk::contrast(paper.color(QPalette::Base), paper.color(QPalette::Link)) >= 4.5);
+        QApplication::setPalette(before);
     }
 
     void fileThatIsNoHelpFileOpensNothing()
