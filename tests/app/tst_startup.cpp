@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "app/Welcome.h"
 #include "app/RequestHandler.h"
 #include "DefaultSkin.h"
 #include "app/SettingsWriter.h"
@@ -134,6 +135,11 @@ private slots:
         QVERIFY(QFile::exists(path(mainPage)));
         QVERIFY(!p->skinWindow()->isVisible()); // text-only after a missing file
         QVERIFY(m_messages.shown.isEmpty());
+        // A newcomer's note on the main page, with the caret before it; deleted like text.
+        RichTextEdit *text = p->textWindow()->text();
+        QCOMPARE(text->toPlainText(), Welcome::text());
+        QCOMPARE(text->textCursor().position(), 0);
+        text->clear();
         typeText(p.get(), QStringLiteral("заметка"));
         QVERIFY(p->exitRoutine().exitProgram());
         const QByteArray ini = readAll(path("plumka.ini"));
@@ -142,6 +148,39 @@ private slots:
         auto again = program();
         QCOMPARE(again->start(), Startup::Running);
         QCOMPARE(again->textWindow()->text()->toPlainText(), QStringLiteral("заметка"));
+    }
+
+    // The note is for a new folder only: one with the settings file, with a page, or
+    // with an emptied main page from an earlier run gets none.
+    void welcomeOnlyInANewFolder_data()
+    {
+        QTest::addColumn<QString>("present");
+        QTest::newRow("settings file, no page") << QStringLiteral("plumka.ini");
+        QTest::newRow("main page emptied earlier") << mainPage;
+        QTest::newRow("another page") << QStringLiteral("Список.rtf");
+    }
+    void welcomeOnlyInANewFolder()
+    {
+        QFETCH(QString, present);
+        writeFile(path(present), QByteArray());
+        auto p = program();
+        QCOMPARE(p->start(), Startup::Running);
+        QCOMPARE(p->textWindow()->text()->toPlainText(), QString());
+    }
+
+    // A program ended before it wrote its settings leaves the main page behind: the
+    // next start finds no new folder.
+    void welcomeNotAgainAfterAnEndWithoutSettings()
+    {
+        {
+            auto p = program();
+            QCOMPARE(p->start(), Startup::Running);
+            QCOMPARE(p->textWindow()->text()->toPlainText(), Welcome::text());
+        }
+        QFile::remove(path("plumka.ini"));
+        auto again = program();
+        QCOMPARE(again->start(), Startup::Running);
+        QVERIFY(again->textWindow()->text()->toPlainText() != Welcome::text());
     }
 
     void secondInstanceTouchesNothing()
