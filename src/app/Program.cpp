@@ -319,7 +319,7 @@ void Program::showAbout()
 {
     if (!m_about) {
         const QString helpFile =
-            HelpFile::locate(m_session.programFolder, QCoreApplication::applicationDirPath());
+            HelpFile::locate(m_session.programFolder, m_installedDir);
         m_about = new AboutBox(m_platform.desktop, m_platform.messages, helpFile);
         m_about->centreOnScreen();
         m_onTop.add(m_about);
@@ -336,8 +336,14 @@ void Program::showHelp(QWidget *window)
         connect(m_help, &HTMLHelp::helpWindowCreated, this,
                 [this](QWidget *help) { m_onTop.add(help); });
     }
-    m_help->setCHMFile(
-        HelpFile::locate(m_session.programFolder, QCoreApplication::applicationDirPath()));
+    const QString file =
+        HelpFile::locate(m_session.programFolder, m_installedDir);
+    if (!QFileInfo(file).isFile()) {
+        m_platform.messages->show(Messages::Warning, QStringLiteral("Plumka"),
+                                  HelpFile::missingText(m_session.programFolder));
+        return;
+    }
+    m_help->setCHMFile(file);
     m_help->HHDisplayContents(window);
 }
 

@@ -136,15 +136,18 @@ private slots:
     {
         QTest::addColumn<bool>("inFolder");
         QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("built");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("program folder first") << true << true << "home/plumka.chm";
-        QTest::newRow("installed copy") << false << true << "share/plumka/plumka.chm";
-        QTest::newRow("neither: where it was expected") << false << false << "home/plumka.chm";
+        QTest::newRow("program folder first") << true << true << true << "home/plumka.chm";
+        QTest::newRow("installed copy") << false << true << true << "share/plumka/plumka.chm";
+        QTest::newRow("beside the built program") << false << false << true << "bin/plumka.chm";
+        QTest::newRow("none: where it was expected") << false << false << false << "home/plumka.chm";
     }
     void helpFileLocation()
     {
         QFETCH(bool, inFolder);
         QFETCH(bool, installed);
+        QFETCH(bool, built);
         QFETCH(QString, expected);
         QTemporaryDir root;
         QDir d(root.path());
@@ -158,6 +161,8 @@ private slots:
             touch(d.filePath(QStringLiteral("home/plumka.chm")));
         if (installed)
             touch(d.filePath(QStringLiteral("share/plumka/plumka.chm")));
+        if (built)
+            touch(d.filePath(QStringLiteral("bin/plumka.chm")));
         QCOMPARE(
             HelpFile::locate(d.filePath(QStringLiteral("home")), d.filePath(QStringLiteral("bin"))),
             d.filePath(expected));
