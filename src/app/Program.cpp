@@ -376,6 +376,9 @@ void Program::loadSkin(const QString &folder)
 // "Да" of the settings dialog: what it holds takes effect on the windows.
 void Program::confirmSettings()
 {
+    // A chosen folder that holds no skin keeps the dialog open, back on the skin in use.
+    if (m_settings->skinChosen() && !takeChosenSkin())
+        return;
     // A size box emptied by the user takes its clamped value now.
     m_settings->fFullHeight->settle();
     m_settings->fFullWidth->settle();
@@ -391,31 +394,35 @@ void Program::confirmSettings()
     m_settings->fTranspFirst->settle();
     applyTransparency();
     m_follower->setSnapOn(m_settings->cLip->isChecked());
-    if (m_settings->skinChosen())
-        takeChosenSkin();
     m_settings->clearSkinChosen();
     m_settings->hide();
     InputFocus::giveTo(m_first->text());
 }
 
-// The chosen skin is used from the next start on. A folder that holds no skin is not
-// taken, as the next start could not draw the skin window from it.
-void Program::takeChosenSkin()
+// The chosen skin takes the skin window's place at once. A folder that holds no skin is
+// not taken, as the skin window could not be drawn from it: the user is told, the chooser
+// goes back to the skin in use, and the dialog stays open.
+bool Program::takeChosenSkin()
 {
     const QString title = QStringLiteral("Plumka - Смена скина");
     const QDir folder(m_settings->chosenSkinFolder());
     if (m_settings->chosenSkinFolder().isEmpty())
-        return;
+        return true;
     if (!QFileInfo(folder.filePath(QStringLiteral("skin.ini"))).isFile() ||
-        !QFileInfo(folder.filePath(QStringLiteral("main.bmp"))).isFile()) {
+        !QFileInfo(folder.filePath(QStringLiteral("main.bmp"))).isFile() ||
+        !m_full->applyShape(folder.path())) {
         m_platform.messages->show(Messages::Warning, title,
                                   QStringLiteral("В выбранной папке нет скина"));
-        return;
+        m_settings->showSkinFolder(m_session.skinFolder);
+        m_settings->clearSkinChosen();
+        return false;
     }
     m_session.skinFolder = folder.path();
-    m_platform.messages->show(
-        Messages::Information, title,
-        QStringLiteral("Для применения скина необходим перезапуск программы"));
+    loadSkin(m_session.skinFolder);
+    m_mode->setFramedAvailable(true);
+    // The frame moves to the text window at the new skin's text offset.
+    m_follower->stepFormSinh();
+    return true;
 }
 
 FormattingPanel *Program::formattingPanel() const

@@ -118,7 +118,7 @@ private:
     void onTextClicked();
     void loadSkin(const QString &folder);
     void confirmSettings();
-    void takeChosenSkin();
+    bool takeChosenSkin();
     void recoverJournals();
     void wireScheduler();
     void wireTray();

@@ -98,6 +98,8 @@ void SettingsDialog::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (m_machineVolumes)
         skinTab->setVolumes(Volumes::pickable(Volumes::mounted(), QDir::homePath()));
+    // Skin folders made since the dialog was last shown are listed.
+    skinTab->Dir1->reread();
     if (m_centred)
         return;
     m_centred = true;

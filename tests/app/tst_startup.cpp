@@ -16,6 +16,8 @@
 #include "settings/NumberBox.h"
 #include "settings/SettingsDialog.h"
 #include "settings/SkinChooser.h"
+#include "skin/SkinIni.h"
+#include "skin/SkinWindow.h"
 #include "skin/SkinWindow.h"
 #include "text/RtfFile.h"
 
@@ -749,12 +751,23 @@ private slots:
         QCOMPARE(p->session().skinFolder, path("Elsewhere/Default"));
     }
 
-    // A skin picked in the chooser is announced on "Да" and used from the next start on.
+    // A skin picked in the chooser takes the frame's place on "Да", and stays at the next
+    // start.
     void chosenSkinUsedAtNextStart()
     {
         QDir(m_dir->path()).mkpath("Skins/Copy");
         for (const QString &name : QDir(path("Skins/Default")).entryList(QDir::Files))
             QVERIFY(QFile::copy(path("Skins/Default/" + name), path("Skins/Copy/" + name)));
+        // The copy's text sits 15 twips further right: the frame must be the new skin's.
+        QFile ini(path("Skins/Copy/skin.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QByteArray layout = ini.readAll();
+        ini.close();
+        const SkinLayout before = SkinIni::parse(layout).layout;
+        SkinLayout moved = before;
+        moved.textOffsetX = qint16(before.textOffsetX + 15);
+        layout = SkinIni::write(moved);
+        writeFile(path("Skins/Copy/skin.ini"), layout);
         auto p = program();
         QCOMPARE(p->start(), Startup::Running);
         SettingsDialog *s = p->settingsDialog();
@@ -765,15 +778,14 @@ private slots:
         s->show();
         QTest::keyClick(s->fFullWidth, Qt::Key_Return);
         QVERIFY(!s->isVisible());
-        QCOMPARE(m_messages.shown.size(), 1);
-        QCOMPARE(m_messages.shown.at(0).icon, Messages::Information);
-        QCOMPARE(m_messages.shown.at(0).title, QStringLiteral("Plumka - Смена скина"));
-        QCOMPARE(m_messages.shown.at(0).text,
-                 QStringLiteral("Для применения скина необходим перезапуск программы"));
-        // A second "Да" without entering the list asks nothing.
+        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(p->session().skinFolder, path("Skins/Copy"));
+        QCOMPARE(p->skinWindow()->layout().textOffsetX, moved.textOffsetX);
+        // A second "Да" without entering the list changes nothing.
         s->show();
         QTest::keyClick(s->fFullWidth, Qt::Key_Return);
-        QCOMPARE(m_messages.shown.size(), 1);
+        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(p->session().skinFolder, path("Skins/Copy"));
         QVERIFY(p->exitRoutine().exitProgram());
         p.reset();
         auto again = program();
@@ -795,6 +807,13 @@ private slots:
         QTest::keyClick(s->Command1, Qt::Key_Return);
         QCOMPARE(shownTexts(), QStringList{QStringLiteral("В выбранной папке нет скина")});
         QCOMPARE(p->session().skinFolder, path("Skins/Default"));
+        // The dialog stays open, back on the skin in use; "Да" then closes it.
+        QVERIFY(s->isVisible());
+        QCOMPARE(s->chosenSkinFolder(), path("Skins/Default"));
+        QVERIFY(!s->skinChosen());
+        QTest::keyClick(s->Command1, Qt::Key_Return);
+        QVERIFY(!s->isVisible());
+        QCOMPARE(shownTexts().size(), 1);
     }
 };
 
