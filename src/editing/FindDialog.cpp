@@ -49,10 +49,9 @@ FindDialog::FindDialog(QTextEdit *text, QWidget *parent)
     setWindowTitle(QStringLiteral("Найти..."));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    // The controls are sized for the dialogs' 8.25-point font.
-    QFont small = font();
-    small.setPointSizeF(8.25);
-    setFont(small);
+    // The controls are sized for the dialogs' 8.25-point font; a larger desktop font grows
+    // the dialog.
+    setFont(TwipsPlacer::formFont(font()));
     m_twips.setForm(this, 4725, 1710);
 
     Label1 = new QLabel(QStringLiteral("Найти:"), this);

@@ -89,8 +89,11 @@ TaskWizard::TaskWizard(const TaskTexts &texts, Messages *messages, QWidget *pare
 
     bCancel = named(new DsButton(QStringLiteral("Отмена"), this), QStringLiteral("bCancel"));
     bNext = named(new DsButton(QStringLiteral("Готово"), this), QStringLiteral("bNext"));
-    for (DsButton *b : {bCancel, bNext})
-        b->setFixedSize(90, 25);
+    // The designed size is the least: a large font widens the buttons to their captions.
+    for (DsButton *b : {bCancel, bNext}) {
+        b->setMinimumSize(90, 25);
+        b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    }
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(bCancel);
@@ -134,7 +137,9 @@ QWidget *TaskWizard::buildFrames()
     TaskDate->setCalendarPopup(true);
     TaskTime = named(new QLineEdit, QStringLiteral("TaskTime"));
     TaskTime->setValidator(new TimeCharacters(TaskTime));
-    TaskTime->setFixedWidth(70);
+    // Wide enough for the longest time at any font size.
+    TaskTime->setFixedWidth(qMax(70, TaskTime->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) +
+                                         TaskTime->fontMetrics().averageCharWidth() * 2 + 12));
     IgnorDate =
         named(new QCheckBox(QStringLiteral("Игнорировать дату")), QStringLiteral("IgnorDate"));
     // Fields that their frame's caption does not name alone, for screen readers.

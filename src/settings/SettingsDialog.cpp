@@ -26,10 +26,9 @@ SettingsDialog::SettingsDialog(QWidget *parent, const QStringList &volumes)
 {
     setObjectName(QStringLiteral("Settings"));
     setWindowTitle(QStringLiteral("Настройки"));
-    // The controls are sized for the dialogs' 8.25-point font.
-    QFont small = font();
-    small.setPointSizeF(8.25);
-    setFont(small);
+    // The controls are sized for the dialogs' 8.25-point font; a larger desktop font grows
+    // the dialog.
+    setFont(TwipsPlacer::formFont(font()));
     m_twips.setForm(this, 4575, 6270);
 
     tabs = new QTabWidget(this);
