@@ -1,3 +1,4 @@
+#include "access/AccessibleControls.h"
 #include "app/CommandLine.h"
 #include "app/Program.h"
 #include "app/ProgramFolder.h"
@@ -121,6 +122,8 @@ int main(int argc, char *argv[])
     app.setDesktopFileName(QStringLiteral("plumka"));
     app.setQuitOnLastWindowClosed(false);
     QtRussian::install(&app);
+    // Before any window exists: a control named while it is made is described at once.
+    AccessibleControls::install();
     app.setWindowIcon(TrayIcons::programIcon());
 
     MessageBoxes messages;

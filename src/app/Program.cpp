@@ -63,6 +63,7 @@ Program::Program(Platform platform, const QString &programFolder)
       m_linkQuestion(new LinkQuestion(platform.desktop, m_first->text())),
       m_listProp(new ListPropDialog(&m_pages->store()))
 {
+    // main() installs it before any window; a program made without main() (tests) too.
     AccessibleControls::install();
     m_session.programFolder = programFolder;
     // Nothing may save over the stored page until start-up has loaded it.
