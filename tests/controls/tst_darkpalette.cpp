@@ -1,7 +1,10 @@
 #include "controls/DsButton.h"
 #include "controls/ReadableInk.h"
+#include "editing/FindDialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QTextEdit>
 #include <QPalette>
 #include <QTest>
 
@@ -74,6 +77,22 @@ private slots:
         // A dimmed caption still looks dimmed: never the enabled ink.
         if (!b.isEnabled())
             QVERIFY(b.textColor() != ReadableInk::on(b.faceColor(), QColor()));
+        QApplication::setPalette(before);
+    }
+
+    // The find dialog's grey boxes keep their grey; the text on them follows it.
+    void findDialogGreyBoxes()
+    {
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(dark());
+        QTextEdit text;
+        FindDialog find(&text);
+        for (const QWidget *box : {find.findChild<QWidget *>("cRep"), find.findChild<QWidget *>("Check1")}) {
+            QVERIFY(box);
+            const QPalette p = box->palette();
+            QVERIFY(ReadableInk::contrast(p.color(QPalette::Window), p.color(QPalette::WindowText)) >=
+                    (box->isEnabled() ? ReadableInk::textContrast : ReadableInk::dimmedContrast));
+        }
         QApplication::setPalette(before);
     }
 
