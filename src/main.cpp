@@ -1,3 +1,4 @@
+#include "access/AccessibleControls.h"
 #include "app/CommandLine.h"
 #include "app/InterfaceLanguage.h"
 #include "app/Program.h"
@@ -146,6 +147,8 @@ int main(int argc, char *argv[])
     app.setQuitOnLastWindowClosed(false);
     QtTranslations translations(QtTranslations::foldersFor(QCoreApplication::applicationDirPath()));
     const QString language = InterfaceLanguage::install(&translations, folder);
+    // Before any window exists: a control named while it is made is described at once.
+    AccessibleControls::install();
     app.setWindowIcon(TrayIcons::programIcon());
 
     MessageBoxes messages;

@@ -67,6 +67,13 @@ There is NO WARRANTY.</translation>
     </message>
 </context>
 <context>
+    <name>CommandRouter</name>
+    <message>
+        <source> Страни&amp;цы</source>
+        <translation> Pa&amp;ges</translation>
+    </message>
+</context>
+<context>
     <name>ExitRoutine</name>
     <message>
         <source>файл только для чтения</source>
@@ -271,6 +278,17 @@ The page has been saved. Quit without saving the settings?</translation>
     <message>
         <source>Панель инструментов</source>
         <translation>Toolbar</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>Справка не найдена: файла plumka.chm нет ни в папке программы
+%1,
+ни среди файлов установленной программы.</source>
+        <translation>Help not found: there is no help file in the program folder
+%1,
+nor among the files of the installed program.</translation>
     </message>
 </context>
 <context>
@@ -527,14 +545,6 @@ is larger than %2 MB. Plumka does not open pages that large.</translation>
 The page is still there.</translation>
     </message>
     <message>
-        <source>На этой странице есть то, что программа не сохраняет (таблицы, рисунки, сноски, колонтитулы или поля).
-Прежний файл страницы сохранен рядом с ней:
-%1</source>
-        <translation>This page contains things Plumka does not save (tables, pictures, footnotes, headers and footers, or fields).
-The previous page file has been kept beside it:
-%1</translation>
-    </message>
-    <message>
         <source>Страница &quot;%1&quot; изменена другой программой, пока вы её редактировали.
 Версия другой программы сохранена как страница &quot;%2&quot;, ваш текст — на странице &quot;%1&quot;.</source>
         <translation>The page &quot;%1&quot; was changed by another program while you were editing it.
@@ -557,6 +567,14 @@ The other program&apos;s version has been saved as the page &quot;%2&quot;; your
         <translation>
 
 Until it can be written (for example, until there is free space on the disk again), the unsaved text of the page is not protected against a crash. Plumka will keep trying to write it.</translation>
+    </message>
+    <message>
+        <source>На этой странице есть то, что программа не сохраняет (таблицы, сноски, колонтитулы или поля).
+Прежний файл страницы сохранен рядом с ней:
+%1</source>
+        <translation>This page contains things Plumka does not save (tables, footnotes, headers and footers, or fields).
+The previous page file has been kept beside it:
+%1</translation>
     </message>
 </context>
 <context>
@@ -625,6 +643,10 @@ Until it can be written (for example, until there is free space on the disk agai
         <source>Экспорт...</source>
         <translation>Export...</translation>
     </message>
+    <message>
+        <source> &amp;О программе...</source>
+        <translation> A&amp;bout...</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -643,10 +665,6 @@ Until it can be written (for example, until there is free space on the disk agai
     <message>
         <source>В выбранной папке нет скина</source>
         <translation>The chosen folder holds no skin</translation>
-    </message>
-    <message>
-        <source>Для применения скина необходим перезапуск программы</source>
-        <translation>Restart Plumka to apply the skin</translation>
     </message>
 </context>
 <context>
@@ -700,6 +718,13 @@ Until it can be written (for example, until there is free space on the disk agai
     <message>
         <source>файл больше 64 МБ</source>
         <translation>the file is larger than 64 MB</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextEdit</name>
+    <message>
+        <source>Текст страницы</source>
+        <translation>Page text</translation>
     </message>
 </context>
 <context>
@@ -900,6 +925,10 @@ Until it can be written (for example, until there is free space on the disk agai
         <source>Предварительный просмотр скина</source>
         <translation>Skin preview</translation>
     </message>
+    <message>
+        <source>Диск</source>
+        <translation>Drive</translation>
+    </message>
 </context>
 <context>
     <name>SkinWindow</name>
@@ -939,6 +968,10 @@ Until it can be written (for example, until there is free space on the disk agai
         <source>Выход</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>Страницы</source>
+        <translation>Pages</translation>
+    </message>
 </context>
 <context>
     <name>SpellCheck</name>
@@ -964,6 +997,10 @@ Until it can be written (for example, until there is free space on the disk agai
     <message>
         <source>Добавить в словарь</source>
         <translation>Add to dictionary</translation>
+    </message>
+    <message>
+        <source>Языки проверки</source>
+        <translation>Spelling languages</translation>
     </message>
 </context>
 <context>
@@ -1115,6 +1152,14 @@ Plumka runs without a skin, in text-only mode. You can choose a skin in the sett
         <source>Завершить сеанс пользователя</source>
         <translation>Log out</translation>
     </message>
+    <message>
+        <source>Дата выполнения задания</source>
+        <translation>Date of the task</translation>
+    </message>
+    <message>
+        <source>Время выполнения задания</source>
+        <translation>Time of the task</translation>
+    </message>
 </context>
 <context>
     <name>TextTab</name>
@@ -1191,6 +1236,33 @@ Plumka runs without a skin, in text-only mode. You can choose a skin in the sett
     <message>
         <source>  Выход</source>
         <translation>  Exit</translation>
+    </message>
+</context>
+<context>
+    <name>Welcome</name>
+    <message>
+        <source>Добро пожаловать в Plumka!
+
+Это главная страница. Пишите здесь что угодно: текст сохраняется сам.
+
+Правая кнопка мыши на тексте (или клавиша Menu, или Shift+F10) открывает меню: страницы, настройки, поиск по всем страницам и другие команды.
+Ctrl+S переключает режим: текст в рамке скина или только текст.
+Ctrl+T прячет программу в трей; щелчок по значку в трее возвращает её.
+F1 открывает справку.
+Окно передвигают, потянув за рамку скина; в режиме «только текст» сделайте двойной щелчок по тексту и потяните окно мышью.
+
+Этот текст можно просто удалить.</source>
+        <translation>Welcome to Plumka!
+
+This is the main page. Write anything here: the text saves itself.
+
+A right click on the text (or the Menu key, or Shift+F10) opens the menu: pages, settings, search in all pages and other commands.
+Ctrl+S switches the mode: the text framed by the skin, or the text alone.
+Ctrl+T hides the program to the tray; a click on the tray icon brings it back.
+F1 opens the help.
+Move the window by dragging the skin&apos;s frame; in text-only mode, double-click the text and drag the window with the mouse.
+
+You can simply delete this text.</translation>
     </message>
 </context>
 </TS>

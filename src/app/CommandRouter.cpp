@@ -29,6 +29,12 @@ CommandRouter::CommandRouter(Targets targets, EditCommands *edit, QObject *paren
         m_menu->popup(at);
     });
     connect(m_t.first, &TextWindow::keyCommand, this, &CommandRouter::keyCommand);
+    // The page button's menu, reachable from the keyboard as a submenu of the context menu.
+    if (QMenu *pages = m_t.pages->menu()) {
+        QAction *item = m_menu->insertMenu(m_menu->action(EditCommand::FindAllPages), pages);
+        item->setText(tr(" Страни&цы"));
+        item->setObjectName(QStringLiteral("mnuPages"));
+    }
     wireSkin();
 }
 
@@ -97,6 +103,9 @@ void CommandRouter::run(EditCommand command)
     case EditCommand::ZoomReset:
     case EditCommand::Export:
         emit toolCommand(command);
+        break;
+    case EditCommand::About:
+        m_t.full->runReleaseAction(SkinButtonId::Help);
         break;
     case EditCommand::Tray:
         // The menu's " В трей" hides as the skin's tray button does.

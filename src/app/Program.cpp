@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/PageTools.h"
+#include "access/AccessibleControls.h"
 #include "app/RequestHandler.h"
 #include "editing/EditCommands.h"
 #include "editing/FindDialog.h"
@@ -63,6 +64,8 @@ Program::Program(Platform platform, const QString &programFolder)
       m_linkQuestion(new LinkQuestion(platform.desktop, m_first->text())),
       m_listProp(new ListPropDialog(&m_pages->store()))
 {
+    // main() installs it before any window; a program made without main() (tests) too.
+    AccessibleControls::install();
     m_session.programFolder = programFolder;
     // Nothing may save over the stored page until start-up has loaded it.
     m_pages->store().setPageLoaded(false);
@@ -319,7 +322,7 @@ void Program::showAbout()
 {
     if (!m_about) {
         const QString helpFile =
-            HelpFile::locate(m_session.programFolder, QCoreApplication::applicationDirPath());
+            HelpFile::locate(m_session.programFolder, m_installedDir);
         m_about = new AboutBox(m_platform.desktop, m_platform.messages, helpFile);
         m_about->centreOnScreen();
         m_onTop.add(m_about);
@@ -336,8 +339,14 @@ void Program::showHelp(QWidget *window)
         connect(m_help, &HTMLHelp::helpWindowCreated, this,
                 [this](QWidget *help) { m_onTop.add(help); });
     }
-    m_help->setCHMFile(
-        HelpFile::locate(m_session.programFolder, QCoreApplication::applicationDirPath()));
+    const QString file =
+        HelpFile::locate(m_session.programFolder, m_installedDir);
+    if (!QFileInfo(file).isFile()) {
+        m_platform.messages->show(Messages::Warning, QStringLiteral("Plumka"),
+                                  HelpFile::missingText(m_session.programFolder));
+        return;
+    }
+    m_help->setCHMFile(file);
     m_help->HHDisplayContents(window);
 }
 
@@ -370,6 +379,9 @@ void Program::loadSkin(const QString &folder)
 // "Да" of the settings dialog: what it holds takes effect on the windows.
 void Program::confirmSettings()
 {
+    // A chosen folder that holds no skin keeps the dialog open, back on the skin in use.
+    if (m_settings->skinChosen() && !takeChosenSkin())
+        return;
     // A size box emptied by the user takes its clamped value now.
     m_settings->fFullHeight->settle();
     m_settings->fFullWidth->settle();
@@ -385,31 +397,35 @@ void Program::confirmSettings()
     m_settings->fTranspFirst->settle();
     applyTransparency();
     m_follower->setSnapOn(m_settings->cLip->isChecked());
-    if (m_settings->skinChosen())
-        takeChosenSkin();
     m_settings->clearSkinChosen();
     m_settings->hide();
     InputFocus::giveTo(m_first->text());
 }
 
-// The chosen skin is used from the next start on. A folder that holds no skin is not
-// taken, as the next start could not draw the skin window from it.
-void Program::takeChosenSkin()
+// The chosen skin takes the skin window's place at once. A folder that holds no skin is
+// not taken, as the skin window could not be drawn from it: the user is told, the chooser
+// goes back to the skin in use, and the dialog stays open.
+bool Program::takeChosenSkin()
 {
     const QString title = tr("Plumka - Смена скина");
     const QDir folder(m_settings->chosenSkinFolder());
     if (m_settings->chosenSkinFolder().isEmpty())
-        return;
+        return true;
     if (!QFileInfo(folder.filePath(QStringLiteral("skin.ini"))).isFile() ||
-        !QFileInfo(folder.filePath(QStringLiteral("main.bmp"))).isFile()) {
+        !QFileInfo(folder.filePath(QStringLiteral("main.bmp"))).isFile() ||
+        !m_full->applyShape(folder.path())) {
         m_platform.messages->show(Messages::Warning, title,
                                   tr("В выбранной папке нет скина"));
-        return;
+        m_settings->showSkinFolder(m_session.skinFolder);
+        m_settings->clearSkinChosen();
+        return false;
     }
     m_session.skinFolder = folder.path();
-    m_platform.messages->show(
-        Messages::Information, title,
-        tr("Для применения скина необходим перезапуск программы"));
+    loadSkin(m_session.skinFolder);
+    m_mode->setFramedAvailable(true);
+    // The frame moves to the text window at the new skin's text offset.
+    m_follower->stepFormSinh();
+    return true;
 }
 
 FormattingPanel *Program::formattingPanel() const

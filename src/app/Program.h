@@ -10,6 +10,7 @@
 #include "app/WindowRescue.h"
 #include "tray/WidgetTrayWindows.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <memory>
@@ -76,6 +77,9 @@ public:
     void saveForSessionEnd();
 
     Session &session() { return m_session; }
+    // Where the program's own files are looked for beside the program folder's: the
+    // executable's folder (a test points it elsewhere).
+    void setInstalledDir(const QString &folder) { m_installedDir = folder; }
     TextWindow *textWindow() const { return m_first; }
     SkinWindow *skinWindow() const { return m_full; }
     WindowFollower *follower() const { return m_follower; }
@@ -116,13 +120,14 @@ private:
     void onTextClicked();
     void loadSkin(const QString &folder);
     void confirmSettings();
-    void takeChosenSkin();
+    bool takeChosenSkin();
     void recoverJournals();
     void wireScheduler();
     void wireTray();
 
     Platform m_platform;
     Session m_session;
+    QString m_installedDir = QCoreApplication::applicationDirPath();
     SettingsDialog *m_settings;
     TextWindow *m_first;
     SkinWindow *m_full;

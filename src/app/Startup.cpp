@@ -6,6 +6,7 @@
 #include "app/SettingsReader.h"
 #include "app/SettingsText.h"
 #include "app/StoredPaths.h"
+#include "app/Welcome.h"
 #include "pages/PageController.h"
 #include "pages/PageMessages.h"
 #include "pages/PageNames.h"
@@ -72,6 +73,8 @@ Startup::Outcome Startup::run()
     if (!m_p.desktop->translucencyAvailable())
         m_p.settings->disableOpacity();
 
+    // Looked at before anything of ours is written there.
+    const bool newFolder = Welcome::isNewFolder(session.programFolder);
     readSettingsFile();
     // Without a skin the program runs in text-only mode; no skin setting, folder or picture
     // locks the user out of the pages.
@@ -94,8 +97,11 @@ Startup::Outcome Startup::run()
     session.settingsRead = !m_settingsUnreadable;
     m_p.mode->switchMode();
 
-    if (loadPage())
+    const bool loaded = loadPage();
+    if (loaded)
         m_p.pages->fillPageMenu();
+    if (newFolder)
+        welcome();
     return Running;
 }
 
@@ -199,6 +205,19 @@ bool Startup::takeSkin()
     m_p.messages->error(why + QCoreApplication::translate("Startup", "\nPlumka работает без скина, в текстовом режиме. "
                                              "Скин можно выбрать в настройках (Ctrl+O)."));
     return false;
+}
+
+// The newcomer's note goes on the main page only when that page came out empty, as a new
+// one does; it is typed text like any other, saved with the page.
+void Startup::welcome()
+{
+    PageController *pages = m_p.pages;
+    RichTextEdit *text = m_p.first->text();
+    if (pages->currentPagePath() != pages->store().mainPagePath() || !text->document()->isEmpty())
+        return;
+    text->setPlainText(Welcome::text());
+    text->moveCursor(QTextCursor::Start);
+    text->document()->setModified(true);
 }
 
 // The stored page when it can be opened; the main page when the stored one exists but

@@ -55,6 +55,7 @@ private:
     bool shapeFrom(const QString &folder);
     void placeSkinWindow();
     bool loadPage();
+    void welcome();
     void resolveLeftovers();
 
     Parts m_p;

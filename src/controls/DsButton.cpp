@@ -1,5 +1,7 @@
 #include "controls/DsButton.h"
 
+#include "controls/ReadableInk.h"
+
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -131,6 +133,14 @@ const QImage &DsButton::iconImage() const
     return m_icons.masked();
 }
 
+// The face keeps its fixed colours under any desktop palette; the caption follows the face.
+QColor DsButton::textColor() const
+{
+    if (!isEnabled())
+        return ReadableInk::dimmedOn(m_face, palette().color(QPalette::Disabled, QPalette::WindowText));
+    return ReadableInk::on(m_face, m_foreColor);
+}
+
 bool DsButton::overFace(QPointF pos) const
 {
     return pos.x() >= 0 && pos.x() <= width() && pos.y() >= 0 && pos.y() <= height();
@@ -144,7 +154,7 @@ void DsButton::paintEvent(QPaintEvent *)
     if (!icon.isNull())
         p.drawImage(m_iconPos, icon);
     p.setFont(font());
-    p.setPen(isEnabled() ? m_foreColor : palette().color(QPalette::Disabled, QPalette::WindowText));
+    p.setPen(textColor());
     p.save();
     p.setClipRect(m_captionRect);
     p.drawText(m_captionRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption);

@@ -48,12 +48,19 @@ public:
     bool borderVisible() const { return m_borderShown; }
     QColor borderColor() const { return m_borderColor; }
     QRectF captionRect() const { return m_captionRect; }
+    // The caption's colour as drawn: the fore colour, or black or white where that would
+    // not stand out from the face.
+    QColor textColor() const;
     QPoint iconPos() const { return m_iconPos; }
     QPoint iconRest() const { return m_iconRest; }
     // Whether a pointer leave is still to be reported.
     bool watchingPointer() const { return m_watching; }
 
     QSize sizeHint() const override;
+
+    // A click without the pointer (a screen reader's press): toggles and reports as a
+    // left click on the face does.
+    void click();
 
 signals:
     void clicked();

@@ -72,6 +72,11 @@ void DsButton::mouseReleaseEvent(QMouseEvent *event)
     emit mouseUp(event->button(), event->modifiers(), event->position());
     if (!alive || !click)
         return;
+    this->click();
+}
+
+void DsButton::click()
+{
     if (m_toggle) {
         m_value = !m_value;
         m_face = m_value ? hoverFace : normalFace;

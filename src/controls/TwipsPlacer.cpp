@@ -2,6 +2,7 @@
 
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QWidget>
 
 TwipsPlacer::TwipsPlacer(double twipsPerPixel) : m_twipsPerPixel(twipsPerPixel) {}
@@ -25,12 +26,21 @@ void TwipsPlacer::fitToCaptions(const QList<QWidget *> &captioned, double maxSca
     for (const QWidget *w : captioned) {
         if (w->width() > 0)
             scale = qMax(scale, double(w->sizeHint().width()) / w->width());
+        if (w->height() > 0)
+            scale = qMax(scale, double(w->fontMetrics().height()) / w->height());
     }
     scale = qMin(scale, maxScale);
     if (scale == 1)
         return;
     m_twipsPerPixel /= scale;
     applyAll();
+}
+
+QFont TwipsPlacer::formFont(const QFont &font)
+{
+    QFont form = font;
+    form.setPointSizeF(qMax(8.25, QApplication::font().pointSizeF()));
+    return form;
 }
 
 void TwipsPlacer::applyAll()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -19,8 +20,12 @@ public:
     void setForm(QWidget *form, int widthTwips, int heightTwips);
     void place(QWidget *widget, int left, int top, int width, int height);
     // Grows the scale (at most `maxScale` times) until each widget's size hint fits its
-    // designed width, then places everything again.
-    void fitToCaptions(const QList<QWidget *> &captioned, double maxScale = 2.0);
+    // designed width and a line of its font its designed height, then places everything
+    // again: the designed twips are the least a form gets, never a clip.
+    void fitToCaptions(const QList<QWidget *> &captioned, double maxScale = 3.0);
+    // The forms' font: the designed 8.25 points, or the desktop's font where that is
+    // larger, so that a user's large font reaches the dialogs too.
+    static QFont formFont(const QFont &font);
 
     QList<QWidget *> placed() const;
 

@@ -30,4 +30,5 @@ enum class EditCommand {
     ZoomOut,
     ZoomReset,
     Export,
+    About,        // the skin's help button from the keyboard: the About box
 };

@@ -1,5 +1,7 @@
 #include "editing/FindDialog.h"
 
+#include "controls/ReadableInk.h"
+
 #include "controls/DsButton.h"
 #include "editing/FindNext.h"
 #include "editing/FindReplace.h"
@@ -26,6 +28,13 @@ void setBackground(QWidget *widget, const QColor &color)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, color);
     palette.setColor(QPalette::Base, color);
+    // The grey stays under a dark desktop palette; the text on it follows the grey.
+    for (const QPalette::ColorRole ink : {QPalette::WindowText, QPalette::Text})
+        palette.setColor(QPalette::Active, ink, ReadableInk::on(color, palette.color(QPalette::Active, ink)));
+    for (const QPalette::ColorRole ink : {QPalette::WindowText, QPalette::Text})
+        palette.setColor(QPalette::Inactive, ink, ReadableInk::on(color, palette.color(QPalette::Inactive, ink)));
+    for (const QPalette::ColorRole ink : {QPalette::WindowText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, ink, ReadableInk::dimmedOn(color, palette.color(QPalette::Disabled, ink)));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -41,10 +50,9 @@ FindDialog::FindDialog(QTextEdit *text, QWidget *parent)
     setWindowTitle(tr("Найти..."));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    // The controls are sized for the dialogs' 8.25-point font.
-    QFont small = font();
-    small.setPointSizeF(8.25);
-    setFont(small);
+    // The controls are sized for the dialogs' 8.25-point font; a larger desktop font grows
+    // the dialog.
+    setFont(TwipsPlacer::formFont(font()));
     m_twips.setForm(this, 4725, 1710);
 
     Label1 = new QLabel(tr("Найти:"), this);
@@ -52,6 +60,7 @@ FindDialog::FindDialog(QTextEdit *text, QWidget *parent)
     FindString = new QLineEdit(this);
     FindString->setFrame(false);
     m_twips.place(FindString, 840, 120, 3735, 255);
+    Label1->setBuddy(FindString);
 
     cRep = new QCheckBox(tr("Заменить на:"), this);
     setBackground(cRep, Grey);
@@ -59,6 +68,7 @@ FindDialog::FindDialog(QTextEdit *text, QWidget *parent)
     RepString = new QLineEdit(this);
     RepString->setFrame(false);
     m_twips.place(RepString, 1740, 490, 2850, 255);
+    RepString->setAccessibleName(cRep->text());
 
     Check1 = new QCheckBox(tr("Заменить все"), this);
     setBackground(Check1, Grey);

@@ -35,6 +35,9 @@ PopupMenu::PopupMenu(QWidget *parent)
             EditCommand::InsertSeparator);
     addItem(other, "mnuClear", tr("Очистить все"), {}, EditCommand::ClearAll);
 
+    // The skin's help button has no key of its own; this item reaches it without a mouse.
+    addItem(this, "mnuAbout", tr(" &О программе..."), {}, EditCommand::About);
+
     addSeparatorItem(this, "mnuSeparator2");
     addItem(this, "mnuTray", tr(" В &трей"), QStringLiteral("Ctrl+T"), EditCommand::Tray,
             MenuPictures::tray());

@@ -105,14 +105,23 @@ AboutBox::AboutBox(Desktop *desktop, Messages *messages, const QString &helpFile
     licence->setObjectName(QStringLiteral("lLicence"));
     licence->setAlignment(Qt::AlignCenter);
 
-    label(tr("Plumka в Интернете:"), 240, 1080, 3600, 255)->setFont(bold);
+    QLabel *siteHeading = label(tr("Plumka в Интернете:"), 240, 1080, 3600, 255);
+    siteHeading->setFont(bold);
     GoToSite = new LinkLabel(siteAddress, m_background);
     GoToSite->setObjectName(QStringLiteral("GoToSite"));
     place(GoToSite, 240, 1350, 3600, 255);
-    label(tr("Поддержка пользователей:"), 240, 1770, 3600, 255)->setFont(bold);
+    QLabel *mailHeading = label(tr("Поддержка пользователей:"), 240, 1770, 3600, 255);
+    mailHeading->setFont(bold);
     Mail = new LinkLabel(mailAddress, m_background);
     Mail->setObjectName(QStringLiteral("Mail"));
     place(Mail, 240, 2040, 3600, 255);
+    for (auto [heading, link, address] : {std::tuple{siteHeading, GoToSite, siteAddress},
+                                          std::tuple{mailHeading, static_cast<LinkLabel *>(Mail),
+                                                     mailAddress}}) {
+        const bool shown = realAddress(address);
+        heading->setVisible(shown);
+        link->setVisible(shown);
+    }
 
     bHelp = new DsButton(tr("Справка"), m_background);
     bHelp->setObjectName(QStringLiteral("bHelp"));
@@ -164,6 +173,27 @@ void AboutBox::showHelp()
     }
     m_help->setCHMFile(m_helpFile);
     m_help->HHDisplayContents(nullptr);
+}
+
+bool AboutBox::realAddress(const QString &address)
+{
+    QString host = address.trimmed().toLower();
+    if (host.isEmpty())
+        return false;
+    host = host.mid(host.lastIndexOf(u'@') + 1);
+    const qsizetype scheme = host.indexOf(QLatin1String("://"));
+    if (scheme >= 0)
+        host = host.mid(scheme + 3);
+    host = host.left(host.indexOf(u'/')).section(u':', 0, 0);
+    if (host.isEmpty())
+        return false;
+    for (const char *reserved : {"example.org", "example.com", "example.net", "example",
+                                 "invalid", "localhost"}) {
+        const QString r = QLatin1String(reserved);
+        if (host == r || host.endsWith(u'.' + r))
+            return false;
+    }
+    return true;
 }
 
 void AboutBox::openSite()

@@ -29,6 +29,10 @@ public:
     AboutBox(Desktop *desktop, Messages *messages, const QString &helpFile,
              QWidget *parent = nullptr);
 
+    // Whether an address names a real place: a build given none, or one under the
+    // reserved example domains, shows no link that leads nowhere.
+    static bool realAddress(const QString &address);
+
     QLabel *Image1;
     LinkLabel *GoToSite;
     LinkLabel *Mail;

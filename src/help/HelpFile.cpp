@@ -1,5 +1,6 @@
 #include "help/HelpFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,7 +15,8 @@ QString shippedPath(const QString &executableDir, const QString &file)
     return QDir(executableDir).absoluteFilePath(QStringLiteral("../share/plumka/") + file);
 }
 
-// The program folder's copy of `file`, else the installed one; empty when neither exists.
+// The program folder's copy of `file`, else the installed one, else the one beside the
+// program where it was built; empty when none exists.
 QString find(const QString &file, const QString &programFolder, const QString &executableDir)
 {
     const QString own = QDir(programFolder).absoluteFilePath(file);
@@ -22,8 +24,12 @@ QString find(const QString &file, const QString &programFolder, const QString &e
         return own;
     if (executableDir.isEmpty())
         return {};
-    const QString shipped = QDir::cleanPath(shippedPath(executableDir, file));
-    return QFileInfo(shipped).isFile() ? shipped : QString();
+    for (const QString &shipped : {QDir::cleanPath(shippedPath(executableDir, file)),
+                                   QDir(executableDir).absoluteFilePath(file)}) {
+        if (QFileInfo(shipped).isFile())
+            return shipped;
+    }
+    return {};
 }
 
 } // namespace
@@ -51,6 +57,14 @@ QString locate(const QString &programFolder, const QString &executableDir)
     if (found.isEmpty())
         found = find(QString::fromLatin1(name), programFolder, executableDir);
     return found.isEmpty() ? QDir(programFolder).absoluteFilePath(fileName()) : found;
+}
+
+QString missingText(const QString &programFolder)
+{
+    return QCoreApplication::translate("HelpFile",
+                                       "Справка не найдена: файла plumka.chm нет ни в папке "
+                                       "программы\n%1,\nни среди файлов установленной программы.")
+        .arg(QDir::toNativeSeparators(programFolder));
 }
 
 } // namespace HelpFile

@@ -51,6 +51,16 @@ HelpViewer::HelpViewer(Desktop *desktop, QWidget *parent) : QWidget(parent, Qt::
     m_tree->header()->hide();
     m_page = new ChmBrowser(&m_archive, desktop, this);
     m_page->setObjectName(QStringLiteral("page"));
+    // The help's pages are drawn for a light page with dark text; both are set here, so a
+    // dark desktop palette gives neither dark text on a dark page nor light on light.
+    QPalette paper = m_page->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        paper.setColor(group, QPalette::Base, pageBackground);
+        paper.setColor(group, QPalette::Text, pageText);
+        paper.setColor(group, QPalette::Link, pageLink);
+        paper.setColor(group, QPalette::LinkVisited, pageLink);
+    }
+    m_page->setPalette(paper);
 
     auto *splitter = new QSplitter(this);
     splitter->addWidget(m_tree);

@@ -3,6 +3,7 @@
 #include "help/ChmArchive.h"
 #include "help/HelpContents.h"
 
+#include <QColor>
 #include <QWidget>
 
 class ChmBrowser;
@@ -17,6 +18,11 @@ class HelpViewer : public QWidget
 {
     Q_OBJECT
 public:
+    // The page's own colours, those its style sheet is written for.
+    static inline const QColor pageBackground{0xFF, 0xFF, 0xFF};
+    static inline const QColor pageText{0x20, 0x20, 0x20};
+    static inline const QColor pageLink{0x1A, 0x4F, 0xA0};
+
     explicit HelpViewer(Desktop *desktop, QWidget *parent = nullptr);
 
     // False when the file cannot be read as a help file; the window then shows nothing.

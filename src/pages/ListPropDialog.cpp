@@ -27,7 +27,9 @@ ListPropDialog::ListPropDialog(const PageStore *store, QWidget *parent)
     connect(m_close, &DsButton::clicked, this, &QDialog::close);
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(tr("Название:"), this), 0, 0);
+    auto *nameLabel = new QLabel(tr("Название:"), this);
+    nameLabel->setBuddy(m_name);
+    grid->addWidget(nameLabel, 0, 0);
     grid->addWidget(m_name, 0, 1);
     grid->addWidget(new QLabel(tr("Количество символов:"), this), 1, 0);
     grid->addWidget(m_symbols, 1, 1);

@@ -82,7 +82,7 @@ PageMessages::Message PageMessages::forNotice(const PageStore::Notice &notice)
     case PageStore::Notice::OriginalKept:
         return {Messages::Information, plumka,
                 QCoreApplication::translate("PageMessages", "На этой странице есть то, что программа не сохраняет "
-                               "(таблицы, рисунки, сноски, колонтитулы или поля).\n"
+                               "(таблицы, сноски, колонтитулы или поля).\n"
                                "Прежний файл страницы сохранен рядом с ней:\n%1")
                     .arg(notice.path)};
     case PageStore::Notice::BothKept:

@@ -8,6 +8,7 @@
 #include "text/TextPictures.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@
 RichTextEdit::RichTextEdit(QWidget *parent) : QTextEdit(parent)
 {
     setObjectName(QStringLiteral("mText"));
+    setAccessibleName(tr("Текст страницы"));
     setAcceptRichText(true);
     setFrameShape(QFrame::NoFrame);
     // Scroll bars that come and go would hand their place to the text: with scroll bars
@@ -226,8 +228,20 @@ void RichTextEdit::mouseDoubleClickEvent(QMouseEvent *event)
 
 void RichTextEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    // The text window opens its own menu on the right press.
+    // The text window opens its own menu on the right press; the Menu key has no press,
+    // so its request is passed on to open the same menu at the caret.
     event->accept();
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        emit keyboardMenuRequested(caretMenuPoint());
+}
+
+QPoint RichTextEdit::caretMenuPoint() const
+{
+    const QRect shown = viewport()->rect();
+    QPoint at = cursorRect().bottomLeft();
+    at.setX(qBound(shown.left(), at.x(), qMax(shown.left(), shown.right())));
+    at.setY(qBound(shown.top(), at.y(), qMax(shown.top(), shown.bottom())));
+    return viewport()->mapToGlobal(at);
 }
 
 void RichTextEdit::setZoomPercent(int percent)

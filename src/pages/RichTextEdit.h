@@ -50,12 +50,17 @@ public:
     // layout takes its fonts, margins and pictures at a scaled resolution.
     void setZoomPercent(int percent);
     int zoomPercent() const { return m_zoom; }
+    // Where a menu opened from the keyboard stands: below the caret, kept inside the
+    // visible text, in screen coordinates.
+    QPoint caretMenuPoint() const;
 
 signals:
     void clicked();
     // The wheel turned with Ctrl held, by `angleDelta` eighths of a degree.
     void zoomWheel(int angleDelta);
     void doubleClicked();
+    // The Menu key asked for the context menu (the platform's keyboard context event).
+    void keyboardMenuRequested(QPoint globalPos);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -23,6 +23,7 @@ TextWindow::TextWindow(Desktop *desktop, QWidget *parent)
     m_text->installEventFilter(this);
     m_text->viewport()->installEventFilter(this);
     connect(m_text, &RichTextEdit::doubleClicked, this, &TextWindow::onDoubleClick);
+    connect(m_text, &RichTextEdit::keyboardMenuRequested, this, &TextWindow::rightPressed);
     setPositionTwips(designedLeft, designedTop);
     setSizeTwips(designedWidth, designedHeight);
     setTextSizeTwips(3465, 3225);
@@ -76,6 +77,15 @@ bool TextWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_text && event->type() == QEvent::Resize)
         updateHiddenStrip();
+    // Shift+F10 is the other keyboard way to the context menu; it opens at the caret.
+    if (watched == m_text && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F10 &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+            emit rightPressed(m_text->caretMenuPoint());
+            return true;
+        }
+    }
     if (watched == m_text->viewport() && event->type() == QEvent::MouseButtonPress)
         return onPress(static_cast<QMouseEvent *>(event));
     return QWidget::eventFilter(watched, event);

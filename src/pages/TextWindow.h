@@ -48,6 +48,7 @@ signals:
     void closeRequested();
     // A key of the Ctrl key table was typed in the text control; the key stops there.
     void keyCommand(EditCommand command);
+    // A right press, the Menu key or Shift+F10: the context menu is wanted there.
     void rightPressed(QPoint globalPos);
     // Drag mode was armed by a double click in text-only mode.
     void dragModeArmed();

@@ -29,6 +29,16 @@ QString entryValue(const QByteArray &text, const QByteArray &key)
     return {};
 }
 
+// Values of the file escape a backslash and line breaks, the Exec line included.
+QString stringValue(QString value)
+{
+    value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    value.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    value.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    value.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    return value;
+}
+
 } // namespace
 
 XdgAutostart::XdgAutostart(const QString &configHome, const QString &executable,
@@ -75,20 +85,23 @@ QByteArray XdgAutostart::entryText(const QString &executable, const QString &plu
     if (!plumkaHome.isEmpty())
         exec = QStringLiteral("env ") + execArgument(QStringLiteral("PLUMKA_HOME=") + plumkaHome) +
                QLatin1Char(' ') + exec;
-    // Values of the file escape a backslash and line breaks, the Exec line included.
-    exec.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    exec.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    exec.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    // TryExec names the program itself: once it is removed, desktops skip the entry
+    // instead of failing at every login. It is a plain value, not a command line.
+    QString tryExec = stringValue(executable);
+    if (tryExec.startsWith(QLatin1Char(' ')))
+        tryExec.replace(0, 1, QStringLiteral("\\s"));
+    exec = stringValue(exec);
     const QString text = QStringLiteral("[Desktop Entry]\n"
                                         "Type=Application\n"
                                         "Name=Plumka\n"
                                         "Comment=Notebook on the desktop\n"
                                         "Comment[ru]=Записная книжка на рабочем столе\n"
+                                        "TryExec=%2\n"
                                         "Exec=%1\n"
                                         "Icon=plumka\n"
                                         "Terminal=false\n"
                                         "X-GNOME-Autostart-enabled=true\n")
-                             .arg(exec);
+                             .arg(exec, tryExec);
     return text.toUtf8();
 }
 

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -88,8 +89,11 @@ TaskWizard::TaskWizard(const TaskTexts &texts, Messages *messages, QWidget *pare
 
     bCancel = named(new DsButton(tr("Отмена"), this), QStringLiteral("bCancel"));
     bNext = named(new DsButton(tr("Готово"), this), QStringLiteral("bNext"));
-    for (DsButton *b : {bCancel, bNext})
-        b->setFixedSize(90, 25);
+    // The designed size is the least: a large font widens the buttons to their captions.
+    for (DsButton *b : {bCancel, bNext}) {
+        b->setMinimumSize(90, 25);
+        b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    }
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(bCancel);
@@ -134,9 +138,15 @@ QWidget *TaskWizard::buildFrames()
     TaskDate->setCalendarPopup(true);
     TaskTime = named(new QLineEdit, QStringLiteral("TaskTime"));
     TaskTime->setValidator(new TimeCharacters(TaskTime));
-    TaskTime->setFixedWidth(70);
+    // Wide enough for the longest time at any font size.
+    TaskTime->setFixedWidth(qMax(70, TaskTime->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) +
+                                         TaskTime->fontMetrics().averageCharWidth() * 2 + 12));
     IgnorDate =
         named(new QCheckBox(tr("Игнорировать дату")), QStringLiteral("IgnorDate"));
+    // Fields that their frame's caption does not name alone, for screen readers.
+    tTName->setAccessibleName(tr("Название задания:"));
+    TaskDate->setAccessibleName(tr("Дата выполнения задания"));
+    TaskTime->setAccessibleName(tr("Время выполнения задания"));
 
     auto *layout = new QVBoxLayout(frames);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -204,4 +214,13 @@ void TaskWizard::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     emit discarded();
+}
+
+void TaskWizard::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        emit discarded();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

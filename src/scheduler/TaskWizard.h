@@ -49,6 +49,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Escape, not taken by the control that has the focus, is "Отмена".
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QWidget *buildFrames();

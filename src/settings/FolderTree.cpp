@@ -7,6 +7,7 @@
 #include <QFileSystemModel>
 #include <QHash>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QScrollBar>
 
 namespace {
@@ -44,42 +45,68 @@ FolderTree::FolderTree(QWidget *parent) : QTreeView(parent)
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Deep folders keep their whole names: the list scrolls sideways instead of cutting
+    // every name down to "…".
+    setTextElideMode(Qt::ElideNone);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void FolderTree::reread()
+{
+    if (!m_model)
+        return;
+    // The list is not watched (see makeModel); a new model reads the folders afresh, so
+    // a skin folder made since the last showing is listed.
+    QFileSystemModel *old = m_model;
+    QItemSelectionModel *oldSelection = selectionModel();
+    m_model = nullptr;
+    makeModel();
+    delete oldSelection;
+    delete old;
 }
 
 // The folders are read, and their icons looked up in the desktop's theme and file types,
 // only once the list is first shown: start-up only needs the chosen path.
 void FolderTree::showEvent(QShowEvent *event)
 {
-    if (!m_model) {
-        m_model = new FolderModel(this);
-        m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-        m_model->setReadOnly(true);
-        // Watching every opened folder (the home folder among them) would wake the program
-        // whenever a file changes there, all the time it runs.
-        m_model->setOption(QFileSystemModel::DontWatchForChanges);
-        // Folders are read, and sorted, in the background: the ones above the chosen folder
-        // arrive after it was scrolled to and push it out of view, so it is scrolled to
-        // again as they come, until the user takes the list in hand.
-        setModel(m_model);
-        // Queued: the list takes the new rows in first.
-        const auto keepInView = [this] {
-            if (m_followCurrent && currentIndex().isValid())
-                scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
-        };
-        connect(m_model, &QFileSystemModel::directoryLoaded, this, keepInView,
-                Qt::QueuedConnection);
-        connect(m_model, &QFileSystemModel::rowsInserted, this, keepInView, Qt::QueuedConnection);
-        connect(m_model, &QFileSystemModel::layoutChanged, this, keepInView, Qt::QueuedConnection);
+    if (!m_model)
+        makeModel();
+    QTreeView::showEvent(event);
+}
+
+void FolderTree::makeModel()
+{
+    m_model = new FolderModel(this);
+    m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    m_model->setReadOnly(true);
+    // Watching every opened folder (the home folder among them) would wake the program
+    // whenever a file changes there, all the time it runs.
+    m_model->setOption(QFileSystemModel::DontWatchForChanges);
+    // Folders are read, and sorted, in the background: the ones above the chosen folder
+    // arrive after it was scrolled to and push it out of view, so it is scrolled to
+    // again as they come, until the user takes the list in hand.
+    setModel(m_model);
+    // Queued: the list takes the new rows in first.
+    const auto keepInView = [this] {
+        if (m_followCurrent && currentIndex().isValid())
+            scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
+    };
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, keepInView, Qt::QueuedConnection);
+    connect(m_model, &QFileSystemModel::rowsInserted, this, keepInView, Qt::QueuedConnection);
+    connect(m_model, &QFileSystemModel::layoutChanged, this, keepInView, Qt::QueuedConnection);
+    if (!m_sliderWatched) {
+        m_sliderWatched = true;
         connect(verticalScrollBar(), &QScrollBar::sliderPressed, this,
                 [this] { m_followCurrent = false; });
-        for (int column = 1; column < m_model->columnCount(); ++column)
-            hideColumn(column);
-        if (!m_root.isEmpty())
-            setRootIndex(m_model->setRootPath(m_root));
-        if (!m_path.isEmpty())
-            showPath(m_path);
     }
-    QTreeView::showEvent(event);
+    for (int column = 1; column < m_model->columnCount(); ++column)
+        hideColumn(column);
+    if (!m_root.isEmpty())
+        setRootIndex(m_model->setRootPath(m_root));
+    if (!m_path.isEmpty())
+        showPath(m_path);
 }
 
 void FolderTree::setVolume(const QString &root)

@@ -17,6 +17,8 @@ public:
     void setVolume(const QString &root);
     // Selects the folder and opens the way to it; false when it is no folder.
     bool setPath(const QString &path);
+    // Reads the folders again (once shown): folders made meanwhile are listed.
+    void reread();
 
 signals:
     void pathChanged(const QString &path);
@@ -31,6 +33,7 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
+    void makeModel();
     void takePath(const QString &path);
     void showPath(const QString &clean);
 
@@ -39,4 +42,5 @@ private:
     QString m_path;
     // The chosen folder is kept in view while the list fills, until the user acts in it.
     bool m_followCurrent = false;
+    bool m_sliderWatched = false;
 };

@@ -26,10 +26,9 @@ SettingsDialog::SettingsDialog(QWidget *parent, const QStringList &volumes)
 {
     setObjectName(QStringLiteral("Settings"));
     setWindowTitle(tr("Настройки"));
-    // The controls are sized for the dialogs' 8.25-point font.
-    QFont small = font();
-    small.setPointSizeF(8.25);
-    setFont(small);
+    // The controls are sized for the dialogs' 8.25-point font; a larger desktop font grows
+    // the dialog.
+    setFont(TwipsPlacer::formFont(font()));
     // Taller than the 6270 twips of old by the row of the interface language.
     m_twips.setForm(this, 4575, 6600);
 
@@ -82,8 +81,11 @@ bool SettingsDialog::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && isVisible()) {
         auto *key = static_cast<QKeyEvent *>(event);
         auto *widget = qobject_cast<QWidget *>(watched);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && widget &&
-            widget->window() == this && isEnabled()) {
+        // Escape leaves the dialog the one way it closes: its boxes are the settings in
+        // force, so what it shows is what stays, as with "Да".
+        const bool closing = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                             (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier);
+        if (closing && widget && widget->window() == this && isEnabled()) {
             emit confirmed();
             return true;
         }
@@ -96,6 +98,8 @@ void SettingsDialog::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (m_machineVolumes)
         skinTab->setVolumes(Volumes::pickable(Volumes::mounted(), QDir::homePath()));
+    // Skin folders made since the dialog was last shown are listed.
+    skinTab->Dir1->reread();
     if (m_centred)
         return;
     m_centred = true;

@@ -33,6 +33,15 @@ QLabel *label(const QString &caption, QWidget *parent)
     return new QLabel(caption, parent);
 }
 
+// A field and its spinner are named by the label in front of them, for screen readers.
+QLabel *label(const QString &caption, QWidget *parent, QWidget *field, QWidget *spinner)
+{
+    QLabel *l = label(caption, parent);
+    l->setBuddy(field);
+    spinner->setAccessibleName(caption);
+    return l;
+}
+
 } // namespace
 
 QWidget *SettingsDialog::buildGeneralTab()
@@ -68,11 +77,11 @@ QWidget *SettingsDialog::buildGeneralTab()
         new NumberBox(NumberBox::Opacity, QStringLiteral("fTranspFull"), FlatScrollBar1, general);
     fTranspFirst =
         new NumberBox(NumberBox::Opacity, QStringLiteral("fTranspFirst"), FlatScrollBar2, general);
-    at.place(label(tr("Прозрачность шкуры:"), general), 180, 1575, 2280, 255);
+    at.place(label(tr("Прозрачность шкуры:"), general, fTranspFull, FlatScrollBar1), 180, 1575, 2280, 255);
     at.place(fTranspFull, 2520, 1545, 690, 285);
     at.place(FlatScrollBar1, 3210, 1545, 255, 285);
     at.place(label(QStringLiteral("%"), general), 3525, 1575, 300, 255);
-    at.place(label(tr("Прозрачность текста:"), general), 180, 1935, 2280, 255);
+    at.place(label(tr("Прозрачность текста:"), general, fTranspFirst, FlatScrollBar2), 180, 1935, 2280, 255);
     at.place(fTranspFirst, 2520, 1905, 690, 285);
     at.place(FlatScrollBar2, 3210, 1905, 255, 285);
     at.place(label(QStringLiteral("%"), general), 3525, 1935, 300, 255);
@@ -92,10 +101,10 @@ QWidget *SettingsDialog::buildGeneralTab()
     fFullHeight =
         new NumberBox(NumberBox::Size, QStringLiteral("fFullHeight"), FlatScrollBar3, size);
     fFullWidth = new NumberBox(NumberBox::Size, QStringLiteral("fFullWidth"), FlatScrollBar4, size);
-    at.place(label(tr("Высота:"), size), 180, 360, 840, 255);
+    at.place(label(tr("Высота:"), size, fFullHeight, FlatScrollBar3), 180, 360, 840, 255);
     at.place(fFullHeight, 1080, 330, 1215, 285);
     at.place(FlatScrollBar3, 2295, 330, 255, 285);
-    at.place(label(tr("Ширина:"), size), 180, 720, 840, 255);
+    at.place(label(tr("Ширина:"), size, fFullWidth, FlatScrollBar4), 180, 720, 840, 255);
     at.place(fFullWidth, 1080, 690, 1215, 285);
     at.place(FlatScrollBar4, 2295, 690, 255, 285);
 

@@ -26,6 +26,8 @@ SkinChooser::SkinChooser(TwipsPlacer &placer, const QStringList &volumes, QWidge
 
     Dir1 = new FolderTree(this);
     placer.place(Dir1, 120, 840, 2415, 3975);
+    Dir1->setAccessibleName(caption->text());
+    Drive1->setAccessibleName(tr("Диск"));
 
     const QString tip = tr("Предварительный просмотр скина");
     auto *back = new QLabel(this);

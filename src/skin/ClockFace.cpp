@@ -1,5 +1,7 @@
 #include "skin/ClockFace.h"
 
+#include "skin/ClockText.h"
+
 #include <QPainter>
 
 ClockFace::ClockFace(QWidget *parent) : QWidget(parent)
@@ -22,6 +24,7 @@ void ClockFace::setText(const QString &text)
 void ClockFace::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.setFont(ClockFont(font(), m_text, width()));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(rect(), Qt::AlignCenter, m_text);
 }

@@ -22,6 +22,12 @@ public:
     const QPixmap &pressedPicture() const { return m_pressed; }
     const QPixmap &hoverPicture() const { return m_hover; }
 
+    // The button's action without the mouse (a screen reader's press).
+    void activate() { emit activated(); }
+
+signals:
+    void activated();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -43,8 +43,14 @@ SkinWindow::SkinWindow(const Desktop *desktop, QWidget *parent)
         b->setObjectName(QString::fromLatin1(info.objectName));
         b->setToolTip(tr(info.toolTip));
         b->installEventFilter(this);
+        connect(b, &SkinButton::activated, this,
+                [this, id = static_cast<SkinButtonId>(i)] { activateButton(id); });
         m_buttons[i] = b;
     }
+
+    // The page button's tip is the page's path: a screen reader names the button, and
+    // reads the path as its description.
+    button(SkinButtonId::List)->setAccessibleName(tr("Страницы"));
 
     // Before a skin is loaded the window is as large as the surface.
     m_layout.skinWidth = SkinLayout::surfaceWidthTwips;

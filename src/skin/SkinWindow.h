@@ -60,6 +60,9 @@ public:
     void ResetButtonPictures();
     // Runs a button's release as a left release at (0, 0): the key table's way in.
     void runReleaseAction(SkinButtonId id);
+    // A button's action without the mouse: the press action of the page and copy buttons
+    // (the page menu beside the button), the release action of the others.
+    void activateButton(SkinButtonId id);
     // The page button's tip: the page's path without its ".rtf".
     void setPageToolTip(const QString &currentPagePath);
     // The follower whose leadership a press on the drag area changes.

@@ -26,6 +26,17 @@ void SkinWindow::runReleaseAction(SkinButtonId id)
     buttonReleased(id, Qt::LeftButton);
 }
 
+void SkinWindow::activateButton(SkinButtonId id)
+{
+    SkinButton *b = button(id);
+    if (id == SkinButtonId::List)
+        emit pageMenuRequested(b->mapToGlobal(QPoint(0, b->height())));
+    else if (id == SkinButtonId::Copy)
+        emit copyRequested();
+    else
+        runReleaseAction(id);
+}
+
 bool SkinWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();

@@ -30,7 +30,8 @@ std::unique_ptr<HunspellEngine> HunspellEngine::load(const QList<DictionaryFiles
         if (QString::fromLatin1(hunspell->get_dict_encoding())
                 .compare(u"UTF-8", Qt::CaseInsensitive) != 0)
             continue;
-        engine->m_dictionaries.push_back({pair.language.startsWith(u"ru"), std::move(hunspell)});
+        engine->m_dictionaries.push_back(
+            {DictionaryFiles::cyrillic(pair.language), std::move(hunspell)});
     }
     if (engine->m_dictionaries.empty())
         return nullptr;

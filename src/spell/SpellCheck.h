@@ -24,6 +24,8 @@ class SpellCheck : public QObject
     Q_OBJECT
 public:
     static QString settingsKey() { return QStringLiteral("Spelling/Check"); }
+    // The languages the user chose at the spelling switch; unset, those of the locale.
+    static QString languagesKey() { return QStringLiteral("Spelling/Languages"); }
 
     SpellCheck(QTextEdit *text, QMenu *menu, const QString &programFolder, Messages *messages,
                QObject *parent = nullptr);
@@ -42,6 +44,10 @@ public:
     bool loadNow();
     // Uses `engine` instead of the system's dictionaries (tests).
     void setEngine(std::unique_ptr<SpellEngine> engine);
+    // The dictionaries' languages in use ("ru_RU", ...).
+    QStringList languages() const;
+    // Ticks or unticks a language; the last one stays.
+    void chooseLanguage(const QString &code, bool on);
 
 signals:
     // The dictionaries are read and the first check with them is due.
@@ -49,6 +55,8 @@ signals:
 
 private:
     void loadInBackground();
+    void useLanguages(const QStringList &languages);
+    void showLanguages();
 
     QString m_programFolder;
     Messages *m_messages;
@@ -58,4 +66,6 @@ private:
     SpellMenu *m_menu;
     QThread *m_loader = nullptr;
     std::unique_ptr<SpellEngine> m_loaded;
+    // Counts the changes of languages: a load begun before the last change is not used.
+    int m_languagesChange = 0;
 };

@@ -5,7 +5,9 @@
 #include "spell/SpellWords.h"
 #include "spell/Speller.h"
 
+#include <QLocale>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -13,11 +15,46 @@ SpellMenu::SpellMenu(QMenu *menu, QTextEdit *text, Speller *speller, QObject *pa
     : QObject(parent), m_menu(menu), m_text(text), m_speller(speller)
 {
     m_menu->addSeparator()->setObjectName(QStringLiteral("mnuSpellSeparator"));
+    // The languages stand above the switch, which stays the menu's last item.
+    m_languages = new QMenu(tr("Языки проверки"), m_menu);
+    m_languages->setObjectName(QStringLiteral("mnuSpellLanguages"));
+    m_menu->addMenu(m_languages)->setObjectName(QStringLiteral("mnuSpellLanguages"));
     m_check = m_menu->addAction(tr("Проверка орфографии"));
     m_check->setObjectName(QStringLiteral("mnuSpell"));
     m_check->setCheckable(true);
     m_menu->setToolTipsVisible(true);
     connect(m_check, &QAction::toggled, this, &SpellMenu::checkToggled);
+}
+
+void SpellMenu::setLanguages(const QList<Language> &languages)
+{
+    // Called from an item's own toggle: the same items only change their ticks, as
+    // deleting the item that is reporting would pull it away under its signal.
+    const QList<QAction *> items = m_languages->actions();
+    bool same = items.size() == languages.size();
+    for (int i = 0; same && i < items.size(); ++i)
+        same = items.at(i)->data().toString() == languages.at(i).code;
+    if (same) {
+        for (int i = 0; i < items.size(); ++i) {
+            const QSignalBlocker quiet(items.at(i));
+            items.at(i)->setChecked(languages.at(i).on);
+        }
+        return;
+    }
+    m_languages->clear();
+    for (const Language &language : languages) {
+        const QLocale locale(language.code);
+        const QString name = locale.language() == QLocale::C ? language.code
+                                                             : locale.nativeLanguageName();
+        QAction *a = m_languages->addAction(QStringLiteral("%1 (%2)").arg(name, language.code));
+        a->setObjectName(QStringLiteral("mnuSpellLanguage"));
+        a->setData(language.code);
+        a->setCheckable(true);
+        a->setChecked(language.on);
+        connect(a, &QAction::toggled, this,
+                [this, code = language.code](bool on) { emit languageToggled(code, on); });
+    }
+    m_languages->menuAction()->setEnabled(!languages.isEmpty());
 }
 
 void SpellMenu::setAvailable(bool available)

@@ -21,7 +21,18 @@ public:
     // Adds the check item (`mnuSpell`) at the end of `menu`.
     SpellMenu(QMenu *menu, QTextEdit *text, Speller *speller, QObject *parent = nullptr);
 
+    // A language the check can use, as the languages' submenu shows it.
+    struct Language
+    {
+        QString code; // "de_DE"
+        bool on = false;
+    };
+
     QAction *checkItem() const { return m_check; }
+    // The submenu beside the check item (`mnuSpellLanguages`): one item per installed
+    // dictionary, ticked where the check uses it.
+    QMenu *languagesMenu() const { return m_languages; }
+    void setLanguages(const QList<Language> &languages);
     // Without any dictionary the item is disabled and says which packages bring one.
     void setAvailable(bool available);
     // Puts the corrections of the word at the global point at the top of the menu, or
@@ -32,6 +43,8 @@ public:
 
 signals:
     void checkToggled(bool on);
+    // A language of the submenu was ticked or unticked.
+    void languageToggled(const QString &code, bool on);
     // The word was added to the user's dictionary; `written` false when its file was not.
     void wordAdded(const QString &word, bool written, const QString &error);
     void wordReplaced();
@@ -44,5 +57,6 @@ private:
     QTextEdit *m_text;
     Speller *m_speller;
     QAction *m_check;
+    QMenu *m_languages;
     QList<QAction *> m_wordItems;
 };

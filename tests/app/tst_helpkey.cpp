@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "DefaultSkin.h"
 #include "help/AboutBox.h"
+#include "help/HelpFile.h"
 #include "help/ChmBrowser.h"
 #include "help/HelpViewer.h"
 #include "pages/RichTextEdit.h"
@@ -121,11 +122,26 @@ private slots:
     {
         const QString path = m_dir.filePath("plumka.chm");
         QVERIFY(QFile::rename(path, path + ".away"));
+        // Nothing installed either: the user is told, in Russian, where help was looked for.
+        QTemporaryDir nothingInstalled;
+        m_program->setInstalledDir(nothingInstalled.path());
         QTest::keyClick(m_program->textWindow()->text(), Qt::Key_F1);
-        QVERIFY(QFile::rename(path + ".away", path));
         QVERIFY(helpWindows().isEmpty());
         QCOMPARE(m_messages.shown.size(), 1);
-        QVERIFY(m_messages.shown.first().text.contains(path));
+        QCOMPARE(m_messages.shown.first().text, HelpFile::missingText(m_dir.path()));
+        QVERIFY(m_messages.shown.first().text.contains(m_dir.path()));
+        // The installed help serves a folder without its own.
+        QDir share(nothingInstalled.path());
+        QVERIFY(share.mkpath(QStringLiteral("share/plumka")));
+        QVERIFY(QFile::copy(path + ".away", share.filePath(QStringLiteral("share/plumka/plumka.chm"))));
+        QVERIFY(share.mkdir(QStringLiteral("bin")));
+        m_program->setInstalledDir(share.filePath(QStringLiteral("bin")));
+        QTest::keyClick(m_program->textWindow()->text(), Qt::Key_F1);
+        QVERIFY(QFile::rename(path + ".away", path));
+        QCOMPARE(helpWindows().size(), 1);
+        QCOMPARE(helpWindows().first()->fileName(),
+                 QDir::cleanPath(share.filePath(QStringLiteral("share/plumka/plumka.chm"))));
+        QCOMPARE(m_messages.shown.size(), 1);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "app/Welcome.h"
 #include "app/RequestHandler.h"
 #include "DefaultSkin.h"
 #include "app/SettingsWriter.h"
@@ -15,6 +16,8 @@
 #include "settings/NumberBox.h"
 #include "settings/SettingsDialog.h"
 #include "settings/SkinChooser.h"
+#include "skin/SkinIni.h"
+#include "skin/SkinWindow.h"
 #include "skin/SkinWindow.h"
 #include "text/RtfFile.h"
 
@@ -134,6 +137,11 @@ private slots:
         QVERIFY(QFile::exists(path(mainPage)));
         QVERIFY(!p->skinWindow()->isVisible()); // text-only after a missing file
         QVERIFY(m_messages.shown.isEmpty());
+        // A newcomer's note on the main page, with the caret before it; deleted like text.
+        RichTextEdit *text = p->textWindow()->text();
+        QCOMPARE(text->toPlainText(), Welcome::text());
+        QCOMPARE(text->textCursor().position(), 0);
+        text->clear();
         typeText(p.get(), QStringLiteral("заметка"));
         QVERIFY(p->exitRoutine().exitProgram());
         const QByteArray ini = readAll(path("plumka.ini"));
@@ -142,6 +150,39 @@ private slots:
         auto again = program();
         QCOMPARE(again->start(), Startup::Running);
         QCOMPARE(again->textWindow()->text()->toPlainText(), QStringLiteral("заметка"));
+    }
+
+    // The note is for a new folder only: one with the settings file, with a page, or
+    // with an emptied main page from an earlier run gets none.
+    void welcomeOnlyInANewFolder_data()
+    {
+        QTest::addColumn<QString>("present");
+        QTest::newRow("settings file, no page") << QStringLiteral("plumka.ini");
+        QTest::newRow("main page emptied earlier") << mainPage;
+        QTest::newRow("another page") << QStringLiteral("Список.rtf");
+    }
+    void welcomeOnlyInANewFolder()
+    {
+        QFETCH(QString, present);
+        writeFile(path(present), QByteArray());
+        auto p = program();
+        QCOMPARE(p->start(), Startup::Running);
+        QCOMPARE(p->textWindow()->text()->toPlainText(), QString());
+    }
+
+    // A program ended before it wrote its settings leaves the main page behind: the
+    // next start finds no new folder.
+    void welcomeNotAgainAfterAnEndWithoutSettings()
+    {
+        {
+            auto p = program();
+            QCOMPARE(p->start(), Startup::Running);
+            QCOMPARE(p->textWindow()->text()->toPlainText(), Welcome::text());
+        }
+        QFile::remove(path("plumka.ini"));
+        auto again = program();
+        QCOMPARE(again->start(), Startup::Running);
+        QVERIFY(again->textWindow()->text()->toPlainText() != Welcome::text());
     }
 
     void secondInstanceTouchesNothing()
@@ -710,12 +751,23 @@ private slots:
         QCOMPARE(p->session().skinFolder, path("Elsewhere/Default"));
     }
 
-    // A skin picked in the chooser is announced on "Да" and used from the next start on.
+    // A skin picked in the chooser takes the frame's place on "Да", and stays at the next
+    // start.
     void chosenSkinUsedAtNextStart()
     {
         QDir(m_dir->path()).mkpath("Skins/Copy");
         for (const QString &name : QDir(path("Skins/Default")).entryList(QDir::Files))
             QVERIFY(QFile::copy(path("Skins/Default/" + name), path("Skins/Copy/" + name)));
+        // The copy's text sits 15 twips further right: the frame must be the new skin's.
+        QFile ini(path("Skins/Copy/skin.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QByteArray layout = ini.readAll();
+        ini.close();
+        const SkinLayout before = SkinIni::parse(layout).layout;
+        SkinLayout moved = before;
+        moved.textOffsetX = qint16(before.textOffsetX + 15);
+        layout = SkinIni::write(moved);
+        writeFile(path("Skins/Copy/skin.ini"), layout);
         auto p = program();
         QCOMPARE(p->start(), Startup::Running);
         SettingsDialog *s = p->settingsDialog();
@@ -726,15 +778,14 @@ private slots:
         s->show();
         QTest::keyClick(s->fFullWidth, Qt::Key_Return);
         QVERIFY(!s->isVisible());
-        QCOMPARE(m_messages.shown.size(), 1);
-        QCOMPARE(m_messages.shown.at(0).icon, Messages::Information);
-        QCOMPARE(m_messages.shown.at(0).title, QStringLiteral("Plumka - Смена скина"));
-        QCOMPARE(m_messages.shown.at(0).text,
-                 QStringLiteral("Для применения скина необходим перезапуск программы"));
-        // A second "Да" without entering the list asks nothing.
+        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(p->session().skinFolder, path("Skins/Copy"));
+        QCOMPARE(p->skinWindow()->layout().textOffsetX, moved.textOffsetX);
+        // A second "Да" without entering the list changes nothing.
         s->show();
         QTest::keyClick(s->fFullWidth, Qt::Key_Return);
-        QCOMPARE(m_messages.shown.size(), 1);
+        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(p->session().skinFolder, path("Skins/Copy"));
         QVERIFY(p->exitRoutine().exitProgram());
         p.reset();
         auto again = program();
@@ -756,6 +807,13 @@ private slots:
         QTest::keyClick(s->Command1, Qt::Key_Return);
         QCOMPARE(shownTexts(), QStringList{QStringLiteral("В выбранной папке нет скина")});
         QCOMPARE(p->session().skinFolder, path("Skins/Default"));
+        // The dialog stays open, back on the skin in use; "Да" then closes it.
+        QVERIFY(s->isVisible());
+        QCOMPARE(s->chosenSkinFolder(), path("Skins/Default"));
+        QVERIFY(!s->skinChosen());
+        QTest::keyClick(s->Command1, Qt::Key_Return);
+        QVERIFY(!s->isVisible());
+        QCOMPARE(shownTexts().size(), 1);
     }
 };
 

@@ -254,6 +254,24 @@ private slots:
         QVERIFY(about->isVisible());
     }
 
+    // The two skin buttons without a key of their own are in the context menu: the page
+    // button's menu as a submenu, the help button's About box as an item.
+    void skinButtonsWithoutKeysAreInTheMenu()
+    {
+        QMenu *menu = m_program->commands()->menu();
+        QAction *pages = menu->findChild<QAction *>(QStringLiteral("mnuPages"));
+        if (!pages) {
+            for (QAction *a : menu->actions())
+                if (a->objectName() == QLatin1String("mnuPages"))
+                    pages = a;
+        }
+        QVERIFY(pages);
+        QCOMPARE(pages->menu(), m_program->pages()->menu());
+        QVERIFY(!m_program->aboutBox());
+        menu->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+        QVERIFY(m_program->aboutBox() && m_program->aboutBox()->isVisible());
+    }
+
     void rightPressOpensContextMenu()
     {
         QTest::mousePress(text()->viewport(), Qt::RightButton, {}, QPoint(5, 5));

@@ -73,6 +73,8 @@ if [ -f "$entry" ]; then
     [ -z "$report" ] || { echo "$report"; fail=1; }
     grep -qxF "Exec=env \"PLUMKA_HOME=$home\" $prefix/bin/plumka" "$entry" ||
         { echo "the autostart entry starts something else:"; grep Exec "$entry"; fail=1; }
+    grep -qxF "TryExec=$prefix/bin/plumka" "$entry" ||
+        { echo "the autostart entry does not name the program it needs"; fail=1; }
 else
     echo "no autostart entry at $entry"
     fail=1

@@ -34,9 +34,10 @@ void TestPopupMenu::items_data()
                                 << EditCommand::FindAllPages;
     QTest::newRow("mnuExport") << 8 << "mnuExport" << "Экспорт..." << false << EditCommand::Export;
     QTest::newRow("mnuOther") << 9 << "mnuOther" << " &Дополнительно" << false << EditCommand::None;
-    QTest::newRow("mnuSeparator2") << 10 << "mnuSeparator2" << "" << false << EditCommand::None;
-    QTest::newRow("mnuTray") << 11 << "mnuTray" << " В &трей\tCtrl+T" << true << EditCommand::Tray;
-    QTest::newRow("mnuExit") << 12 << "mnuExit" << " Вы&ход\tCtrl+Q" << true << EditCommand::Exit;
+    QTest::newRow("mnuAbout") << 10 << "mnuAbout" << " &О программе..." << false << EditCommand::About;
+    QTest::newRow("mnuSeparator2") << 11 << "mnuSeparator2" << "" << false << EditCommand::None;
+    QTest::newRow("mnuTray") << 12 << "mnuTray" << " В &трей\tCtrl+T" << true << EditCommand::Tray;
+    QTest::newRow("mnuExit") << 13 << "mnuExit" << " Вы&ход\tCtrl+Q" << true << EditCommand::Exit;
 }
 
 // The items stand in this order, each named, captioned and pictured as the table says, and
@@ -52,7 +53,7 @@ void TestPopupMenu::items()
     PopupMenu menu;
     QCOMPARE(menu.objectName(), QStringLiteral("mnuPopup"));
     const QList<QAction *> actions = menu.actions();
-    QCOMPARE(actions.size(), 13);
+    QCOMPARE(actions.size(), 14);
     QAction *action = actions.at(position);
     QCOMPARE(action->objectName(), name);
     QCOMPARE(action->isSeparator(), text.isEmpty());

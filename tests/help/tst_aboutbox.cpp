@@ -53,6 +53,35 @@ private slots:
         m_messages.shown.clear();
     }
 
+    // A link is shown only for an address that leads somewhere: the placeholder a build
+    // gets without addresses of its own is no such address.
+    void realAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("real");
+        QTest::newRow("none") << "" << false;
+        QTest::newRow("placeholder site") << "https://plumka.example.org/" << false;
+        QTest::newRow("placeholder mail") << "support@plumka.example.org" << false;
+        QTest::newRow("example.com") << "http://example.com" << false;
+        QTest::newRow("a real site") << "https://plumka.org/" << true;
+        QTest::newRow("a real site with a port") << "https://notes.example-plum.ru:8443/x" << true;
+        QTest::newRow("a real mail") << "help@plumka.ru" << true;
+    }
+    void realAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, real);
+        QCOMPARE(AboutBox::realAddress(address), real);
+    }
+
+    void linksOnlyForRealAddresses()
+    {
+        std::unique_ptr<AboutBox> box(makeBox());
+        box->show();
+        QCOMPARE(box->GoToSite->isVisible(), AboutBox::realAddress(AboutBox::siteAddress));
+        QCOMPARE(box->Mail->isVisible(), AboutBox::realAddress(AboutBox::mailAddress));
+    }
+
     void layoutAndNames()
     {
         std::unique_ptr<AboutBox> box(makeBox());

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include "controls/ReadableInk.h"
+#include <QApplication>
 #include <QTreeWidget>
 
 // "Справка": the help file is checked, then shown in our own help window.
@@ -97,6 +99,25 @@ private slots:
         QCOMPARE(page->source(), QUrl(QStringLiteral("chm:/index.html")));
     }
 
+    // The page sets its paper and ink itself: under a dark desktop palette the help's
+    // dark text is not drawn on a dark page.
+    void pageColoursUnderDarkPalette()
+    {
+        const QPalette before = QApplication::palette();
+        QPalette dark;
+        dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+        dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+        dark.setColor(QPalette::Link, QColor(0x8A, 0xB4, 0xF8));
+        QApplication::setPalette(dark);
+        HelpViewer viewer(&m_desktop);
+        const QPalette paper = viewer.page()->palette();
+        QCOMPARE(paper.color(QPalette::Base), HelpViewer::pageBackground);
+        QCOMPARE(paper.color(QPalette::Text), HelpViewer::pageText);
+        QVERIFY(ReadableInk::contrast(paper.color(QPalette::Base), paper.color(QPalette::Text)) >= 4.5);
+        QVERIFY(ReadableInk::contrast(paper.color(QPalette::Base), paper.color(QPalette::Link)) >= 4.5);
+        QApplication::setPalette(before);
+    }
+
     void fileThatIsNoHelpFileOpensNothing()
     {
         QTemporaryDir dir;
@@ -111,7 +132,8 @@ private slots:
         QVERIFY(m_messages.shown.isEmpty());
     }
 
-    // The program folder's copy first, then the installed one. In English the English help
+    // The program folder's copy first, then the installed one, then the one beside the
+    // built program. In English the English help
     // is looked for in the same two places; where a copy has only the Russian help, that
     // one opens rather than none.
     void helpFileLocation_data()
@@ -124,6 +146,8 @@ private slots:
             << "home/plumka.chm";
         QTest::newRow("installed copy")
             << "ru" << QStringList{"share/plumka/plumka.chm"} << "share/plumka/plumka.chm";
+        QTest::newRow("beside the built program")
+            << "ru" << QStringList{"bin/plumka.chm"} << "bin/plumka.chm";
         QTest::newRow("neither: where it was expected")
             << "ru" << QStringList{} << "home/plumka.chm";
         QTest::newRow("English in the folder")

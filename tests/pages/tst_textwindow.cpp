@@ -5,6 +5,7 @@
 #include "text/RtfReader.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QMimeData>
 #include <QScrollBar>
@@ -96,6 +97,51 @@ private slots:
         QCOMPARE(right.count(), 1);
         QVERIFY(!m_window->dragArmed());
         QVERIFY(!m_window->text()->dragMark());
+    }
+
+    // The Menu key reaches the control as the platform's keyboard context event, Shift+F10
+    // as a key; both ask for the menu below the caret, inside the window. Other F10 chords
+    // and a mouse context event ask for nothing here.
+    void keyboardOpensMenuAtCaret_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("menus");
+        QTest::newRow("Menu key") << QStringLiteral("menu") << 1;
+        QTest::newRow("Shift+F10") << QStringLiteral("shift+f10") << 1;
+        QTest::newRow("F10 alone") << QStringLiteral("f10") << 0;
+        QTest::newRow("Ctrl+Shift+F10") << QStringLiteral("ctrl+shift+f10") << 0;
+        QTest::newRow("mouse context event") << QStringLiteral("mouse") << 0;
+    }
+
+    void keyboardOpensMenuAtCaret()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, menus);
+        RichTextEdit *text = m_window->text();
+        text->setPlainText(QStringLiteral("первая\nвторая строка"));
+        QTextCursor caret = text->textCursor();
+        caret.movePosition(QTextCursor::End);
+        text->setTextCursor(caret);
+        QSignalSpy right(m_window.get(), &TextWindow::rightPressed);
+        if (how == QLatin1String("menu") || how == QLatin1String("mouse")) {
+            QContextMenuEvent e(how == QLatin1String("menu") ? QContextMenuEvent::Keyboard
+                                                             : QContextMenuEvent::Mouse,
+                                QPoint(1, 1), text->mapToGlobal(QPoint(1, 1)));
+            QApplication::sendEvent(text, &e);
+        } else {
+            Qt::KeyboardModifiers mods;
+            if (how.contains(QLatin1String("shift")))
+                mods |= Qt::ShiftModifier;
+            if (how.contains(QLatin1String("ctrl")))
+                mods |= Qt::ControlModifier;
+            QTest::keyClick(text, Qt::Key_F10, mods);
+        }
+        QCOMPARE(right.count(), menus);
+        if (!menus)
+            return;
+        const QPoint at = text->viewport()->mapFromGlobal(right.at(0).at(0).toPoint());
+        QVERIFY(text->viewport()->rect().contains(at));
+        QCOMPARE(at, text->cursorRect().bottomLeft());
     }
 
     // Word-boundary wrapping of a word longer than every line froze the layout for minutes,

@@ -1,6 +1,7 @@
 #include "platform/FileAccess.h"
 #include "platform/QtTranslations.h"
 #include "platform/SafeSave.h"
+#include "platform/XdgAutostart.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,38 @@ class TestPlatform : public QObject
 {
     Q_OBJECT
 private slots:
+    // The autostart entry: the command starts the program on its folder, and TryExec names
+    // the program file, so that a desktop skips the entry once the program is removed.
+    void autostartEntryLines_data()
+    {
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("tryExec");
+        QTest::addColumn<QString>("exec");
+        QTest::newRow("installed") << "/usr/bin/plumka" << "" << "/usr/bin/plumka"
+                                   << "/usr/bin/plumka";
+        QTest::newRow("own folder") << "/usr/bin/plumka" << "/home/u/my notes" << "/usr/bin/plumka"
+                                    << "env \"PLUMKA_HOME=/home/u/my notes\" /usr/bin/plumka";
+        QTest::newRow("built in a folder with a blank")
+            << "/home/u/my build/plumka" << "" << "/home/u/my build/plumka"
+            << "\"/home/u/my build/plumka\"";
+        QTest::newRow("a backslash in the path") << "/opt/a\\b/plumka" << "" << "/opt/a\\\\b/plumka"
+                                                 << "\"/opt/a\\\\\\\\b/plumka\"";
+    }
+    void autostartEntryLines()
+    {
+        QFETCH(QString, executable);
+        QFETCH(QString, home);
+        QFETCH(QString, tryExec);
+        QFETCH(QString, exec);
+        const QStringList lines =
+            QString::fromUtf8(XdgAutostart::entryText(executable, home)).split(u'\n');
+        QCOMPARE(lines.first(), QStringLiteral("[Desktop Entry]"));
+        QVERIFY(lines.contains(QStringLiteral("TryExec=") + tryExec));
+        QVERIFY(lines.contains(QStringLiteral("Exec=") + exec));
+        QVERIFY(lines.indexOf(QStringLiteral("TryExec=") + tryExec) < lines.indexOf(QStringLiteral("Exec=") + exec));
+    }
+
     // Qt's own dialog texts come in Russian where Qt's translations are installed, and
     // a language switched to later takes their place instead of adding to them.
     void qtTextsInRussian()

@@ -240,20 +240,26 @@ private slots:
 
     void cancelAndCloseDiscard_data()
     {
-        QTest::addColumn<bool>("closeButton");
-        QTest::newRow("Отмена") << false;
-        QTest::newRow("close button") << true;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Отмена") << QStringLiteral("cancel");
+        QTest::newRow("close button") << QStringLiteral("close");
+        QTest::newRow("Escape in the name") << QStringLiteral("tTName");
+        QTest::newRow("Escape in the action list") << QStringLiteral("TaskType");
+        QTest::newRow("Escape in the date") << QStringLiteral("TaskDate");
+        QTest::newRow("Escape on Готово") << QStringLiteral("bNext");
     }
     void cancelAndCloseDiscard()
     {
-        QFETCH(bool, closeButton);
+        QFETCH(QString, how);
         TaskWizard *w = openWizard();
         QPointer<TaskWizard> watch(w);
         w->tTName->setText(QStringLiteral("Черновик"));
-        if (closeButton)
+        if (how == QLatin1String("close"))
             w->close();
-        else
+        else if (how == QLatin1String("cancel"))
             click(w->bCancel);
+        else
+            QTest::keyClick(w->findChild<QWidget *>(how), Qt::Key_Escape);
         QVERIFY(m_dialog->isEnabled());
         QVERIFY(!m_tab->wizard());
         QTRY_VERIFY(!watch);

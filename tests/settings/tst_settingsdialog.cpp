@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(states, QList<int>({1, 0, 1}));
     }
 
-    // Enter in any control of any tab confirms, as "Да" does.
+    // Enter or Escape in any control of any tab confirms, as "Да" does.
     void enterAnywhereConfirms_data()
     {
         QTest::addColumn<QString>("name");
@@ -232,6 +232,11 @@ private slots:
         QCOMPARE(confirmed.count(), 1);
         QTest::keyClick(w, Qt::Key_Enter);
         QCOMPARE(confirmed.count(), 2);
+        // Escape closes it the same one way; with a modifier it is some other chord.
+        QTest::keyClick(w, Qt::Key_Escape);
+        QCOMPARE(confirmed.count(), 3);
+        QTest::keyClick(w, Qt::Key_Escape, Qt::ShiftModifier);
+        QCOMPARE(confirmed.count(), 3);
     }
 
     void everyCaptionFits()
@@ -304,6 +309,54 @@ private slots:
         QVERIFY(!m_dialog->skinTab->pPreview->pixmap().isNull());
         m_dialog->clearSkinChosen();
         QVERIFY(!m_dialog->skinChosen());
+    }
+
+    // A skin folder made while the program runs is listed at the dialog's next showing.
+    void newSkinFolderListedAtNextShowing()
+    {
+        QVERIFY(m_dialog->startSkinChooser(m_root.filePath("Skins")));
+        m_dialog->tabs->setCurrentWidget(m_dialog->skinTab);
+        m_dialog->show();
+        FolderTree *tree = m_dialog->skinTab->Dir1;
+        const auto names = [tree] {
+            auto *model = static_cast<QFileSystemModel *>(tree->model());
+            const QModelIndex skins = model->index(QFileInfo(tree->path()).filePath());
+            QStringList listed;
+            for (int row = 0; row < model->rowCount(skins); ++row)
+                listed << model->index(row, 0, skins).data().toString();
+            listed.sort();
+            return listed;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(names().size(), 2, 20000);
+        QVERIFY(QDir(m_root.filePath("Skins")).mkdir("Green"));
+        m_dialog->hide();
+        m_dialog->show();
+        QTRY_COMPARE_WITH_TIMEOUT(names(), (QStringList{"Blue", "Default", "Green"}), 20000);
+        QVERIFY(QDir(m_root.filePath("Skins")).rmdir("Green"));
+    }
+
+    // Deep in the tree a folder's whole name shows: the list scrolls sideways rather than
+    // cutting names to "…".
+    void deepNamesNotElided()
+    {
+        QTemporaryDir volume;
+        QString deep = volume.path();
+        for (int i = 0; i < 8; ++i)
+            deep += QStringLiteral("/уровень-номер-%1").arg(i);
+        deep += QStringLiteral("/Мой очень длинный скин");
+        QVERIFY(QDir().mkpath(deep));
+        FolderTree tree;
+        tree.resize(160, 200);
+        tree.setVolume(volume.path());
+        QVERIFY(tree.setPath(deep));
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        auto *model = static_cast<QFileSystemModel *>(tree.model());
+        const QModelIndex index = model->index(deep);
+        QTRY_VERIFY_WITH_TIMEOUT(tree.visualRect(index).isValid(), 20000);
+        QTRY_VERIFY(tree.visualRect(index).width() >=
+                    tree.fontMetrics().horizontalAdvance(QStringLiteral("Мой очень длинный скин")));
+        QCOMPARE(tree.textElideMode(), Qt::ElideNone);
     }
 
     // The chosen folder, below hundreds of others, is in view once they are read; only

@@ -4,20 +4,33 @@
 
 #include <QTest>
 
-// The default skin as the build paints it into the program folder.
+// The skins the build paints into the program folder: the default one and the others
+// shipped beside it, each loadable and cut exactly to its picture.
 class TestDefaultSkin : public QObject
 {
     Q_OBJECT
 private slots:
+    void layoutAndPictures_data() { skins(); }
     void layoutAndPictures();
+    void textAreaIsCutAndFramed_data() { skins(); }
     void textAreaIsCutAndFramed();
+    void shapesDiffer();
 
 private:
-    const QString m_folder = QStringLiteral(PLUMKA_DEFAULT_SKIN_DIR);
+    static QStringList names() { return {"Default", "Sea", "Graphite", "Meadow"}; }
+    static QString folderOf(const QString &name) { return QStringLiteral(PLUMKA_SKINS_DIR "/") + name; }
+    static void skins()
+    {
+        QTest::addColumn<QString>("folder");
+        for (const QString &name : names())
+            QTest::newRow(qPrintable(name)) << folderOf(name);
+    }
 };
 
 void TestDefaultSkin::layoutAndPictures()
 {
+    QFETCH(QString, folder);
+    const QString &m_folder = folder;
     QFile ini(m_folder + "/skin.ini");
     QVERIFY(ini.open(QIODevice::ReadOnly));
     const QByteArray bytes = ini.readAll();
@@ -41,6 +54,8 @@ void TestDefaultSkin::layoutAndPictures()
 
 void TestDefaultSkin::textAreaIsCutAndFramed()
 {
+    QFETCH(QString, folder);
+    const QString &m_folder = folder;
     const SkinLayout l = SkinIni::read(m_folder + "/skin.ini").layout;
     const QImage main = SkinPicture::load(m_folder + "/main.bmp");
     QVERIFY(!main.isNull());
@@ -60,6 +75,30 @@ void TestDefaultSkin::textAreaIsCutAndFramed()
     QVERIFY(shape.intersected(QRect(0, 0, main.width(), main.height())).xored(visible).isEmpty());
     for (const SkinRect &b : l.buttons)
         QVERIFY(shape.contains(QRect(b.left / 15, b.top / 15, b.width / 15, b.height / 15)));
+    // The outline spans the whole skin and no more; its corners are cut off, and the
+    // clock and the drag area lie on the frame.
+    QCOMPARE(visible.boundingRect(), skin);
+    for (const QPoint corner : {skin.topLeft(), skin.topRight(), skin.bottomLeft(), skin.bottomRight()})
+        QVERIFY(!visible.contains(corner));
+    const QRect clock(l.clockLeft / 15, l.clockTop / 15, 49, 17);
+    QVERIFY(shape.contains(clock));
+    QVERIFY(shape.intersected(QRect(l.dragArea.left / 15, l.dragArea.top / 15,
+                                    l.dragArea.width / 15, l.dragArea.height / 15)) != QRegion());
+}
+
+// Every skin has a shape of its own, not the default one in other colours.
+void TestDefaultSkin::shapesDiffer()
+{
+    QList<QRegion> shapes;
+    for (const QString &name : names()) {
+        const QImage main = SkinPicture::load(folderOf(name) + "/main.bmp");
+        QVERIFY(!main.isNull());
+        const QRegion shape =
+            BuildShapeRegion(main, 15, 15).intersected(QRect(QPoint(0, 0), main.size()));
+        for (const QRegion &other : shapes)
+            QVERIFY2(shape != other, qPrintable(name));
+        shapes << shape;
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDefaultSkin)

@@ -1,5 +1,6 @@
 #include "platform/FakeDesktop.h"
 #include "skin/ClockFace.h"
+#include "skin/ClockText.h"
 #include "skin/ShapeRegion.h"
 #include "skin/SkinIni.h"
 #include "skin/SkinSurface.h"
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QFontMetricsF>
 #include <QTest>
 #include <QTimer>
 
@@ -92,6 +94,8 @@ class TestSkinWindow : public QObject
 {
     Q_OBJECT
 private slots:
+    void clockTextFitsItsBox_data();
+    void clockTextFitsItsBox();
     void init();
     void cleanup();
     void hoverFollowsTheMouse();
@@ -387,6 +391,31 @@ void TestSkinWindow::charactersAreForwarded()
     QVERIFY(typed.at(1).startsWith(QStringLiteral("ж/")));
     QVERIFY(typed.at(2).endsWith(
         QStringLiteral("/%1/%2").arg(int(Qt::Key_F)).arg(int(Qt::ControlModifier))));
+}
+
+// The clock's box is fixed by the skin; the longest times of the locales still fit it, and
+// a time that fits keeps the skin's font.
+void TestSkinWindow::clockTextFitsItsBox_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QTime>("time");
+    QTest::newRow("ru_RU") << "ru_RU" << QTime(23, 58, 58);
+    QTest::newRow("en_US afternoon") << "en_US" << QTime(13, 28, 38);
+    QTest::newRow("en_US widest") << "en_US" << QTime(10, 58, 58);
+    QTest::newRow("ko_KR") << "ko_KR" << QTime(22, 58, 58);
+}
+
+void TestSkinWindow::clockTextFitsItsBox()
+{
+    QFETCH(QString, locale);
+    QFETCH(QTime, time);
+    const ClockFace *clock = m_window->clock();
+    const QString text = ClockText(time, QLocale(locale));
+    const QFont font = ClockFont(clock->font(), text, clock->width());
+    QVERIFY2(QFontMetricsF(font).horizontalAdvance(text) <= clock->width(), qPrintable(text));
+    const QString short24 = QStringLiteral("13:28:38");
+    if (QFontMetricsF(clock->font()).horizontalAdvance(short24) <= clock->width())
+        QCOMPARE(ClockFont(clock->font(), short24, clock->width()), clock->font());
 }
 
 void TestSkinWindow::clockTicksOnlyWhileShown()

@@ -20,6 +20,9 @@ private slots:
     void noEngineNoMarks();
     void ownSettingsRoundTrip();
     void dictionariesFound();
+    void wantedLanguages_data();
+    void wantedLanguages();
+    void dictionariesOfTheLanguages();
     void replace_data();
     void replace();
     void systemDictionaries_data();
@@ -145,6 +148,47 @@ void TestSpeller::dictionariesFound()
     QCOMPARE(both.size(), 2);
     QCOMPARE(both.at(0).language, QStringLiteral("ru_RU"));
     QCOMPARE(both.at(1).language, QStringLiteral("en_US"));
+}
+
+// The locale's languages first, then Russian and English, one dictionary per language.
+void TestSpeller::wantedLanguages_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QStringList>("wanted");
+    QTest::newRow("German") << QStringList{"de-DE", "de"} << QStringList{"de_DE", "ru_RU", "en_US"};
+    QTest::newRow("Austrian") << QStringList{"de-AT"} << QStringList{"de_AT", "ru_RU", "en_US"};
+    QTest::newRow("Russian") << QStringList{"ru-RU", "ru"} << QStringList{"ru_RU", "en_US"};
+    QTest::newRow("British") << QStringList{"en-GB"} << QStringList{"en_GB", "ru_RU"};
+    QTest::newRow("bare language") << QStringList{"fr"} << QStringList{"fr_FR", "ru_RU", "en_US"};
+    QTest::newRow("C locale") << QStringList{"C"} << QStringList{"ru_RU", "en_US"};
+    QTest::newRow("none") << QStringList{} << QStringList{"ru_RU", "en_US"};
+}
+
+void TestSpeller::wantedLanguages()
+{
+    QFETCH(QStringList, locale);
+    QFETCH(QStringList, wanted);
+    QCOMPARE(DictionaryFiles::wantedLanguages(locale), wanted);
+}
+
+void TestSpeller::dictionariesOfTheLanguages()
+{
+    QTemporaryDir dir;
+    for (const char *name : {"de_AT", "ru_RU", "en_US", "en_GB", "uk_UA"}) {
+        for (const char *suffix : {".aff", ".dic"}) {
+            QFile f(dir.filePath(QLatin1String(name) + QLatin1String(suffix)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+    }
+    QStringList found;
+    for (const auto &pair : DictionaryFiles::find({dir.path()}, {"de_DE", "ru_RU", "en_US"}))
+        found << pair.language;
+    // No de_DE: another German one stands in for it.
+    QCOMPARE(found, (QStringList{"de_AT", "ru_RU", "en_US"}));
+    QCOMPARE(DictionaryFiles::installed({dir.path()}),
+             (QStringList{"de_AT", "en_GB", "en_US", "ru_RU", "uk_UA"}));
+    QVERIFY(DictionaryFiles::cyrillic(QStringLiteral("uk_UA")));
+    QVERIFY(!DictionaryFiles::cyrillic(QStringLiteral("de_AT")));
 }
 
 void TestSpeller::replace_data()

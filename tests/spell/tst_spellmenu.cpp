@@ -36,6 +36,7 @@ private slots:
     void onlyTheViewAndNotTheWordBeingTyped();
     void settingRoundTrip();
     void noDictionary();
+    void languagesToChoose();
 
 private:
     // A text control showing `html`, with the spelling check on a fake engine.
@@ -125,7 +126,7 @@ void TestSpellMenu::menuOrder()
     open(QStringLiteral("Это превет мир"));
     m_spell->prepareMenu(pointAt(6));
     const QList<QAction *> actions = m_menu->actions();
-    QCOMPARE(actions.size(), 5 + 2 + 13 + 2);
+    QCOMPARE(actions.size(), 5 + 2 + 13 + 3 + 1);
     const QStringList captions{"привет", "пребывает", "a", "b", "c"};
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(actions.at(i)->text(), captions.at(i));
@@ -135,8 +136,8 @@ void TestSpellMenu::menuOrder()
     QCOMPARE(actions.at(5)->text(), QStringLiteral("Добавить в словарь"));
     QVERIFY(actions.at(6)->isSeparator());
     const QStringList own{"mnuCopy", "mnuCut",      "mnuPaste", "-", "mnuFull",
-                          "mnuTop",  "mnuListProp", "mnuFindAll", "mnuExport", "mnuOther", "-", "mnuTray",
-                          "mnuExit", "-",           "mnuSpell"};
+                          "mnuTop",  "mnuListProp", "mnuFindAll", "mnuExport", "mnuOther", "mnuAbout", "-", "mnuTray",
+                          "mnuExit", "-",           "mnuSpellLanguages", "mnuSpell"};
     QCOMPARE(menuNames().mid(7), own);
     QAction *check = actions.last();
     QCOMPARE(check->text(), QStringLiteral("Проверка орфографии"));
@@ -146,7 +147,7 @@ void TestSpellMenu::menuOrder()
 
     // The next popup starts afresh.
     m_spell->prepareMenu(pointAt(2));
-    QCOMPARE(m_menu->actions().size(), 15);
+    QCOMPARE(m_menu->actions().size(), 17);
 }
 
 void TestSpellMenu::noSuggestion()
@@ -297,6 +298,49 @@ void TestSpellMenu::noDictionary()
     m_spell->underline()->checkNow();
     QCOMPARE(marks().size(), 0);
     QVERIFY(!QFile::exists(m_folder->filePath(QStringLiteral("plumka.conf"))));
+}
+
+// The languages' submenu lists every installed dictionary and ticks the ones in use (by
+// default the locale's, Russian and English); a change is kept in plumka.conf, read back
+// by the next start, and the last language cannot be taken away.
+void TestSpellMenu::languagesToChoose()
+{
+    for (const char *name : {"de_DE.aff", "de_DE.dic", "fr_FR.aff", "fr_FR.dic"}) {
+        QFile f(m_dictionaries->filePath(QLatin1String(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    OwnSettings(m_folder->path()).setValue(SpellCheck::languagesKey(),
+                                           QStringList{"de_DE", "ru_RU", "en_US"});
+    open(QStringLiteral("Это превет"));
+    QCOMPARE(m_spell->languages(), (QStringList{"de_DE", "ru_RU"}));
+    QMenu *languages = m_spell->menu()->languagesMenu();
+    const auto ticked = [languages] {
+        QStringList on;
+        for (QAction *a : languages->actions()) {
+            if (a->isChecked())
+                on << a->data().toString();
+        }
+        return on;
+    };
+    QCOMPARE(languages->actions().size(), 3);
+    QCOMPARE(ticked(), (QStringList{"de_DE", "ru_RU"}));
+    QVERIFY(languages->actions().at(0)->text().contains(QStringLiteral("Deutsch")));
+
+    m_spell->chooseLanguage(QStringLiteral("fr_FR"), true);
+    m_spell->chooseLanguage(QStringLiteral("ru_RU"), false);
+    QCOMPARE(m_spell->languages(), (QStringList{"de_DE", "fr_FR"}));
+    QCOMPARE(ticked(), (QStringList{"de_DE", "fr_FR"}));
+    QCOMPARE(OwnSettings(m_folder->path()).value(SpellCheck::languagesKey()).toStringList(),
+             (QStringList{"de_DE", "fr_FR"}));
+    PopupMenu menu;
+    SpellCheck next(m_text, &menu, m_folder->path(), nullptr);
+    QCOMPARE(next.languages(), (QStringList{"de_DE", "fr_FR"}));
+
+    m_spell->chooseLanguage(QStringLiteral("de_DE"), false);
+    languages->actions().at(1)->trigger(); // fr_FR, the last one, unticked from the menu
+    QCOMPARE(m_spell->languages(), QStringList{"fr_FR"});
+    QCOMPARE(ticked(), QStringList{"fr_FR"});
+    QVERIFY(m_spell->available());
 }
 
 QTEST_MAIN(TestSpellMenu)

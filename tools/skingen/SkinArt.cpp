@@ -8,23 +8,6 @@
 namespace {
 
 constexpr int twipsPerPixel = 15;
-constexpr int width = 420;
-constexpr int height = 400;
-const QRect body(0, 14, width, height - 14);
-const QRect tab(22, 0, 176, 40);
-const QRect textArea(18, 56, 320, 328);
-const QRect clockPanel(334, 22, 70, 26);
-const QPoint clockLabel(344, 27); // the 49 x 17 px clock label, centred on the panel
-const QRect dragArea(8, 0, 318, 52);
-constexpr int buttonLeft = 352;
-constexpr int buttonTop = 57;
-const QSize buttonSize(44, 28);
-
-const QColor plumLight(0x86, 0x52, 0x9a);
-const QColor plumDark(0x4a, 0x27, 0x5a);
-const QColor edge(0x2a, 0x11, 0x34);
-const QColor rim(0xb4, 0x8a, 0xc4);
-const QColor ink(0xf1, 0xe6, 0xf6);
 
 SkinRect twipsRect(const QRect &r)
 {
@@ -51,7 +34,7 @@ int ringOf(const QImage &shape, int x, int y, int depth)
     return 0;
 }
 
-QImage shapeOf(const QPainterPath &path)
+QImage shapeOf(const QPainterPath &path, int width, int height)
 {
     QImage shape(width, height, QImage::Format_Grayscale8);
     shape.fill(0);
@@ -65,14 +48,17 @@ QImage shapeOf(const QPainterPath &path)
 
 } // namespace
 
-SkinArt::SkinArt() : m_background(paintBackground()) {}
+SkinArt::SkinArt(const SkinDesign &design) : m_d(design), m_background(paintBackground()) {}
 
 SkinLayout SkinArt::layout() const
 {
+    const QRect &textArea = m_d.textArea;
+    const int width = m_d.width;
+    const int height = m_d.height;
     SkinLayout l;
     l.textOffsetX = qint16(textArea.left() * twipsPerPixel);
     l.textOffsetY = qint16(textArea.top() * twipsPerPixel);
-    l.dragArea = twipsRect(dragArea);
+    l.dragArea = twipsRect(m_d.dragArea);
     for (int i = 0; i < skinButtonCount; ++i)
         l.buttons[i] = twipsRect(buttonRect(SkinButtonId(i)));
     l.textWidth = qint16(textArea.width() * twipsPerPixel);
@@ -81,8 +67,8 @@ SkinLayout SkinArt::layout() const
     l.skinHeight = height * twipsPerPixel;
     l.visibleWidth = qint16(width * twipsPerPixel);
     l.visibleHeight = qint16(height * twipsPerPixel);
-    l.clockTop = clockLabel.y() * twipsPerPixel;
-    l.clockLeft = clockLabel.x() * twipsPerPixel;
+    l.clockTop = m_d.clockLabel.y() * twipsPerPixel;
+    l.clockLeft = m_d.clockLabel.x() * twipsPerPixel;
     return l;
 }
 
@@ -93,21 +79,63 @@ QRect SkinArt::buttonRect(SkinButtonId id) const
     constexpr int groupGap = 8;
     const int i = static_cast<int>(id);
     const int groupsBefore = (i >= 1) + (i >= 5) + (i >= 8);
-    const int y = buttonTop + i * (buttonSize.height() + gap) + groupsBefore * (groupGap - gap);
-    return QRect(QPoint(buttonLeft, y), buttonSize);
+    const QSize size = m_d.buttonSize;
+    const int step = m_d.buttonsInRow ? size.width() : size.height();
+    const int along = i * (step + gap) + groupsBefore * (groupGap - gap);
+    const QPoint at = m_d.buttonsInRow ? QPoint(along, 0) : QPoint(0, along);
+    return QRect(m_d.buttonOrigin + at, size);
+}
+
+QRect SkinArt::buttonsBounds() const
+{
+    return buttonRect(SkinButtonId(0)).united(buttonRect(SkinButtonId(skinButtonCount - 1)));
 }
 
 QPainterPath SkinArt::outline() const
 {
     QPainterPath path;
-    path.addRoundedRect(body, 26, 26);
-    QPainterPath top;
-    top.addRoundedRect(tab, 13, 13);
-    return path.united(top).simplified();
+    const QRect &body = m_d.body;
+    switch (m_d.shape) {
+    case SkinDesign::Shape::Tabbed: {
+        path.addRoundedRect(body, m_d.radius, m_d.radius);
+        QPainterPath top;
+        top.addRoundedRect(m_d.extra, 13, 13);
+        return path.united(top).simplified();
+    }
+    case SkinDesign::Shape::Pill:
+        path.addRoundedRect(body, m_d.radius, m_d.radius);
+        return path.simplified();
+    case SkinDesign::Shape::Chamfered: {
+        const int c = m_d.radius;
+        const QRectF b(body);
+        path.moveTo(b.left() + c, b.top());
+        path.lineTo(b.right() + 1 - c, b.top());
+        path.lineTo(b.right() + 1, b.top() + c);
+        path.lineTo(b.right() + 1, b.bottom() + 1 - c);
+        path.lineTo(b.right() + 1 - c, b.bottom() + 1);
+        path.lineTo(b.left() + c, b.bottom() + 1);
+        path.lineTo(b.left(), b.bottom() + 1 - c);
+        path.lineTo(b.left(), b.top() + c);
+        path.closeSubpath();
+        return path;
+    }
+    case SkinDesign::Shape::Eared: {
+        path.addRoundedRect(body, m_d.radius, m_d.radius);
+        QPainterPath ear;
+        ear.addEllipse(m_d.extra);
+        return path.united(ear).simplified();
+    }
+    }
+    return path;
 }
 
 QImage SkinArt::paintBackground() const
 {
+    const int width = m_d.width;
+    const int height = m_d.height;
+    const QRect &textArea = m_d.textArea;
+    const QRect &clockPanel = m_d.clockPanel;
+    const QColor &edge = m_d.edge;
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -116,8 +144,8 @@ QImage SkinArt::paintBackground() const
     // The body: plum, lit from above.
     p.setRenderHint(QPainter::Antialiasing, false);
     QLinearGradient fill(0, 0, 0, height);
-    fill.setColorAt(0, plumLight);
-    fill.setColorAt(1, plumDark);
+    fill.setColorAt(0, m_d.light);
+    fill.setColorAt(1, m_d.dark);
     p.fillPath(shape, fill);
     p.setClipPath(shape);
     QLinearGradient sheen(0, 0, 0, 60);
@@ -127,12 +155,15 @@ QImage SkinArt::paintBackground() const
     p.setRenderHint(QPainter::Antialiasing);
 
     // Header rule under the tab and the clock.
+    const double rule = textArea.top() - 4.5;
     p.setPen(QColor(0x3a, 0x1c, 0x47, 160));
-    p.drawLine(QPointF(14, 51.5), QPointF(width - 14, 51.5));
+    p.drawLine(QPointF(14, rule), QPointF(width - 14, rule));
     p.setPen(QColor(0xc9, 0xa5, 0xd6, 90));
-    p.drawLine(QPointF(14, 52.5), QPointF(width - 14, 52.5));
+    p.drawLine(QPointF(14, rule + 1), QPointF(width - 14, rule + 1));
 
-    // The tab: a plum and the name.
+    // The tab: a plum and the name, drawn from the title's corner.
+    p.save();
+    p.translate(m_d.title - QPoint(22, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x3b, 0x17, 0x4c));
     p.drawEllipse(QPointF(44, 22), 8.5, 9.5);
@@ -150,7 +181,7 @@ QImage SkinArt::paintBackground() const
     p.setFont(title);
     p.setPen(QColor(0x2c, 0x12, 0x38, 170));
     p.drawText(QRect(61, 8, 120, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Plumka"));
-    p.setPen(ink);
+    p.setPen(m_d.ink);
     p.drawText(QRect(60, 7, 120, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Plumka"));
     // Grip: the tab and header are where the frame is dragged.
     for (int i = 0; i < 3; ++i) {
@@ -160,11 +191,12 @@ QImage SkinArt::paintBackground() const
         p.setPen(QPen(QColor(0xd8, 0xb8, 0xe4, 120), 1.2));
         p.drawLine(QPointF(x + 1.2, 13), QPointF(x + 1.2, 31));
     }
+    p.restore();
 
     // The clock window: a pale recessed panel.
     QLinearGradient lcd(0, clockPanel.top(), 0, clockPanel.bottom());
-    lcd.setColorAt(0, QColor(0xcf, 0xc1, 0xd8));
-    lcd.setColorAt(1, QColor(0xee, 0xe6, 0xf2));
+    lcd.setColorAt(0, m_d.panelTop);
+    lcd.setColorAt(1, m_d.panelBottom);
     p.setPen(QPen(edge, 1));
     p.setBrush(lcd);
     p.drawRoundedRect(QRectF(clockPanel).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
@@ -173,7 +205,7 @@ QImage SkinArt::paintBackground() const
     p.drawRoundedRect(QRectF(clockPanel).adjusted(-0.5, -0.5, 0.5, 0.5), 6, 6);
 
     // The button column sits in a shallow groove.
-    const QRectF groove(buttonLeft - 5, buttonTop - 5, buttonSize.width() + 10, 338);
+    const QRectF groove = QRectF(buttonsBounds()).adjusted(-5, -5, 5, 5);
     p.setPen(QPen(QColor(0x2a, 0x11, 0x34, 140), 1));
     p.setBrush(QColor(0x36, 0x19, 0x44, 90));
     p.drawRoundedRect(groove.adjusted(0.5, 0.5, -0.5, -0.5), 9, 9);
@@ -181,7 +213,7 @@ QImage SkinArt::paintBackground() const
     // The text area lies in a sunken well.
     const QRectF well = QRectF(textArea).adjusted(-4, -4, 4, 4);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x2a, 0x11, 0x34));
+    p.setBrush(m_d.well);
     p.drawRoundedRect(well, 4, 4);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QColor(0x1c, 0x0a, 0x24));
@@ -196,7 +228,7 @@ QImage SkinArt::paintBackground() const
 
     // A dark edge and a light rim just inside the outline, pixel by pixel, so that no
     // pixel of the outline is blended toward white.
-    const QImage mask = shapeOf(shape);
+    const QImage mask = shapeOf(shape, width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             if (!inside(mask, x, y))
@@ -205,7 +237,7 @@ QImage SkinArt::paintBackground() const
             if (ring == 1)
                 image.setPixel(x, y, edge.rgb());
             else if (ring == 2)
-                image.setPixel(x, y, rim.rgb());
+                image.setPixel(x, y, m_d.rim.rgb());
         }
     }
     return image;
@@ -218,25 +250,25 @@ void SkinArt::paintButton(QPainter &p, const QRect &rect, SkinButtonId id, Look 
     const QRectF face = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
     QLinearGradient fill(0, rect.top(), 0, rect.bottom());
     QColor border;
-    QColor glyph = ink;
+    QColor glyph = m_d.ink;
     QPointF shift(0, 0);
     switch (look) {
     case Look::Normal:
-        fill.setColorAt(0, QColor(0x9a, 0x69, 0xae));
-        fill.setColorAt(1, QColor(0x6a, 0x3d, 0x7d));
-        border = edge;
+        fill.setColorAt(0, m_d.buttonTop);
+        fill.setColorAt(1, m_d.buttonBottom);
+        border = m_d.edge;
         break;
     case Look::Hover:
-        fill.setColorAt(0, QColor(0xc2, 0x8c, 0xd6));
-        fill.setColorAt(1, QColor(0x92, 0x5a, 0xa8));
-        border = QColor(0xf6, 0xdc, 0xff);
-        glyph = QColor(0xff, 0xfb, 0xff);
+        fill.setColorAt(0, m_d.hoverTop);
+        fill.setColorAt(1, m_d.hoverBottom);
+        border = m_d.hoverBorder;
+        glyph = m_d.hoverInk.isValid() ? m_d.hoverInk : m_d.ink.lighter(106);
         break;
     case Look::Pressed:
-        fill.setColorAt(0, QColor(0x43, 0x22, 0x53));
-        fill.setColorAt(1, QColor(0x64, 0x38, 0x77));
-        border = QColor(0x1c, 0x0a, 0x24);
-        glyph = QColor(0xdb, 0xc6, 0xe5);
+        fill.setColorAt(0, m_d.pressedTop);
+        fill.setColorAt(1, m_d.pressedBottom);
+        border = m_d.pressedBorder.isValid() ? m_d.pressedBorder : m_d.edge.darker(150);
+        glyph = m_d.pressedInk.isValid() ? m_d.pressedInk : m_d.ink.darker(110);
         shift = QPointF(1, 1);
         break;
     }
@@ -260,7 +292,10 @@ void SkinArt::paintButton(QPainter &p, const QRect &rect, SkinButtonId id, Look 
 
 void SkinArt::keyOutsideAndText(QImage &image) const
 {
-    const QImage mask = shapeOf(outline());
+    const int width = m_d.width;
+    const int height = m_d.height;
+    const QRect &textArea = m_d.textArea;
+    const QImage mask = shapeOf(outline(), width, height);
     const QRgb white = qRgb(255, 255, 255);
     for (int y = 0; y < height; ++y) {
         QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(y));
@@ -297,11 +332,12 @@ QImage SkinArt::buttonPicture(SkinButtonId id, Look look) const
 
 QImage SkinArt::preview() const
 {
-    QImage desk(width + 40, height + 40, QImage::Format_RGB32);
+    const QRect &textArea = m_d.textArea;
+    QImage desk(m_d.width + 40, m_d.height + 40, QImage::Format_RGB32);
     QPainter p(&desk);
     QLinearGradient back(0, 0, 0, desk.height());
-    back.setColorAt(0, QColor(0x6f, 0x8c, 0xa8));
-    back.setColorAt(1, QColor(0x3d, 0x55, 0x6e));
+    back.setColorAt(0, m_d.desk);
+    back.setColorAt(1, m_d.deskLow.isValid() ? m_d.deskLow : m_d.desk.darker(170));
     p.fillRect(desk.rect(), back);
     p.translate(20, 20);
     p.fillRect(textArea, QColor(0xff, 0xfe, 0xf7));
@@ -321,7 +357,7 @@ QImage SkinArt::preview() const
     QFont clock(QStringLiteral("DejaVu Sans"));
     clock.setPixelSize(10);
     p.setFont(clock);
-    p.drawText(QRect(clockLabel, QSize(49, 17)), Qt::AlignCenter, QStringLiteral("12:34:56"));
+    p.drawText(QRect(m_d.clockLabel, QSize(49, 17)), Qt::AlignCenter, QStringLiteral("12:34:56"));
     p.end();
     return desk.scaled(230, 220, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }

@@ -1,5 +1,6 @@
-// skingen: paints the default skin and writes its folder (skin.ini, main.bmp, the twenty
-// button pictures and Skin_view.bmp).
+// skingen: paints a skin and writes its folder (skin.ini, main.bmp, the twenty button
+// pictures and Skin_view.bmp): the default skin, or the design named after the folder.
+//   skingen OUTPUT_FOLDER [DESIGN]      (DESIGN: Default, Sea, Graphite, Meadow)
 
 #include "SkinArt.h"
 #include "skin/SkinIni.h"
@@ -26,9 +27,23 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: skingen OUTPUT_FOLDER\n");
+    if (args.size() != 2 && args.size() != 3) {
+        std::fprintf(stderr, "usage: skingen OUTPUT_FOLDER [DESIGN]\n");
         return 2;
+    }
+    SkinDesign design = SkinDesign::plum();
+    if (args.size() == 3) {
+        bool found = false;
+        for (const SkinDesign &d : SkinDesign::all()) {
+            if (d.folder == args.at(2)) {
+                design = d;
+                found = true;
+            }
+        }
+        if (!found) {
+            std::fprintf(stderr, "skingen: no design %s\n", qPrintable(args.at(2)));
+            return 2;
+        }
     }
     const QDir out(args.at(1));
     if (!QDir().mkpath(out.path())) {
@@ -36,7 +51,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    const SkinArt art;
+    const SkinArt art(design);
     QFile ini(out.filePath(QStringLiteral("skin.ini")));
     if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         ini.write(SkinIni::write(art.layout())) < 0) {
