@@ -14,6 +14,7 @@
 #include "pages/LinkQuestion.h"
 #include "pages/LinkRule.h"
 #include "pages/ListPropDialog.h"
+#include "history/PageVersions.h"
 #include "pages/PageController.h"
 #include "pages/PageMessages.h"
 #include "storage/RecoveryJournal.h"
@@ -122,6 +123,8 @@ Program::Program(Platform platform, const QString &programFolder)
         new SpellCheck(m_first->text(), m_commands->menu(), programFolder, platform.messages, this);
     connect(m_commands, &CommandRouter::menuOpening, m_spell, &SpellCheck::prepareMenu);
     m_pages->store().setClock(platform.clock);
+    m_versions = new PageVersions(m_pages, m_commands->menu(), m_first, platform.clock, {},
+                                  platform.trash, this);
     m_journal = new RecoveryJournal(&m_pages->store(), platform.clock, this);
     connect(m_journal, &RecoveryJournal::writeFailed, this, [this](const QString &reason) {
         // No box may hold up the end of the run.

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 
@@ -69,18 +70,27 @@ bool PageHistory::keepFile(const QString &pagePath, Origin origin, QString *erro
     if (FileAccess::kind(pagePath) != FileAccess::Kind::Regular)
         return true;
     const auto bytes = FileAccess::read(pagePath, RtfFile::maxFileBytes, error);
-    return bytes && keep(QFileInfo(pagePath).fileName(), *bytes, origin, error);
+    const QFileInfo info(pagePath);
+    return bytes && keep(info.fileName(), *bytes, origin, error, info.lastModified());
 }
 
 bool PageHistory::keep(const QString &pageFile, const QByteArray &bytes, Origin origin,
-                       QString *error)
+                       QString *error, const QDateTime &modified)
 {
     if (!m_settings.enabled)
         return true;
     const QList<Version> known = versions(pageFile);
     // The newest version read back only when its size matches: most saves differ in size.
-    if (!known.isEmpty() && known.first().size == bytes.size() && read(known.first()) == bytes)
+    if (!known.isEmpty() && known.first().size == bytes.size() && read(known.first()) == bytes) {
+        // The last text before a delete or a restore is told apart in the list.
+        if (origin == Origin::BeforeDelete || origin == Origin::BeforeRestore) {
+            QString renamed = known.first().path;
+            renamed.replace(QRegularExpression(QStringLiteral("-[a-z]+[0-9]*\\.rtf$")),
+                            QStringLiteral("-%1.rtf").arg(originCode(origin)));
+            QFile::rename(known.first().path, renamed);
+        }
         return true;
+    }
     const QDateTime now = m_clock ? m_clock->now() : QDateTime::currentDateTime();
     const QString folder = pageFolder(pageFile);
     if (!QDir().mkpath(folder)) {
@@ -100,6 +110,11 @@ bool PageHistory::keep(const QString &pageFile, const QByteArray &bytes, Origin 
             *error = file.errorString();
         return false;
     }
+    if (modified.isValid()) {
+        QFile kept(path);
+        if (kept.open(QIODevice::ReadWrite))
+            kept.setFileTime(modified, QFileDevice::FileModificationTime);
+    }
     if (m_total >= 0)
         m_total += bytes.size();
     tidy(pageFile);
@@ -115,7 +130,7 @@ QList<PageHistory::Version> PageHistory::versions(const QString &pageFile) const
         const auto parsed = parse(info.fileName());
         if (parsed)
             out.append({info.absoluteFilePath(), pageFile, parsed->when, info.size(),
-                        parsed->origin});
+                        parsed->origin, info.lastModified()});
     }
     // Newest first; names of the same moment in the order they were made.
     std::sort(out.begin(), out.end(), [](const Version &a, const Version &b) {

@@ -30,6 +30,7 @@ public:
         QDateTime when;
         qint64 size = 0;
         Origin origin = Origin::SavedHere;
+        QDateTime modified; // the page file's modification time when it held this version
     };
 
     PageHistory(const QString &folder, const Clock *clock);
@@ -40,8 +41,9 @@ public:
     // Keeps the bytes as the newest version of the page (the file name of its page file);
     // nothing new when the newest version holds the same bytes. False when it could not
     // be written (the page's own save goes on regardless).
+    // `modified` is the page file's modification time with these bytes, when known.
     bool keep(const QString &pageFile, const QByteArray &bytes, Origin origin,
-              QString *error = nullptr);
+              QString *error = nullptr, const QDateTime &modified = {});
     // Keeps what the file holds now.
     bool keepFile(const QString &pagePath, Origin origin, QString *error = nullptr);
 

@@ -1,6 +1,7 @@
 #include "pages/PageMessages.h"
 
 #include "pages/PageNames.h"
+#include <QCoreApplication>
 #include <QFileInfo>
 #include "platform/SaveReason.h"
 #include "text/RtfFile.h"
@@ -87,6 +88,22 @@ PageMessages::Message PageMessages::forNotice(const PageStore::Notice &notice)
                 QStringLiteral("Страница \"%1\" изменена другой программой, пока вы её "
                                "редактировали.\nВерсия другой программы сохранена как "
                                "страница \"%2\", ваш текст — на странице \"%1\".")
+                    .arg(PageNames::pageName(QFileInfo(notice.page).fileName()),
+                         PageNames::pageName(QFileInfo(notice.path).fileName()))};
+    case PageStore::Notice::Merged:
+        return {Messages::Information, plumka,
+                QCoreApplication::translate(
+                    "PageMessages",
+                    "Страница \"%1\" одновременно изменена здесь и другой программой (на "
+                    "другом компьютере). Изменения обеих версий собраны на странице.")
+                    .arg(PageNames::pageName(QFileInfo(notice.page).fileName()))};
+    case PageStore::Notice::OursCopied:
+        return {Messages::Information, plumka,
+                QCoreApplication::translate(
+                    "PageMessages",
+                    "Страница \"%1\" одновременно изменена здесь и другой программой (на "
+                    "другом компьютере). Ваша версия сохранена как страница \"%2\", версия "
+                    "другой программы — на странице \"%1\".")
                     .arg(PageNames::pageName(QFileInfo(notice.page).fileName()),
                          PageNames::pageName(QFileInfo(notice.path).fileName()))};
     case PageStore::Notice::TextRecovered:

@@ -55,7 +55,7 @@ PageStore::Outside PageStore::checkOutside()
         return Outside::None;
     case ChangeDetector::Verdict::Changed:
         if (!edited)
-            return loadInto(m_currentPath) ? Outside::Reloaded : Outside::Failed;
+            return settleIncoming();
         return saveCurrentPage() ? Outside::BothKept : Outside::Failed;
     case ChangeDetector::Verdict::Deleted:
         if (!edited)

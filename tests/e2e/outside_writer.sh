@@ -34,7 +34,8 @@ quit
 [ -z "$(copies)" ] || fail "a copy for an unedited page: $(copies)"
 
 # 2. Edited: an editor rewrites the page in place. Its version becomes a page of its own,
-# the user's text is saved to the page at once, and one box says so.
+# the user's text is saved to the page at once, and a notice in the window says so, no box
+# that would take the keyboard.
 start
 type_at_end ' edited'
 until_true "journaled ' edited'" 20 || fail "the typing did not arrive"
@@ -42,15 +43,11 @@ rtf 'third version, by an editor' > "$page.new"; cat "$page.new" > "$page"; rm "
 until_true '[ -n "$(copies)" ]' 10 || fail "no copy of the other version"
 [ "$(text_of "$(copies)")" = 'third version, by an editor' ] || fail "copy holds: $(text_of "$(copies)")"
 until_true '[ "$(text_of "$page")" = "second version from elsewhere and mine edited" ]' 10 || fail "user's text not saved: $(text_of "$page")"
-other_box() { xdotool search --onlyvisible --name '^Plumka$' | grep -v "^$win\$" | head -1; }
-until_true '[ -n "$(other_box)" ]' 10 || fail "the user was not told"
-notice=$(other_box)
-sleep 0.5 # a second box would be up by now
-[ "$(xdotool search --onlyvisible --name '^Plumka$' | grep -vc "^$win\$")" = 1 ] || fail "told more than once"
-focus "$notice"; xdotool key Return
-until_true "! xdotool search --onlyvisible --name '^Plumka\$' | grep -qv '^$win\$'" 10 || fail "the notice stayed"
+sleep 0.5 # a box would be up by now
+[ "$(xdotool search --onlyvisible --name '^Plumka$' | grep -vc "^$win\$")" = 0 ] || fail "a box took the keyboard"
 
-# 3. Deleted while edited: the user's text is saved again, nothing asked.
+# 3. Deleted while edited: the user's text is saved again, nothing asked. The keys typed
+# with the notice up went into the text.
 type_at_end ' more'
 until_true "journaled ' more'" 20 || fail "the second typing did not arrive"
 rm "$page"
