@@ -33,7 +33,7 @@ std::optional<Parsed> parse(const QString &fileName)
     const QString code = fileName.mid(stampLength + 1).chopped(4);
     for (auto origin : {PageHistory::Origin::SavedHere, PageHistory::Origin::Outside,
                         PageHistory::Origin::BeforeRestore, PageHistory::Origin::BeforeDelete})
-        if (code.startsWith(PageHistory::originCode(origin)))
+        if (code == PageHistory::originCode(origin))
             return Parsed{when, origin};
     return std::nullopt;
 }
@@ -85,25 +85,25 @@ bool PageHistory::keep(const QString &pageFile, const QByteArray &bytes, Origin 
         // The last text before a delete or a restore is told apart in the list.
         if (origin == Origin::BeforeDelete || origin == Origin::BeforeRestore) {
             QString renamed = known.first().path;
-            renamed.replace(QRegularExpression(QStringLiteral("-[a-z]+[0-9]*\\.rtf$")),
+            renamed.replace(QRegularExpression(QStringLiteral("-[a-z]+\\.rtf$")),
                             QStringLiteral("-%1.rtf").arg(originCode(origin)));
             QFile::rename(known.first().path, renamed);
         }
         return true;
     }
-    const QDateTime now = m_clock ? m_clock->now() : QDateTime::currentDateTime();
+    QDateTime now = m_clock ? m_clock->now() : QDateTime::currentDateTime();
+    // Versions are ordered by their time: one of the same millisecond (a burst, a fake
+    // clock) takes the next one free, and never a time before the newest.
+    if (!known.isEmpty() && now <= known.first().when)
+        now = known.first().when.addMSecs(1);
     const QString folder = pageFolder(pageFile);
     if (!QDir().mkpath(folder)) {
         if (error)
             *error = QStringLiteral("cannot make %1").arg(folder);
         return false;
     }
-    // Two versions in the same millisecond (a fake clock, a burst) take the next name free.
-    QString path;
-    for (int n = 0; path.isEmpty() || QFileInfo::exists(path); ++n)
-        path = QDir(folder).filePath(QStringLiteral("%1-%2%3.rtf")
-                                         .arg(now.toString(stampFormat), originCode(origin),
-                                              n ? QString::number(n) : QString()));
+    const QString path = QDir(folder).filePath(
+        QStringLiteral("%1-%2.rtf").arg(now.toString(stampFormat), originCode(origin)));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
@@ -132,12 +132,8 @@ QList<PageHistory::Version> PageHistory::versions(const QString &pageFile) const
             out.append({info.absoluteFilePath(), pageFile, parsed->when, info.size(),
                         parsed->origin, info.lastModified()});
     }
-    // Newest first; names of the same moment in the order they were made.
-    std::sort(out.begin(), out.end(), [](const Version &a, const Version &b) {
-        if (a.when != b.when)
-            return a.when > b.when;
-        return a.path.size() != b.path.size() ? a.path.size() > b.path.size() : a.path > b.path;
-    });
+    std::sort(out.begin(), out.end(),
+              [](const Version &a, const Version &b) { return a.when > b.when; });
     return out;
 }
 
