@@ -54,20 +54,35 @@ Decision decide(const Version &ours, const Version &theirs, const QList<QByteArr
     if (mine == other)
         return {Verdict::Same, {}, {}};
     // The version both sides had: of ours and the earlier ones, the nearest to the incoming
-    // (the incoming version was made from it by the fewest changes). On a tie the earlier one:
-    // a change of both then shows as both sides' change, and both are kept.
-    QByteArray baseBytes;
-    QStringList base;
-    int best = -1;
-    for (const QByteArray &bytes : earlier + QList<QByteArray>{ours.bytes}) {
-        const QStringList candidate = paragraphsOf(bytes);
-        const int d = ParagraphMerge::distance(candidate, other);
-        if (d >= 0 && (best < 0 || d < best)) {
-            best = d;
-            base = candidate;
-            baseBytes = bytes;
-        }
+    // (the incoming version was made from it by the fewest changes of paragraphs).
+    const QList<QByteArray> candidates = earlier + QList<QByteArray>{ours.bytes};
+    QList<QStringList> texts;
+    QList<int> nearest;
+    int least = -1;
+    for (int i = 0; i < candidates.size(); ++i) {
+        texts << paragraphsOf(candidates[i]);
+        const int d = ParagraphMerge::distance(texts[i], other);
+        if (d < 0 || (least >= 0 && d > least))
+            continue;
+        if (d < least || least < 0)
+            nearest.clear();
+        least = d;
+        nearest << i;
     }
+    // Of versions as near, the earliest: a change of both sides then shows as such and both
+    // are kept. Ours only when the incoming one merely adds characters to it: made from
+    // ours, within its paragraphs.
+    const int oursAt = int(candidates.size()) - 1;
+    int chosen = nearest.isEmpty() ? oursAt : nearest.first();
+    if (nearest.size() > 1 && nearest.last() == oursAt) {
+        const QString mineText = mine.join(QLatin1Char('\n'));
+        const QString otherText = other.join(QLatin1Char('\n'));
+        if (ParagraphMerge::characterDistance(mineText, otherText) ==
+            otherText.size() - mineText.size())
+            chosen = oursAt;
+    }
+    const QStringList base = texts[chosen];
+    const QByteArray baseBytes = candidates[chosen];
     const auto picks = ParagraphMerge::merge(base, mine, other);
     if (picks) {
         const QStringList merged = ParagraphMerge::textOf(*picks, base, mine, other);

@@ -132,6 +132,23 @@ int distance(const QStringList &a, const QStringList &b)
     return kept ? int(a.size() + b.size() - 2 * kept->size()) : -1;
 }
 
+int characterDistance(const QString &a, const QString &b)
+{
+    int head = 0;
+    while (head < a.size() && head < b.size() && a[head] == b[head])
+        ++head;
+    int tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head &&
+           a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+        ++tail;
+    QStringList x, y;
+    for (int i = head; i < a.size() - tail; ++i)
+        x << QString(a[i]);
+    for (int i = head; i < b.size() - tail; ++i)
+        y << QString(b[i]);
+    return distance(x, y);
+}
+
 QStringList textOf(const QList<Pick> &picks, const QStringList &base, const QStringList &ours,
                    const QStringList &theirs)
 {

@@ -32,6 +32,8 @@ std::optional<QList<Pick>> merge(const QStringList &base, const QStringList &our
 // How far apart two versions are: the paragraphs of either that the other lacks (-1 when
 // too far apart to count).
 int distance(const QStringList &a, const QStringList &b);
+// The same in characters, for versions that differ within paragraphs (-1: too far apart).
+int characterDistance(const QString &a, const QString &b);
 
 // The text of the merged paragraphs.
 QStringList textOf(const QList<Pick> &picks, const QStringList &base, const QStringList &ours,

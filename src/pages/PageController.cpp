@@ -69,6 +69,9 @@ void PageController::fillPageMenu()
 {
     qDeleteAll(m_entryActions);
     m_entryActions.clear();
+    // What the sync client brought while the program was closed is settled before the
+    // pages are listed.
+    m_store.settleOtherPages();
     m_store.fillPageMenu();
     for (int k = 1; k <= m_store.pageCount(); ++k)
         addEntryAction(k);

@@ -97,6 +97,11 @@ void TestParagraphMerge::decide_data()
         << "a|one|theirs|two|mine";
     QTest::newRow("same paragraph changed on both") << "a|b" << "a|mine" << "a|theirs"
                                                    << int(V::OursInPage) << "a|mine";
+    QTest::newRow("theirs from ours within the paragraph")
+        << "shared" << "shared typed on A" << "shared typed on A then on B" << int(V::TakeTheirs)
+        << "";
+    QTest::newRow("both typed at the end of one paragraph")
+        << "shared" << "shared and A" << "shared and B" << int(V::OursInPage) << "shared and A";
     QTest::newRow("a file cut to nothing") << "a" << "a|mine" << "<nothing>" << int(V::KeepOurs)
                                            << "a|mine";
 }
