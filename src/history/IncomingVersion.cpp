@@ -61,6 +61,9 @@ Decision decide(const Version &ours, const Version &theirs, const QList<QByteArr
     int least = -1;
     for (int i = 0; i < candidates.size(); ++i) {
         texts << paragraphsOf(candidates[i]);
+        // An earlier copy of ours counts as ours, last.
+        if (i < candidates.size() - 1 && texts[i] == mine)
+            continue;
         const int d = ParagraphMerge::distance(texts[i], other);
         if (d < 0 || (least >= 0 && d > least))
             continue;

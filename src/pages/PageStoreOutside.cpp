@@ -72,6 +72,7 @@ bool PageStore::keepOtherVersion(QString *copy)
 {
     if (m_detector.check() != ChangeDetector::Verdict::Changed)
         return true;
+    keepVersion(m_currentPath, PageHistory::Origin::Outside);
     *copy = ConflictCopy::keep(m_currentPath, now(), &m_lastError);
     if (copy->isEmpty())
         return false;

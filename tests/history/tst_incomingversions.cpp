@@ -21,6 +21,8 @@ private slots:
     void incoming_data();
     void incoming();
     void sameParagraphKeepsBoth();
+    void otherPages_data();
+    void otherPages();
     void burstOfThree_data();
     void burstOfThree();
     void deleteGoesToTrashAndComesBack_data();
@@ -154,6 +156,58 @@ void TestIncomingVersions::sameParagraphKeepsBoth()
     QCOMPARE(run.notices.size(), 1);
     QCOMPARE(int(run.store.checkOutside()), int(PageStore::Outside::None));
     QCOMPARE(run.otherTexts().size(), 1);
+}
+
+void TestIncomingVersions::otherPages_data()
+{
+    QTest::addColumn<QString>("mine"); // saved here over "общее"
+    QTest::addColumn<QString>("arrives"); // the file the sync client writes
+    QTest::addColumn<QString>("theirs");
+    QTest::addColumn<QString>("pageText"); // Дела afterwards
+    QTest::addColumn<QStringList>("others"); // texts of the other files but the main page
+
+    const QString mine = QStringLiteral("общее\nмоё");
+    QTest::newRow("not open, from the older base")
+        << mine << page << "их\nобщее" << "их\nобщее\nмоё" << QStringList();
+    QTest::newRow("not open, a later version") << mine << page << "общее\nмоё\nих"
+                                               << "общее\nмоё\nих" << QStringList();
+    QTest::newRow("Syncthing's conflict file, merged")
+        << mine << "Дела.sync-conflict-20261214-135301-ABCDEFG.rtf" << "их\nобщее"
+        << "их\nобщее\nмоё" << QStringList();
+    QTest::newRow("Syncthing's conflict file, the same paragraph")
+        << "общее моё" << "Дела.sync-conflict-20261214-135301-ABCDEFG.rtf" << "общее их"
+        << "общее моё" << QStringList{"общее их"};
+}
+
+// Pages that are not open: the version saved here is settled when the folder changes, and
+// the sync client's conflict files of any page are taken up.
+void TestIncomingVersions::otherPages()
+{
+    QFETCH(QString, mine);
+    QFETCH(QString, arrives);
+    QFETCH(QString, theirs);
+    QFETCH(QString, pageText);
+    QFETCH(QStringList, others);
+    Run run(QStringLiteral("общее"), mine);
+    run.folder.write(PageNames::mainPageFile, QStringLiteral("главная"));
+    run.store.fillPageMenu();
+    QCOMPARE(run.store.switchPage(1), PageStore::Result::Ok); // the main page
+    QCOMPARE(run.doc.toPlainText(), QStringLiteral("главная"));
+    deliver(run.folder.path(arrives), rtf(theirs));
+    run.store.settleOtherPages();
+    QCOMPARE(run.folder.read(page), pageText);
+    QStringList rest;
+    for (const QString &f : run.folder.files())
+        if (f != page && f != PageNames::mainPageFile && f.endsWith(QStringLiteral(".rtf")))
+            rest << run.folder.read(f);
+    QCOMPARE(rest, others);
+    QVERIFY(!run.folder.files().join(' ').contains(QStringLiteral("sync-conflict")));
+    QCOMPARE(run.doc.toPlainText(), QStringLiteral("главная"));
+    // Settled once: another look changes nothing.
+    const QStringList files = run.folder.files();
+    run.store.settleOtherPages();
+    QCOMPARE(run.folder.files(), files);
+    QCOMPARE(run.folder.read(page), pageText);
 }
 
 void TestIncomingVersions::burstOfThree_data()
