@@ -275,13 +275,18 @@ bool PageController::deletePage()
     if (result != PageStore::Result::Ok)
         return false;
     refreshEntryActions();
-    if (m_tell)
-        m_tell(tr("Страница «%1» удалена.")
-                   .arg(PageNames::pageName(QFileInfo(deleted).fileName())),
-               tr("Вернуть"), [this] {
-                   if (m_store.undoDelete())
-                       syncEntryActions();
-               });
+    if (m_tell) {
+        const QString name = PageNames::pageName(QFileInfo(deleted).fileName());
+        m_tell(tr("Страница «%1» удалена.").arg(name), tr("Вернуть"), [this, name] {
+            if (m_store.undoDelete())
+                syncEntryActions();
+            else
+                m_tell(tr("Страницу «%1» вернуть не удалось: её файл уже есть или пропал из "
+                          "корзины. Прежние версии — в «История страницы...».")
+                           .arg(name),
+                       {}, {});
+        });
+    }
     emit currentPageChanged(m_store.currentPagePath());
     return true;
 }

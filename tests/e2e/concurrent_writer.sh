@@ -6,15 +6,9 @@
 set -euo pipefail
 PLUMKA=$1 RTFCONV=$2
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/one_copy.sh"
 
-pid=""
-trap 'kill -KILL $pid 2>/dev/null || true' EXIT
-focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
-start() { PLUMKA_HOME=$home "$PLUMKA" & pid=$!; win=$(wait_named Plumka 30) || fail "text window did not appear"; focus "$win"; }
-quit() { focus "$win"; xdotool key --delay 50 ctrl+q; wait_exit $pid || fail "Ctrl+Q did not end the program"; }
-rtf() { printf '{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Arial;}}\\pard\\f0\\fs20 %s\\par }' "$1"; }
 rtf2() { printf '{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Arial;}}\\pard\\f0\\fs20 %s\\par %s\\par }' "$1" "$2"; }
-text_of() { "$RTFCONV" --text "$1" 2>/dev/null | tr -d '\r'; }
 # As Syncthing delivers: a hidden temporary file renamed over the page.
 deliver() { printf '%s' "$2" > "$(dirname "$1")/.syncthing.$(basename "$1").tmp"; mv "$(dirname "$1")/.syncthing.$(basename "$1").tmp" "$1"; }
 has_both() { local t; t=$(text_of "$1"); [[ $t == *"$2"* && $t == *"$3"* ]]; }

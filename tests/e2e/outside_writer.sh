@@ -1,20 +1,14 @@
 #!/usr/bin/env bash
 # Another program writes the open page, as a sync client (a hidden temporary file renamed
 # over it) or an editor (in place) does: an unedited page takes the new text up, an
-# edited one keeps both versions as pages and says so once, a page deleted while edited
+# edited one keeps both versions as pages and says so in the window, a page deleted while edited
 # gets the user's text back. Nothing typed or written by the other program is lost.
 set -euo pipefail
 PLUMKA=$1 RTFCONV=$2
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/one_copy.sh"
 
-pid=""
-trap 'kill -KILL $pid 2>/dev/null || true' EXIT
-focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
-start() { PLUMKA_HOME=$home "$PLUMKA" & pid=$!; win=$(wait_named Plumka 30) || fail "text window did not appear"; focus "$win"; }
-quit() { focus "$win"; xdotool key --delay 50 ctrl+q; wait_exit $pid || fail "Ctrl+Q did not end the program"; }
 type_at_end() { xdotool key ctrl+End; xdotool type --delay 30 "$1"; }
-rtf() { printf '{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Arial;}}\\pard\\f0\\fs20 %s\\par }' "$1"; }
-text_of() { "$RTFCONV" --text "$1" 2>/dev/null | tr -d '\r' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
 # The typed text reached the document (it is in a journal): keys still on their way would
 # land after the other program's write.
 journaled() { find "$XDG_STATE_HOME" -name '.*.journal' -exec "$RTFCONV" --journal {} \; 2>/dev/null | grep -F -- "$1" >/dev/null; }
