@@ -26,6 +26,16 @@ std::optional<QByteArray> readPage(const QString &path)
     return FileAccess::read(path, RtfFile::maxFileBytes);
 }
 
+// The page's versions from the `from`th newest on, as many as are looked through.
+QList<QByteArray> earlierVersions(const PageHistory &history, const QString &file, int from)
+{
+    QList<QByteArray> out;
+    const QList<PageHistory::Version> known = history.versions(file);
+    for (int i = from; i < known.size() && i < from + earlierLooked; ++i)
+        out << PageHistory::read(known[i]);
+    return out;
+}
+
 } // namespace
 
 struct PageStore::Settled
@@ -96,12 +106,9 @@ PageStore::Settled PageStore::settle(const QString &pagePath, const QByteArray &
                                      const QDateTime &theirsTime)
 {
     const QString file = QFileInfo(pagePath).fileName();
-    QList<QByteArray> earlier;
-    const QList<PageHistory::Version> known = m_history->versions(file);
-    for (int i = 1; i < known.size() && i <= earlierLooked; ++i)
-        earlier << PageHistory::read(known[i]);
-    const IncomingVersion::Decision d =
-        IncomingVersion::decide({ours, oursTime}, {theirs, theirsTime}, earlier);
+    // The newest version is ours.
+    const IncomingVersion::Decision d = IncomingVersion::decide(
+        {ours, oursTime}, {theirs, theirsTime}, earlierVersions(*m_history, file, 1));
     using V = IncomingVersion::Verdict;
     Settled s{d.verdict, {}, true};
     if (d.verdict != V::KeepOurs)
@@ -188,12 +195,9 @@ void PageStore::settleSyncConflict(const QString &conflictFile)
     if (!ours || !theirs)
         return;
     const QString file = QFileInfo(pagePath).fileName();
-    QList<QByteArray> earlier;
-    const QList<PageHistory::Version> known = m_history->versions(file);
-    for (int i = 0; i < known.size() && i < earlierLooked; ++i)
-        earlier << PageHistory::read(known[i]);
-    const IncomingVersion::Decision d = IncomingVersion::decide(
-        {*ours, QFileInfo(pagePath).lastModified()}, {*theirs, {}}, earlier);
+    const IncomingVersion::Decision d =
+        IncomingVersion::decide({*ours, QFileInfo(pagePath).lastModified()}, {*theirs, {}},
+                                earlierVersions(*m_history, file, 0));
     using V = IncomingVersion::Verdict;
     m_history->keep(file, *theirs, PageHistory::Origin::Outside);
     QString page;
