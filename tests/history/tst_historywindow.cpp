@@ -12,6 +12,7 @@
 #include "platform/Trash.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -28,6 +29,7 @@ private slots:
     void noticeLeavesTheKeyboardToTheText();
     void deletedPageComesBackFromTheNotice();
     void restoreIsOneUndoableStep();
+    void deletedPageIsFoundInTheHistory();
 
 private:
     std::unique_ptr<PageFolder> m_folder;
@@ -139,6 +141,26 @@ void TestHistoryWindow::restoreIsOneUndoableStep()
     // Ctrl+Z takes the whole restore back in one step.
     text->undo();
     QCOMPARE(text->toPlainText(), QStringLiteral("испорчено"));
+}
+
+void TestHistoryWindow::deletedPageIsFoundInTheHistory()
+{
+    QVERIFY(m_pages->deletePage());
+    m_versions->noticeBar()->dismiss();
+    HistoryDialog *dialog = m_versions->showHistory();
+    auto *page = dialog->findChild<QComboBox *>(QStringLiteral("cPage"));
+    QCOMPARE(page->count(), 2);
+    QCOMPARE(page->itemText(1), QStringLiteral("Дела (удалена)"));
+    page->setCurrentIndex(1);
+    QCOMPARE(dialog->shownVersions().first().origin, PageHistory::Origin::BeforeDelete);
+    dialog->findChild<QPushButton *>(QStringLiteral("bRestore"))->click();
+    QCOMPARE(m_folder->read(QStringLiteral("Дела.rtf")), QStringLiteral("первая версия"));
+    bool shown = false;
+    for (QAction *a : m_pages->menu()->actions())
+        shown |= a->text() == QStringLiteral("Дела") && a->isVisible();
+    QVERIFY(shown);
+    // The main page, shown meanwhile, is untouched.
+    QCOMPARE(m_window->text()->toPlainText(), QStringLiteral("главная"));
 }
 
 QTEST_MAIN(TestHistoryWindow)
