@@ -16,6 +16,7 @@
 #include "pages/LinkQuestion.h"
 #include "pages/LinkRule.h"
 #include "pages/ListPropDialog.h"
+#include "history/PageVersions.h"
 #include "pages/PageController.h"
 #include "pages/PageMessages.h"
 #include "storage/RecoveryJournal.h"
@@ -127,6 +128,8 @@ Program::Program(Platform platform, const QString &programFolder)
     connect(m_commands, &CommandRouter::menuOpening, m_spell, &SpellCheck::prepareMenu);
     m_tools = new PageTools(m_first, m_commands, m_pages, programFolder, platform.messages, this);
     m_pages->store().setClock(platform.clock);
+    m_versions = new PageVersions(m_pages, m_commands->menu(), m_first, platform.clock, {},
+                                  platform.trash, this);
     m_journal = new RecoveryJournal(&m_pages->store(), platform.clock, this);
     connect(m_journal, &RecoveryJournal::writeFailed, this, [this](const QString &reason) {
         // No box may hold up the end of the run.

@@ -34,6 +34,8 @@ class LinkQuestion;
 class ListPropDialog;
 class PageController;
 class RecoveryJournal;
+class PageVersions;
+class Trash;
 class RequestHandler;
 class Messages;
 class QKeyEvent;
@@ -62,6 +64,8 @@ public:
         TrayHost *tray = nullptr;
         // Starting at login; null: the desktop's autostart entry of this user.
         Autostart *autostart = nullptr;
+        // Where deleted pages go; null: the desktop's trash.
+        Trash *trash = nullptr;
     };
 
     Program(Platform platform, const QString &programFolder);
@@ -148,6 +152,7 @@ private:
     FormattingCommands *m_formatting;
     QPointer<FormattingPanel> m_panel;
     RecoveryJournal *m_journal;
+    PageVersions *m_versions;
     std::unique_ptr<DesktopTaskActions> m_taskActions;
     TrayHost *m_trayHost;
     WidgetTrayWindows m_trayWindows;

@@ -4,10 +4,12 @@
 #include "pages/PageLoad.h"
 #include "editing/KeyHandover.h"
 #include "pages/PageMessages.h"
+#include "pages/PageNames.h"
 #include "pages/RichTextEdit.h"
 #include "platform/InputBox.h"
 #include "storage/PageWatcher.h"
 
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
 #include <QScopedValueRollback>
@@ -23,8 +25,18 @@ PageController::PageController(QTextEdit *text, const QString &programFolder, Me
     connect(m_watcher, &PageWatcher::changed, this, &PageController::checkOutside);
     connect(this, &PageController::currentPageChanged, this, &PageController::watchCurrentPage);
     m_store.setNoticeHandler([this](const PageStore::Notice &notice) {
-        if (!m_quiet)
-            PageMessages::show(m_messages, PageMessages::forNotice(notice));
+        if (!m_quiet) {
+            const PageMessages::Message message = PageMessages::forNotice(notice);
+            // What another program did is told without taking the keyboard; what a save of
+            // the user's own did (also at the end of the run) in a box.
+            const bool outside = notice.kind == PageStore::Notice::BothKept ||
+                                 notice.kind == PageStore::Notice::Merged ||
+                                 notice.kind == PageStore::Notice::OursCopied;
+            if (m_tell && outside)
+                m_tell(message.text, {}, {});
+            else
+                PageMessages::show(m_messages, message);
+        }
         if (notice.kind == PageStore::Notice::TextRecovered)
             emit currentPageChanged(notice.path);
     });
@@ -57,6 +69,9 @@ void PageController::fillPageMenu()
 {
     qDeleteAll(m_entryActions);
     m_entryActions.clear();
+    // What the sync client brought while the program was closed is settled before the
+    // pages are listed.
+    m_store.settleOtherPages();
     m_store.fillPageMenu();
     for (int k = 1; k <= m_store.pageCount(); ++k)
         addEntryAction(k);
@@ -91,7 +106,7 @@ void PageController::checkOutside()
         PageStore::Outside outcome = PageStore::Outside::None;
         const bool reloaded = RichTextEdit::readPage(m_text, [&] {
             outcome = m_store.checkOutside();
-            return outcome == PageStore::Outside::Reloaded;
+            return PageStore::replacesDocument(outcome);
         });
         if (reloaded) {
             QTextCursor caret(m_text->document());
@@ -101,6 +116,7 @@ void PageController::checkOutside()
             m_text->horizontalScrollBar()->setValue(left);
         }
     }
+    m_store.settleOtherPages();
     if (m_store.refreshPageList())
         syncEntryActions();
     watchCurrentPage();
@@ -259,6 +275,18 @@ bool PageController::deletePage()
     if (result != PageStore::Result::Ok)
         return false;
     refreshEntryActions();
+    if (m_tell) {
+        const QString name = PageNames::pageName(QFileInfo(deleted).fileName());
+        m_tell(tr("Страница «%1» удалена.").arg(name), tr("Вернуть"), [this, name] {
+            if (m_store.undoDelete())
+                syncEntryActions();
+            else
+                m_tell(tr("Страницу «%1» вернуть не удалось: её файл уже есть или пропал из "
+                          "корзины. Прежние версии — в «История страницы...».")
+                           .arg(name),
+                       {}, {});
+        });
+    }
     emit currentPageChanged(m_store.currentPagePath());
     return true;
 }

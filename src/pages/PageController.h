@@ -56,6 +56,12 @@ public:
     // folder (see PageStore::checkOutside); runs by itself when either changes.
     void checkOutside();
 
+    // Where what a save or another program's change did is told; without one, in a box.
+    // A notice may offer one action (a caption, what it does).
+    using NoticeSink = std::function<void(const QString &text, const QString &actionCaption,
+                                          std::function<void()> action)>;
+    void setNoticeSink(NoticeSink sink) { m_tell = std::move(sink); }
+
     // While quiet (the session is ending) what a save did is not shown.
     void setQuiet(bool quiet) { m_quiet = quiet; }
 
@@ -95,6 +101,7 @@ private:
     QAction *m_separator = nullptr;
     QList<QAction *> m_entryActions;
     NameAsker m_askName;
+    NoticeSink m_tell;
     bool m_quiet = false;
     bool m_checking = false;
     PageWatcher *m_watcher;

@@ -92,6 +92,22 @@ PageMessages::Message PageMessages::forNotice(const PageStore::Notice &notice)
                                "страница \"%2\", ваш текст — на странице \"%1\".")
                     .arg(PageNames::pageName(QFileInfo(notice.page).fileName()),
                          PageNames::pageName(QFileInfo(notice.path).fileName()))};
+    case PageStore::Notice::Merged:
+        return {Messages::Information, plumka,
+                QCoreApplication::translate(
+                    "PageMessages",
+                    "Страница \"%1\" одновременно изменена здесь и другой программой (на "
+                    "другом компьютере). Изменения обеих версий собраны на странице.")
+                    .arg(PageNames::pageName(QFileInfo(notice.page).fileName()))};
+    case PageStore::Notice::OursCopied:
+        return {Messages::Information, plumka,
+                QCoreApplication::translate(
+                    "PageMessages",
+                    "Страница \"%1\" одновременно изменена здесь и другой программой (на "
+                    "другом компьютере). Ваша версия сохранена как страница \"%2\", версия "
+                    "другой программы — на странице \"%1\".")
+                    .arg(PageNames::pageName(QFileInfo(notice.page).fileName()),
+                         PageNames::pageName(QFileInfo(notice.path).fileName()))};
     case PageStore::Notice::TextRecovered:
         break;
     }

@@ -99,6 +99,7 @@ void PageStore::endLoad(bool loaded, bool droppedContent, bool documentChanged)
             m_document->setModified(false);
         m_pageLoaded = true;
         m_dropsContent = droppedContent;
+        keepVersion(m_currentPath, PageHistory::Origin::Outside);
         return;
     }
     // A document that holds part of the abandoned page stays unsaved: the page it shows is
@@ -154,7 +155,7 @@ PageStore::Result PageStore::deletePage()
         if (!RtfFile::load(mainPath, &probe))
             return Result::MainPageUnreadable;
     }
-    if (QFileInfo::exists(m_currentPath) && !QFile::remove(m_currentPath))
+    if (!removePageFile(m_currentPath))
         return Result::DeleteFailed;
     if (const int k = entryOf(m_currentPath); k != 0)
         m_entries[k - 1].hidden = true;
@@ -194,10 +195,8 @@ bool PageStore::saveCurrentPage()
         return false;
     if (m_dropsContent && !keepOriginal())
         return false;
-    if (!RtfFile::save(*m_document, m_currentPath, &m_lastError))
+    if (!writeCurrentPage())
         return false;
-    m_document->setModified(false);
-    m_detector.remember(m_currentPath);
     if (!otherVersion.isEmpty() && m_notice)
         m_notice({Notice::BothKept, otherVersion, m_currentPath});
     return true;
@@ -317,7 +316,7 @@ bool PageStore::loadInto(const QString &path)
     m_pageLoaded = true;
     m_dropsContent = notes.droppedContent;
     m_detector.remember(path);
-    return true;
+    return takeUpLoaded(path);
 }
 
 // Whether the file system takes the name: the file is made and removed again. When no

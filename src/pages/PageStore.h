@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QTextDocument>
 #include <functional>
 
+#include "history/PageHistory.h"
 #include "storage/ChangeDetector.h"
 
 class Clock;
+class Trash;
 
 // One page of the page menu: the name shown and the file in the program folder. Entries
 // are only added during a run; a deleted page's entry is hidden, never reused.
@@ -48,6 +51,9 @@ public:
             TextRecovered, // text typed over a page that never loaded went to a new page
             BothKept,      // another program wrote the page while it was edited: its
                            // version went to a page of its own, the user's to the page
+            Merged,        // a version made elsewhere from an older text: both in the page
+            OursCopied,    // ...changing the same paragraphs: it is the page, the user's
+                           // version a page of its own (the other machine chooses alike)
         };
         Kind kind;
         QString path; // the copy, or the new page
@@ -62,7 +68,16 @@ public:
         SavedAgain,    // deleted while edited: the user's text was saved to it again
         Deleted,       // deleted while unedited: the text stays in the window, unsaved
         Failed,        // the new content could not be read or the copy not be made
+        Merged,        // a version made from an older text: merged with the page's
+        KeptOurs,      // an older version or a broken file: the page's text written again
+        GaveWay,       // a concurrent version is the page now, the page's text a copy
     };
+    // The outcomes that put another text into the document.
+    static bool replacesDocument(Outside outcome)
+    {
+        return outcome == Outside::Reloaded || outcome == Outside::Merged ||
+               outcome == Outside::GaveWay;
+    }
     using NoticeHandler = std::function<void(const Notice &)>;
 
     PageStore(const QString &programFolder, QTextDocument *document);
@@ -70,6 +85,9 @@ public:
     // The clock that dates the copies of other programs' versions.
     void setClock(const Clock *clock);
     QDateTime now() const;
+    // Where the versions this copy replaces are kept; none (the default) keeps none.
+    void setHistory(PageHistory *history) { m_history = history; }
+    PageHistory *history() const { return m_history; }
 
     QString programFolder() const { return m_folder; }
     QString mainPagePath() const;
@@ -112,6 +130,10 @@ public:
     Outside checkOutside();
     // Whether another program wrote the current page's file (a look, nothing done).
     bool fileChangedOutside();
+    // The same for the pages that are not open, and the sync client's conflict files of
+    // every page: versions made elsewhere over the version this copy wrote last are merged
+    // or kept as copies (see IncomingVersion). Needs the history.
+    void settleOtherPages();
     const ChangeDetector &detector() const { return m_detector; }
     Result switchPage(int k);
     // A page file larger than the reader takes (RtfFile::maxFileBytes).
@@ -128,7 +150,16 @@ public:
     // `name` is the user's answer; names that would replace another page's file or
     // cannot be a file in the program folder are refused before anything changes.
     Result newPage(const QString &name);
+    // Deletes the current page: its file goes to the trash when there is one (else it is
+    // removed; the history keeps its last text either way).
     Result deletePage();
+    void setTrash(Trash *trash) { m_trash = trash; }
+    // The page deleted last, while it can be brought back.
+    QString deletedPage() const { return m_deleted.path; }
+    // Brings the page deleted last back: its file (from the trash, or its last text from
+    // the history) and its menu entry. False when its name is taken again or the file is
+    // gone.
+    bool undoDelete();
     bool saveCurrentPage();
     bool backupCurrentPage();
     // The system's reason for the last failed save, possibly empty.
@@ -142,6 +173,22 @@ private:
     // Before the edited text is written: the file another program wrote is kept first.
     bool keepOtherVersion(QString *copy);
     bool saveRecovered();
+    // Writes the document to the current page's file and keeps the version written.
+    bool writeCurrentPage();
+    // The file of a page being deleted goes to the trash, its text into the history.
+    bool removePageFile(const QString &path);
+    // The current page's file was replaced while unedited; see IncomingVersion.
+    Outside settleIncoming();
+    struct Settled;
+    // Settles the version at `pagePath` that replaced this copy's `ours`.
+    Settled settle(const QString &pagePath, const QByteArray &ours, const QDateTime &oursTime,
+                   const QByteArray &theirs, const QDateTime &theirsTime);
+    void settleSyncConflict(const QString &conflictFile);
+    void keepVersion(const QString &path, PageHistory::Origin origin);
+    // A page just read whose file another program replaced, while this copy was not
+    // running, over the version it wrote last: settled as when the program watches (the
+    // document then holds what the page file holds afterwards). Else it is kept as seen.
+    bool takeUpLoaded(const QString &path);
     void notify(Notice::Kind kind, const QString &path);
     int entryOf(const QString &path) const;
     bool loadInto(const QString &path);
@@ -159,6 +206,16 @@ private:
     NoticeHandler m_notice;
     const Clock *m_clock = nullptr;
     ChangeDetector m_detector;
+    PageHistory *m_history = nullptr;
+    Trash *m_trash = nullptr;
+    struct Deleted
+    {
+        QString path;
+        QString inTrash; // empty: removed, its text in the history
+    } m_deleted;
+    // The other pages' files as last looked at, so a look at the folder reads only those
+    // that changed.
+    QHash<QString, PageIdentity> m_seen;
     struct Before
     {
         QString path;

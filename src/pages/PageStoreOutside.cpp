@@ -55,7 +55,7 @@ PageStore::Outside PageStore::checkOutside()
         return Outside::None;
     case ChangeDetector::Verdict::Changed:
         if (!edited)
-            return loadInto(m_currentPath) ? Outside::Reloaded : Outside::Failed;
+            return settleIncoming();
         return saveCurrentPage() ? Outside::BothKept : Outside::Failed;
     case ChangeDetector::Verdict::Deleted:
         if (!edited)
@@ -72,6 +72,7 @@ bool PageStore::keepOtherVersion(QString *copy)
 {
     if (m_detector.check() != ChangeDetector::Verdict::Changed)
         return true;
+    keepVersion(m_currentPath, PageHistory::Origin::Outside);
     *copy = ConflictCopy::keep(m_currentPath, now(), &m_lastError);
     if (copy->isEmpty())
         return false;

@@ -30,13 +30,20 @@ QString pathFor(const QString &pagePath, const QDateTime &when, int attempt)
 QString keep(const QString &pagePath, const QDateTime &when, QString *error)
 {
     const auto bytes = FileAccess::read(pagePath, RtfFile::maxFileBytes, error);
-    if (!bytes)
-        return {};
+    return bytes ? keepBytes(pagePath, *bytes, when, error) : QString();
+}
+
+QString keepBytes(const QString &pagePath, const QByteArray &bytes, const QDateTime &when,
+                  QString *error)
+{
     for (int attempt = 1; attempt < 1000; ++attempt) {
         const QString copy = pathFor(pagePath, when, attempt);
-        if (FileAccess::kind(copy) != FileAccess::Kind::Missing)
+        const FileAccess::Kind kind = FileAccess::kind(copy);
+        if (kind == FileAccess::Kind::Regular && FileAccess::read(copy, RtfFile::maxFileBytes) == bytes)
+            return copy;
+        if (kind != FileAccess::Kind::Missing)
             continue;
-        return SafeSave::write(copy, *bytes, error) ? copy : QString();
+        return SafeSave::write(copy, bytes, error) ? copy : QString();
     }
     if (error)
         *error = QStringLiteral("no free name for the copy of the page");

@@ -16,4 +16,10 @@ QString pathFor(const QString &pagePath, const QDateTime &when, int attempt = 1)
 // the reason in `error`) when it could not be made.
 QString keep(const QString &pagePath, const QDateTime &when, QString *error = nullptr);
 
+// Keeps `bytes` as the copy for the version of `when`. A copy of the same name and the same
+// bytes is that copy already (the other machine made it and the sync client brought it):
+// it is taken as it is, never made twice.
+QString keepBytes(const QString &pagePath, const QByteArray &bytes, const QDateTime &when,
+                  QString *error = nullptr);
+
 } // namespace ConflictCopy

@@ -1,20 +1,14 @@
 #!/usr/bin/env bash
 # Another program writes the open page, as a sync client (a hidden temporary file renamed
 # over it) or an editor (in place) does: an unedited page takes the new text up, an
-# edited one keeps both versions as pages and says so once, a page deleted while edited
+# edited one keeps both versions as pages and says so in the window, a page deleted while edited
 # gets the user's text back. Nothing typed or written by the other program is lost.
 set -euo pipefail
 PLUMKA=$1 RTFCONV=$2
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/one_copy.sh"
 
-pid=""
-trap 'kill -KILL $pid 2>/dev/null || true' EXIT
-focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
-start() { PLUMKA_HOME=$home "$PLUMKA" & pid=$!; win=$(wait_named Plumka 30) || fail "text window did not appear"; focus "$win"; }
-quit() { focus "$win"; xdotool key --delay 50 ctrl+q; wait_exit $pid || fail "Ctrl+Q did not end the program"; }
 type_at_end() { xdotool key ctrl+End; xdotool type --delay 30 "$1"; }
-rtf() { printf '{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Arial;}}\\pard\\f0\\fs20 %s\\par }' "$1"; }
-text_of() { "$RTFCONV" --text "$1" 2>/dev/null | tr -d '\r' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
 # The typed text reached the document (it is in a journal): keys still on their way would
 # land after the other program's write.
 journaled() { find "$XDG_STATE_HOME" -name '.*.journal' -exec "$RTFCONV" --journal {} \; 2>/dev/null | grep -F -- "$1" >/dev/null; }
@@ -34,7 +28,8 @@ quit
 [ -z "$(copies)" ] || fail "a copy for an unedited page: $(copies)"
 
 # 2. Edited: an editor rewrites the page in place. Its version becomes a page of its own,
-# the user's text is saved to the page at once, and one box says so.
+# the user's text is saved to the page at once, and a notice in the window says so, no box
+# that would take the keyboard.
 start
 type_at_end ' edited'
 until_true "journaled ' edited'" 20 || fail "the typing did not arrive"
@@ -42,15 +37,11 @@ rtf 'third version, by an editor' > "$page.new"; cat "$page.new" > "$page"; rm "
 until_true '[ -n "$(copies)" ]' 10 || fail "no copy of the other version"
 [ "$(text_of "$(copies)")" = 'third version, by an editor' ] || fail "copy holds: $(text_of "$(copies)")"
 until_true '[ "$(text_of "$page")" = "second version from elsewhere and mine edited" ]' 10 || fail "user's text not saved: $(text_of "$page")"
-other_box() { xdotool search --onlyvisible --name '^Plumka$' | grep -v "^$win\$" | head -1; }
-until_true '[ -n "$(other_box)" ]' 10 || fail "the user was not told"
-notice=$(other_box)
-sleep 0.5 # a second box would be up by now
-[ "$(xdotool search --onlyvisible --name '^Plumka$' | grep -vc "^$win\$")" = 1 ] || fail "told more than once"
-focus "$notice"; xdotool key Return
-until_true "! xdotool search --onlyvisible --name '^Plumka\$' | grep -qv '^$win\$'" 10 || fail "the notice stayed"
+sleep 0.5 # a box would be up by now
+[ "$(xdotool search --onlyvisible --name '^Plumka$' | grep -vc "^$win\$")" = 0 ] || fail "a box took the keyboard"
 
-# 3. Deleted while edited: the user's text is saved again, nothing asked.
+# 3. Deleted while edited: the user's text is saved again, nothing asked. The keys typed
+# with the notice up went into the text.
 type_at_end ' more'
 until_true "journaled ' more'" 20 || fail "the second typing did not arrive"
 rm "$page"

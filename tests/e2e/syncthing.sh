@@ -106,18 +106,43 @@ type_at_end "$DB" "$winB" ' and B at once'
 until_true "journaled 'A at once' && journaled 'B at once'" 20 || fail "the typing did not arrive"
 quit "$DA" "$winA" "$pidA"
 until_true '[ -n "$(conflict_in "$hB")" ]' 30 || fail "B kept no copy of A's version: $(pages_in "$hB")"
-other_box() { DISPLAY=$DB xdotool search --onlyvisible --name '^Plumka$' | grep -v "^$winB\$" | head -1; }
-until_true '[ -n "$(other_box)" ]' 10 || fail "B's user was not told"
-notice=$(other_box)
-focus "$DB" "$notice"; DISPLAY=$DB xdotool key Return
+# B is told in its window; no box takes the keys B goes on typing.
+sleep 0.5
+[ "$(DISPLAY=$DB xdotool search --onlyvisible --name '^Plumka$' | grep -vc "^$winB\$")" = 0 ] || fail "a box on B"
+type_at_end "$DB" "$winB" ' still B'
 quit "$DB" "$winB" "$pidB"
 until_true '[ "$(pages_in "$hA")" = "$(pages_in "$hB")" ] && [ "$(conflict_in "$hA")" ] &&
             [ "$(text_of "$hA/$page_name")" = "$(text_of "$hB/$page_name")" ]' 30 ||
     fail "folders differ: A: $(pages_in "$hA") B: $(pages_in "$hB")"
 copy=$(conflict_in "$hA")
 for h in "$hA" "$hB"; do
-    [ "$(text_of "$h/$page_name")" = 'shared start typed on A then on B and B at once' ] || fail "page in $h: $(text_of "$h/$page_name")"
+    [ "$(text_of "$h/$page_name")" = 'shared start typed on A then on B and B at once still B' ] || fail "page in $h: $(text_of "$h/$page_name")"
     [ "$(text_of "$h/$copy")" = 'shared start typed on A then on B and A at once' ] || fail "copy in $h: $(text_of "$h/$copy")"
 done
 [ "$(pages_in "$hA" | wc -l)" = 2 ] || fail "pages: $(pages_in "$hA")"
+
+# 3. Both type and save within a second (both quit), so neither copy runs when the other's
+#    version comes, and Syncthing keeps only one of the two writes (or a conflict file). At
+#    the next start each copy settles what it finds against the version it saved: the two
+#    new paragraphs are merged into the page, and both folders end with the same files.
+start "$DA" "$hA"; pidA=$pid winA=$win
+start "$DB" "$hB"; pidB=$pid winB=$win
+focus "$DA" "$winA"; DISPLAY=$DA xdotool key ctrl+End Return; DISPLAY=$DA xdotool type --delay 30 'A together'
+focus "$DB" "$winB"; DISPLAY=$DB xdotool key ctrl+End Return; DISPLAY=$DB xdotool type --delay 30 'B together'
+until_true "journaled 'A together' && journaled 'B together'" 20 || fail "the typing did not arrive"
+quit "$DA" "$winA" "$pidA"
+quit "$DB" "$winB" "$pidB"
+sleep 5 # Syncthing exchanges the two writes
+start "$DA" "$hA"; pidA=$pid winA=$win
+start "$DB" "$hB"; pidB=$pid winB=$win
+sleep 3
+quit "$DA" "$winA" "$pidA"
+quit "$DB" "$winB" "$pidB"
+both_words() { local t; t=$(text_of "$1/$page_name"); [[ $t == *'A together'* && $t == *'B together'* ]]; }
+until_true '[ "$(pages_in "$hA")" = "$(pages_in "$hB")" ] && [ "$(text_of "$hA/$page_name")" = "$(text_of "$hB/$page_name")" ] &&
+            ! ls "$hA" "$hB" | grep -q sync-conflict' 40 ||
+    fail "folders differ: A: $(pages_in "$hA") B: $(pages_in "$hB")"
+for h in "$hA" "$hB"; do
+    both_words "$h" || fail "a word lost in $h: $(text_of "$h/$page_name")"
+done
 echo "syncthing: ok"
