@@ -311,6 +311,61 @@ nor among the files of the installed program.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryDialog</name>
+    <message>
+        <source>Восстановить</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Сохранить как страницу</source>
+        <translation>Save as page</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>История страницы</source>
+        <translation>Page History</translation>
+    </message>
+    <message>
+        <source>сохранена здесь</source>
+        <translation>saved here</translation>
+    </message>
+    <message>
+        <source>изменена другой программой</source>
+        <translation>changed by another program</translation>
+    </message>
+    <message>
+        <source>до восстановления</source>
+        <translation>before a restore</translation>
+    </message>
+    <message>
+        <source>до удаления</source>
+        <translation>before deletion</translation>
+    </message>
+    <message>
+        <source>%1 Б</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 КБ</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1   %2   %3</source>
+        <translation>%1   %2   %3</translation>
+    </message>
+    <message>
+        <source>%1 (удалена)</source>
+        <translation>%1 (deleted)</translation>
+    </message>
+    <message>
+        <source>%1 (версия %2)</source>
+        <translation>%1 (версия %2)</translation>
+    </message>
+</context>
+<context>
     <name>InputBox</name>
     <message>
         <source>Отмена</source>
@@ -429,6 +484,13 @@ nor among the files of the installed program.</translation>
     </message>
 </context>
 <context>
+    <name>NoticeBar</name>
+    <message>
+        <source>Закрыть (Esc)</source>
+        <translation>Close (Esc)</translation>
+    </message>
+</context>
+<context>
     <name>PageController</name>
     <message>
         <source>Новая страница</source>
@@ -445,6 +507,18 @@ nor among the files of the installed program.</translation>
     <message>
         <source>Укажите название новой страницы:</source>
         <translation>Enter a name for the new page:</translation>
+    </message>
+    <message>
+        <source>Страница «%1» удалена.</source>
+        <translation>The page “%1” has been deleted.</translation>
+    </message>
+    <message>
+        <source>Вернуть</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Страницу «%1» вернуть не удалось: её файл уже есть или пропал из корзины. Прежние версии — в «История страницы...».</source>
+        <translation>The page “%1” could not be brought back: its file exists already or is gone from the trash. Its earlier versions are in “Page history...”.</translation>
     </message>
 </context>
 <context>
@@ -575,6 +649,21 @@ Until it can be written (for example, until there is free space on the disk agai
         <translation>This page contains things Plumka does not save (tables, footnotes, headers and footers, or fields).
 The previous page file has been kept beside it:
 %1</translation>
+    </message>
+    <message>
+        <source>Страница &quot;%1&quot; одновременно изменена здесь и другой программой (на другом компьютере). Изменения обеих версий собраны на странице.</source>
+        <translation>The page &quot;%1&quot; was changed here and by another program (on another computer) at the same time. The changes of both versions have been gathered on the page.</translation>
+    </message>
+    <message>
+        <source>Страница &quot;%1&quot; одновременно изменена здесь и другой программой (на другом компьютере). Ваша версия сохранена как страница &quot;%2&quot;, версия другой программы — на странице &quot;%1&quot;.</source>
+        <translation>The page &quot;%1&quot; was changed here and by another program (on another computer) at the same time. Your version has been saved as the page &quot;%2&quot;, the other program&apos;s version is on the page &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>PageVersions</name>
+    <message>
+        <source> &amp;История страницы...</source>
+        <translation> Page &amp;history...</translation>
     </message>
 </context>
 <context>
