@@ -6,11 +6,19 @@
 
 class QWidget;
 
-// Some window managers (openbox among them) send a frameless tool window, as it is
-// mapped, a synthetic configure event that puts it at 0,0 while it stays where it was;
-// Qt believes it, and so would everything that follows the window. The guard checks
-// every move reported by the window system against the X server and puts Qt right, once
-// as it comes and once more when the window manager has had time to settle.
+// Keeps Qt's idea of where a frameless window is, and the place itself, true to what the
+// program asked for:
+// - some window managers (openbox among them) send a frameless window, as it is mapped, a
+//   synthetic configure event that puts it at 0,0 while it stays where it was; Qt would
+//   believe it, and so would everything that follows the window. Every move reported by
+//   the window system is checked against the X server and Qt is put right, once as it
+//   comes and once more when the window manager has had time to settle;
+// - some put a frameless window, as they take it, a frame's width off the place it asked
+//   for (i3 shifts a floating window by its border and title even when it draws neither),
+//   while they honour every later move: the stored place would creep at each start. Once
+//   settled after a showing, a window that landed a frame's width off is asked once more
+//   for its place.
+// The X server counts device pixels and the widget logical ones: they are told apart.
 class PositionGuard : public QObject
 {
     Q_OBJECT
@@ -18,14 +26,22 @@ public:
     // Watches the window for as long as it lives; does nothing off X11.
     static void watch(QWidget *window);
 
+    // The farthest a window manager's frame puts a window off its place, in logical
+    // pixels each way; farther than that the manager placed it on purpose.
+    static constexpr int frameReach = 64;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit PositionGuard(QWidget *window);
     bool correct(const QPoint &reported);
+    void settled();
 
     static constexpr int settleMs = 300;
     QWidget *m_window;
     QTimer m_settle;
+    // Where the program put the window as it was shown, until the manager has placed it.
+    QPoint m_asked;
+    bool m_placing = false;
 };

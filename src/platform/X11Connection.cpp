@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QList>
 
 xcb_connection_t *X11Connection::get()
 {
@@ -57,4 +58,93 @@ bool X11Connection::readCardinal(xcb_window_t window, xcb_atom_t property, quint
     }
     free(reply);
     return found;
+}
+
+namespace {
+
+QList<xcb_atom_t> states(xcb_connection_t *c, xcb_window_t window)
+{
+    QList<xcb_atom_t> atoms;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        c,
+        xcb_get_property(c, 0, window, X11Connection::atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0,
+                         64),
+        nullptr);
+    if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
+        const auto *data = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / 4;
+        for (int i = 0; i < count; ++i)
+            atoms.append(data[i]);
+    }
+    free(reply);
+    return atoms;
+}
+
+bool mapped(xcb_connection_t *c, xcb_window_t window)
+{
+    xcb_get_window_attributes_reply_t *reply =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    const bool on = reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
+    free(reply);
+    return on;
+}
+
+// _NET_WM_STATE's request: action 0 removes, 1 adds.
+void askManager(xcb_connection_t *c, xcb_window_t window, quint32 action, xcb_atom_t state)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = X11Connection::atom("_NET_WM_STATE");
+    message.data.data32[0] = action;
+    message.data.data32[1] = state;
+    message.data.data32[3] = 1; // from a normal application
+    xcb_send_event(c, 0, X11Connection::root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+}
+
+} // namespace
+
+void X11Connection::addStates(xcb_window_t window, std::initializer_list<const char *> names)
+{
+    xcb_connection_t *c = get();
+    if (!c)
+        return;
+    if (mapped(c, window)) {
+        for (const char *name : names)
+            askManager(c, window, 1, atom(name));
+        return;
+    }
+    QList<xcb_atom_t> atoms = states(c, window);
+    for (const char *name : names) {
+        const xcb_atom_t a = atom(name);
+        if (a != XCB_ATOM_NONE && !atoms.contains(a))
+            atoms.append(a);
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM,
+                        32, quint32(atoms.size()), atoms.constData());
+}
+
+void X11Connection::removeState(xcb_window_t window, const char *name)
+{
+    xcb_connection_t *c = get();
+    if (!c)
+        return;
+    const xcb_atom_t a = atom(name);
+    if (mapped(c, window)) {
+        askManager(c, window, 0, a);
+        return;
+    }
+    QList<xcb_atom_t> atoms = states(c, window);
+    if (atoms.removeAll(a) > 0)
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_STATE"),
+                            XCB_ATOM_ATOM, 32, quint32(atoms.size()), atoms.constData());
+}
+
+bool X11Connection::hasState(xcb_window_t window, const char *name)
+{
+    xcb_connection_t *c = get();
+    return c && states(c, window).contains(atom(name));
 }

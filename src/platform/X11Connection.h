@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <initializer_list>
 #include <xcb/xcb.h>
 
 // The X server connection Qt opened, for the few requests Qt has no call for. Null when
@@ -14,5 +15,13 @@ xcb_atom_t atom(const QByteArray &name);
 bool hasProperty(xcb_window_t window, xcb_atom_t property);
 // The first 32-bit value of a property; nothing when it is absent.
 bool readCardinal(xcb_window_t window, xcb_atom_t property, quint32 *value);
+
+// Puts _NET_WM_STATE atoms on (add) or off a window: in the property while the window is
+// unmapped (the window manager reads it as it takes the window, and Qt keeps what it
+// finds there), by a request to the window manager once it is mapped.
+void addStates(xcb_window_t window, std::initializer_list<const char *> states);
+void removeState(xcb_window_t window, const char *state);
+// Whether the window's _NET_WM_STATE holds that state now.
+bool hasState(xcb_window_t window, const char *state);
 
 } // namespace X11Connection

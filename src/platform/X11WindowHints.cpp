@@ -51,7 +51,8 @@ bool X11WindowHints::eventFilter(QObject *watched, QEvent *event)
         // Some window managers (openbox) draw a minimise button whatever a window asks
         // for, and minimise its owner with it: a dialog that may not be minimised comes
         // straight back, and brings its owner back too.
-        if (rule && type == QEvent::WindowStateChange && w->isMinimized() && w->isVisible()) {
+        if (rule && rule->type != WindowRules::normalType && type == QEvent::WindowStateChange &&
+            w->isMinimized() && w->isVisible()) {
             QPointer<QWidget> guarded(w);
             QTimer::singleShot(0, w, [guarded] {
                 if (guarded && guarded->isVisible() && guarded->isMinimized())
@@ -76,15 +77,21 @@ void X11WindowHints::apply(QWidget *window, const WindowRules::Rule &rule)
         handle->setProperty(qtTypeProperty, qtType);
     // The QWindow's own: the widget's id stays that of a native window Qt replaced.
     const auto id = xcb_window_t(handle->winId());
-    const quint32 motif[5] = {WindowRules::HasFunctions | WindowRules::HasDecorations,
-                              rule.functions, rule.decorations, 0, 0};
+    // A window without functions leaves them to the window manager (a borderless window
+    // has no frame to offer them on).
+    const quint32 motifFlags =
+        (rule.functions ? WindowRules::HasFunctions : 0u) | WindowRules::HasDecorations;
+    const quint32 motif[5] = {motifFlags, rule.functions, rule.decorations, 0, 0};
     const xcb_atom_t motifAtom = X11Connection::atom("_MOTIF_WM_HINTS");
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, motifAtom, motifAtom, 32, 5, motif);
+    // Qt writes the normal type itself, with KWin's "no frame" type before it.
     const xcb_atom_t type = X11Connection::atom(rule.type);
-    if (type != XCB_ATOM_NONE)
+    if (type != XCB_ATOM_NONE && rule.type != WindowRules::normalType)
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, id,
                             X11Connection::atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
                             &type);
+    if (rule.skipTaskbar)
+        X11Connection::addStates(id, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
     xcb_flush(c);
 }
 
