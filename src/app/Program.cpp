@@ -203,6 +203,7 @@ Startup::Outcome Program::start()
     const Startup::Outcome outcome = startup.run();
     if (outcome != Startup::Running || m_endRequested)
         return outcome;
+    m_rescue->fitFrame();
     // Without a notification area the windows show as on any start.
     if (!m_startHidden || !m_tray->startHidden()) {
         m_first->show();
