@@ -2,7 +2,7 @@
 
 #include "platform/X11Connection.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -38,6 +38,11 @@ X11WindowHints::X11WindowHints(QObject *parent) : QObject(parent)
 bool X11WindowHints::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::WindowActivate && watched->isWidgetType()) {
+        auto *w = static_cast<QWidget *>(watched);
+        if (w->isWindow())
+            clearAttention(w);
+    }
     if ((type == QEvent::Show || type == QEvent::WindowStateChange) && watched->isWidgetType()) {
         auto *w = static_cast<QWidget *>(watched);
         const auto rule = w->isWindow() ? WindowRules::forWindow(w->objectName()) : std::nullopt;
@@ -114,4 +119,37 @@ void X11WindowHints::activate(QWidget *window)
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(c);
+    // The manager may have refused Qt's own request to activate just before this one and
+    // marked the window as wanting attention (icewm, KWin do); once it is forward, that
+    // mark is stale. It may also come a moment after the window was activated.
+    QPointer<QWidget> guarded(window);
+    QTimer::singleShot(attentionSettleMs, window, [guarded] {
+        if (guarded && guarded->isActiveWindow())
+            clearAttention(guarded);
+    });
+}
+
+// A window the user is working in, or just brought forward, wants no attention; nor do
+// the text and skin windows beside it (raising the frame with the text marks it so under
+// icewm and KWin, showing it again under GNOME).
+void X11WindowHints::clearAttention(QWidget *window)
+{
+    if (!X11Connection::get())
+        return;
+    constexpr char attention[] = "_NET_WM_STATE_DEMANDS_ATTENTION";
+    const auto clear = [&](QWidget *w) {
+        QWindow *handle = w->windowHandle();
+        if (!handle || !w->isVisible())
+            return;
+        const auto id = xcb_window_t(handle->winId());
+        if (X11Connection::hasState(id, attention))
+            X11Connection::removeState(id, attention);
+    };
+    clear(window);
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        const auto rule = w != window ? WindowRules::forWindow(w->objectName()) : std::nullopt;
+        if (rule && rule->type == WindowRules::normalType)
+            clear(w);
+    }
+    xcb_flush(X11Connection::get());
 }

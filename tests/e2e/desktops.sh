@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Framed mode under another window manager than openbox (run-in-x.sh starts the one the
 # test names): both windows at their stored places and taken as ordinary windows, the text
-# window still shown while another program is active, and the stored place the same after
-# each of three starts and after Ctrl+S twice.
+# window still shown while another program is active, --show bringing it forward with no
+# window left demanding attention, and the stored place the same after each of three
+# starts and after Ctrl+S twice.
 set -euo pipefail
 PLUMKA=$1
 . "$(dirname "$0")/lib.sh"
@@ -44,6 +45,15 @@ for start in 1 2 3; do
         sleep 1
         shown "$text_win" || fail "text window hidden while another program is active: $(xprop -id "$text_win" WM_STATE _NET_WM_STATE | tr '\n' ' ')"
         shown "$skin_win" || fail "skin window hidden while another program is active"
+        # Asked for from outside, the program comes forward with nothing left asking for
+        # attention (KWin marked the frame raised with the text).
+        PLUMKA_HOME=$home "$PLUMKA" --show
+        until_true "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = $text_win ]" 10 ||
+            fail "--show did not give the text window the keyboard"
+        sleep 1
+        for w in "$skin_win" "$text_win"; do
+            xprop -id "$w" _NET_WM_STATE | grep -q DEMANDS_ATTENTION && fail "a window still demands attention after --show"
+        done
         kill $other 2>/dev/null || true
         # Text-only mode and back: the pair where it was.
         xdotool windowactivate --sync "$text_win" 2>/dev/null || true
