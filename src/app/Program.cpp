@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/FrameFallback.h"
 #include "app/RequestHandler.h"
 #include "editing/EditCommands.h"
 #include "editing/FindDialog.h"
@@ -71,10 +72,13 @@ Program::Program(Platform platform, const QString &programFolder)
         m_onTop.add(w);
     // Message boxes, input boxes and dialogs made later stand above the program's windows.
     m_onTop.watchDialogs(QCoreApplication::instance(), {m_first, m_full});
-    PositionGuard::watch(m_full);
-    PositionGuard::watch(m_first);
-
     m_mode = std::make_unique<DisplayMode>(m_full, m_first, m_settings);
+    m_frameFallback = std::make_unique<FrameFallback>(m_mode.get(), platform.messages);
+    for (QWidget *w : {static_cast<QWidget *>(m_full), static_cast<QWidget *>(m_first)}) {
+        if (PositionGuard *guard = PositionGuard::watch(w))
+            connect(guard, &PositionGuard::placementRefused, this,
+                    [this] { m_frameFallback->placementRefused(); });
+    }
     m_mode->setFollowHooks([this] { m_follower->startFormSinh(); },
                            [this] { m_follower->stopFormSinh(); });
     m_rescue = std::make_unique<WindowRescue>(m_full, m_first, platform.desktop);

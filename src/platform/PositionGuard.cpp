@@ -4,6 +4,7 @@
 #include "platform/X11Connection.h"
 
 #include <QMoveEvent>
+#include <QScopedValueRollback>
 #include <QWidget>
 #include <QWindow>
 
@@ -26,11 +27,13 @@ std::optional<QPoint> serverPosition(xcb_window_t window)
 
 } // namespace
 
-void PositionGuard::watch(QWidget *window)
+PositionGuard *PositionGuard::watch(QWidget *window)
 {
     if (!X11Connection::get())
-        return;
-    window->installEventFilter(new PositionGuard(window));
+        return nullptr;
+    auto *guard = new PositionGuard(window);
+    window->installEventFilter(guard);
+    return guard;
 }
 
 PositionGuard::PositionGuard(QWidget *window) : QObject(window), m_window(window)
@@ -47,6 +50,7 @@ bool PositionGuard::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Show) {
         m_asked = m_window->pos();
         m_placing = true;
+        m_askedAgain = false;
         m_settle.start();
         return false;
     }
@@ -54,7 +58,7 @@ bool PositionGuard::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (!event->spontaneous()) {
         // The program moved it again before the manager had placed it: that is the place.
-        if (m_placing)
+        if (m_placing && !m_correcting)
             m_asked = static_cast<QMoveEvent *>(event)->pos();
         return false;
     }
@@ -76,6 +80,7 @@ bool PositionGuard::correct(const QPoint &reported)
     if (truth == reported)
         return false;
     // Tell Qt where the window really is; the move this causes is the one to see.
+    QScopedValueRollback<bool> correcting(m_correcting, true);
     m_window->move(truth);
     return true;
 }
@@ -89,9 +94,17 @@ void PositionGuard::settled()
     const auto id = xcb_window_t(m_window->windowHandle()->winId());
     if (!X11Connection::hasProperty(id, X11Connection::atom("WM_STATE")))
         return;
-    m_placing = false;
-    const QPoint off = m_window->pos() - m_asked;
-    if (off.isNull() || qAbs(off.x()) > frameReach || qAbs(off.y()) > frameReach)
+    if (m_window->pos() == m_asked) {
+        m_placing = false;
         return;
+    }
+    if (m_askedAgain) {
+        m_placing = false;
+        emit placementRefused();
+        return;
+    }
+    // The move it causes brings the next settling look.
+    m_askedAgain = true;
     m_window->move(m_asked);
+    m_settle.start();
 }
