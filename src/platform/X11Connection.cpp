@@ -148,3 +148,20 @@ bool X11Connection::hasState(xcb_window_t window, const char *name)
     xcb_connection_t *c = get();
     return c && states(c, window).contains(atom(name));
 }
+
+QByteArray X11Connection::managerName()
+{
+    xcb_connection_t *c = get();
+    quint32 check = 0;
+    if (!c || !readCardinal(root(), atom("_NET_SUPPORTING_WM_CHECK"), &check) || !check)
+        return {};
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, check, atom("_NET_WM_NAME"), XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+        nullptr);
+    QByteArray name;
+    if (reply && reply->format == 8)
+        name = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                          xcb_get_property_value_length(reply));
+    free(reply);
+    return name;
+}

@@ -16,6 +16,10 @@ bool hasProperty(xcb_window_t window, xcb_atom_t property);
 // The first 32-bit value of a property; nothing when it is absent.
 bool readCardinal(xcb_window_t window, xcb_atom_t property, quint32 *value);
 
+// The running window manager's own name (_NET_WM_NAME of its _NET_SUPPORTING_WM_CHECK
+// window); empty without one.
+QByteArray managerName();
+
 // Puts _NET_WM_STATE atoms on (add) or off a window: in the property while the window is
 // unmapped (the window manager reads it as it takes the window, and Qt keeps what it
 // finds there), by a request to the window manager once it is mapped.
