@@ -89,20 +89,11 @@ bool mapped(xcb_connection_t *c, xcb_window_t window)
     return on;
 }
 
-// _NET_WM_STATE's request: action 0 removes, 1 adds.
-void askManager(xcb_connection_t *c, xcb_window_t window, quint32 action, xcb_atom_t state)
+// _NET_WM_STATE's request: action 0 removes, 1 adds; 1 at the end: from a normal
+// application.
+void askState(xcb_window_t window, quint32 action, xcb_atom_t state)
 {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = X11Connection::atom("_NET_WM_STATE");
-    message.data.data32[0] = action;
-    message.data.data32[1] = state;
-    message.data.data32[3] = 1; // from a normal application
-    xcb_send_event(c, 0, X11Connection::root(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&message));
+    X11Connection::askManager(window, "_NET_WM_STATE", {action, state, 0, 1, 0});
 }
 
 } // namespace
@@ -114,7 +105,7 @@ void X11Connection::addStates(xcb_window_t window, std::initializer_list<const c
         return;
     if (mapped(c, window)) {
         for (const char *name : names)
-            askManager(c, window, 1, atom(name));
+            askState(window, 1, atom(name));
         return;
     }
     QList<xcb_atom_t> atoms = states(c, window);
@@ -134,7 +125,7 @@ void X11Connection::removeState(xcb_window_t window, const char *name)
         return;
     const xcb_atom_t a = atom(name);
     if (mapped(c, window)) {
-        askManager(c, window, 0, a);
+        askState(window, 0, a);
         return;
     }
     QList<xcb_atom_t> atoms = states(c, window);
@@ -164,4 +155,22 @@ QByteArray X11Connection::managerName()
                           xcb_get_property_value_length(reply));
     free(reply);
     return name;
+}
+
+void X11Connection::askManager(xcb_window_t window, const QByteArray &type,
+                               const std::array<quint32, 5> &data)
+{
+    xcb_connection_t *c = get();
+    if (!c)
+        return;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom(type);
+    for (int i = 0; i < 5; ++i)
+        message.data.data32[i] = data[i];
+    xcb_send_event(c, 0, root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
 }

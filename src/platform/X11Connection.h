@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <array>
 #include <initializer_list>
 #include <xcb/xcb.h>
 
@@ -15,6 +16,9 @@ xcb_atom_t atom(const QByteArray &name);
 bool hasProperty(xcb_window_t window, xcb_atom_t property);
 // The first 32-bit value of a property; nothing when it is absent.
 bool readCardinal(xcb_window_t window, xcb_atom_t property, quint32 *value);
+
+// A request to the window manager: a client message about the window, sent to the root.
+void askManager(xcb_window_t window, const QByteArray &type, const std::array<quint32, 5> &data);
 
 // The running window manager's own name (_NET_WM_NAME of its _NET_SUPPORTING_WM_CHECK
 // window); empty without one.

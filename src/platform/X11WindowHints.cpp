@@ -108,16 +108,7 @@ void X11WindowHints::activate(QWidget *window)
     const auto id = xcb_window_t(window->windowHandle()->winId());
     // An iconic window comes back when it is mapped again.
     xcb_map_window(c, id);
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = X11Connection::atom("_NET_ACTIVE_WINDOW");
-    message.data.data32[0] = sourceUser;
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, X11Connection::root(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&message));
+    X11Connection::askManager(id, "_NET_ACTIVE_WINDOW", {sourceUser, XCB_CURRENT_TIME, 0, 0, 0});
     xcb_flush(c);
     // The manager may have refused Qt's own request to activate just before this one and
     // marked the window as wanting attention (icewm, KWin do); once it is forward, that
