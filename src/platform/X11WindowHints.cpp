@@ -48,6 +48,15 @@ bool X11WindowHints::eventFilter(QObject *watched, QEvent *event)
         const auto rule = w->isWindow() ? WindowRules::forWindow(w->objectName()) : std::nullopt;
         if (rule && type == QEvent::Show) {
             apply(w, *rule);
+            // Shown again beside the active text window (Ctrl+S back to framed mode), the
+            // frame is marked as wanting attention by GNOME: the program is in use.
+            if (rule->type == WindowRules::normalType) {
+                QPointer<QWidget> shown(w);
+                QTimer::singleShot(attentionSettleMs, w, [shown] {
+                    if (shown && QApplication::activeWindow())
+                        clearAttention(shown);
+                });
+            }
             // Qt makes the native window anew as it maps a window above all others, with
             // its own hints: the window manager then reads these instead.
             QPointer<QWidget> guarded(w);
