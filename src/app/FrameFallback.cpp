@@ -4,16 +4,27 @@
 #include "platform/Messages.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
-FrameFallback::FrameFallback(DisplayMode *mode, Messages *messages)
-    : m_mode(mode), m_messages(messages)
+FrameFallback::FrameFallback(DisplayMode *mode, Messages *messages, Hooks hooks, QObject *parent)
+    : QObject(parent), m_mode(mode), m_messages(messages), m_hooks(std::move(hooks))
 {
 }
 
 void FrameFallback::placementRefused()
 {
     // A window kept apart in text-only mode splits nothing.
-    if (m_told || !m_mode->framed())
+    if (m_told || m_looking || !m_mode->framed() || m_hooks.together())
+        return;
+    m_looking = true;
+    m_hooks.textToSkin();
+    QTimer::singleShot(settleMs, this, &FrameFallback::lookAgain);
+}
+
+void FrameFallback::lookAgain()
+{
+    m_looking = false;
+    if (!m_mode->framed() || m_hooks.together())
         return;
     m_told = true;
     m_mode->setFramedAvailable(false);

@@ -26,6 +26,7 @@
 #include "platform/Messages.h"
 #include "platform/PositionGuard.h"
 #include "platform/SaveReason.h"
+#include "platform/Twips.h"
 #include "platform/QtTrayHost.h"
 #include "platform/WindowHints.h"
 #include "platform/XdgAutostart.h"
@@ -73,7 +74,17 @@ Program::Program(Platform platform, const QString &programFolder)
     // Message boxes, input boxes and dialogs made later stand above the program's windows.
     m_onTop.watchDialogs(QCoreApplication::instance(), {m_first, m_full});
     m_mode = std::make_unique<DisplayMode>(m_full, m_first, m_settings);
-    m_frameFallback = std::make_unique<FrameFallback>(m_mode.get(), platform.messages);
+    FrameFallback::Hooks fallbackHooks;
+    fallbackHooks.together = [this] {
+        const SkinLayout &layout = m_full->layout();
+        const Desktop *desktop = m_platform.desktop;
+        return PositionGuard::truePosition(m_first) - PositionGuard::truePosition(m_full) ==
+               QPoint(Twips::toPixels(layout.textOffsetX, desktop->twipsPerPixelX()),
+                      Twips::toPixels(layout.textOffsetY, desktop->twipsPerPixelY()));
+    };
+    fallbackHooks.textToSkin = [this] { m_follower->stepFormSinh2(); };
+    m_frameFallback = new FrameFallback(m_mode.get(), platform.messages,
+                                        std::move(fallbackHooks), this);
     for (QWidget *w : {static_cast<QWidget *>(m_full), static_cast<QWidget *>(m_first)}) {
         if (PositionGuard *guard = PositionGuard::watch(w))
             connect(guard, &PositionGuard::placementRefused, this,

@@ -133,7 +133,7 @@ private:
     AlwaysOnTop m_onTop;
     std::unique_ptr<DisplayMode> m_mode;
     std::unique_ptr<WindowRescue> m_rescue;
-    std::unique_ptr<FrameFallback> m_frameFallback;
+    FrameFallback *m_frameFallback = nullptr;
     std::unique_ptr<SettingsApplier> m_applier;
     std::unique_ptr<ExitRoutine> m_exit;
     EditCommands *m_edit;

@@ -68,15 +68,20 @@ bool PositionGuard::eventFilter(QObject *watched, QEvent *event)
     return correct(static_cast<QMoveEvent *>(event)->pos());
 }
 
+QPoint PositionGuard::truePosition(const QWidget *window)
+{
+    QWindow *handle = window->windowHandle();
+    if (!X11Connection::get() || !handle || !window->isVisible())
+        return window->pos();
+    const auto native = serverPosition(xcb_window_t(handle->winId()));
+    return native ? NativePixels::toLogical(*native, handle) : window->pos();
+}
+
 bool PositionGuard::correct(const QPoint &reported)
 {
-    QWindow *handle = m_window->windowHandle();
-    if (!handle || !m_window->isVisible())
+    if (!m_window->windowHandle() || !m_window->isVisible())
         return false;
-    const auto native = serverPosition(xcb_window_t(handle->winId()));
-    if (!native)
-        return false;
-    const QPoint truth = NativePixels::toLogical(*native, handle);
+    const QPoint truth = truePosition(m_window);
     if (truth == reported)
         return false;
     // Tell Qt where the window really is; the move this causes is the one to see.

@@ -26,6 +26,9 @@ class PositionGuard : public QObject
 public:
     // Watches the window for as long as it lives; nothing (and null) off X11.
     static PositionGuard *watch(QWidget *window);
+    // Where the X server has the window, in the widget's pixels: Qt believes a move the
+    // manager refused without a word. Qt's idea of it off X11.
+    static QPoint truePosition(const QWidget *window);
 
 signals:
     // The window manager kept the window away from the place the program gave it.
