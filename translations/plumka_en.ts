@@ -281,6 +281,13 @@ The page has been saved. Quit without saving the settings?</translation>
     </message>
 </context>
 <context>
+    <name>FrameFallback</name>
+    <message>
+        <source>Этот рабочий стол не даёт программе расставить её окна, поэтому шкура не может окружить текст. Plumka работает без шкуры.</source>
+        <translation>This desktop does not let the program place its windows, so the skin cannot frame the text. Plumka runs without the skin.</translation>
+    </message>
+</context>
+<context>
     <name>HelpFile</name>
     <message>
         <source>Справка не найдена: файла plumka.chm нет ни в папке программы
@@ -1002,6 +1009,10 @@ The previous page file has been kept beside it:
     <message>
         <source>Запускать при входе в систему</source>
         <translation>Start at login</translation>
+    </message>
+    <message>
+        <source>Этот рабочий стол не показывает окна полупрозрачными, поэтому прозрачность изменить нельзя.</source>
+        <translation>This desktop does not show windows translucent, so the transparency cannot be changed.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,26 @@ int clampInto(int start, int length, int areaStart, int areaLength)
     return qBound(areaStart, start, areaStart + areaLength - length);
 }
 
+const Desktop::Screen *nearestTo(const QPoint &p, const QList<Desktop::Screen> &screens)
+{
+    const Desktop::Screen *nearest = nullptr;
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (const Desktop::Screen &s : screens) {
+        const qint64 d = distanceSquared(p, s.geometry);
+        if (d < best) {
+            best = d;
+            nearest = &s;
+        }
+    }
+    return nearest;
+}
+
+QPoint moveInto(const QRect &box, const QRect &area)
+{
+    return QPoint(clampInto(box.left(), box.width(), area.left(), area.width()) - box.left(),
+                  clampInto(box.top(), box.height(), area.top(), area.height()) - box.top());
+}
+
 } // namespace
 
 QPoint OffScreen::correction(const QRect &grip, const QList<Screen> &screens, int minimum)
@@ -39,16 +59,26 @@ QPoint OffScreen::correction(const QRect &grip, const QList<Screen> &screens, in
         if (showsEnough(grip, s.geometry, minimum))
             return {};
     }
-    const Screen *nearest = nullptr;
-    qint64 best = std::numeric_limits<qint64>::max();
+    const Screen *nearest = nearestTo(grip.center(), screens);
+    return moveInto(grip, nearest->available.isEmpty() ? nearest->geometry : nearest->available);
+}
+
+QPoint OffScreen::fitting(const QRect &box, const QList<Screen> &screens)
+{
+    if (screens.isEmpty() || box.isEmpty())
+        return {};
+    const Screen *most = nullptr;
+    qint64 shown = 0;
     for (const Screen &s : screens) {
-        const qint64 d = distanceSquared(grip.center(), s.geometry);
-        if (d < best) {
-            best = d;
-            nearest = &s;
+        const QRect seen = box & s.geometry;
+        const qint64 area = seen.isEmpty() ? 0 : qint64(seen.width()) * seen.height();
+        if (area > shown) {
+            shown = area;
+            most = &s;
         }
     }
-    const QRect area = nearest->available.isEmpty() ? nearest->geometry : nearest->available;
-    return QPoint(clampInto(grip.left(), grip.width(), area.left(), area.width()) - grip.left(),
-                  clampInto(grip.top(), grip.height(), area.top(), area.height()) - grip.top());
+    if (!most)
+        most = nearestTo(box.center(), screens);
+    // The whole screen, as snapping to its edges counts it.
+    return moveInto(box, most->geometry);
 }

@@ -19,4 +19,9 @@ using Screen = Desktop::Screen;
 // from its top-left corner), or (0, 0) when enough of it shows already.
 QPoint correction(const QRect &grip, const QList<Screen> &screens, int minimum = gripPixels);
 
+// The move that puts the whole of `box` onto the screen that shows most of it (the nearest
+// when none does), as much of it as fits from its top-left corner; (0, 0) when it lies
+// on it already. Panels are not taken off, as for snapping to the screen's edges.
+QPoint fitting(const QRect &box, const QList<Screen> &screens);
+
 } // namespace OffScreen

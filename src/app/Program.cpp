@@ -2,6 +2,7 @@
 
 #include "app/PageTools.h"
 #include "access/AccessibleControls.h"
+#include "app/FrameFallback.h"
 #include "app/RequestHandler.h"
 #include "editing/EditCommands.h"
 #include "editing/FindDialog.h"
@@ -28,6 +29,7 @@
 #include "platform/Messages.h"
 #include "platform/PositionGuard.h"
 #include "platform/SaveReason.h"
+#include "platform/Twips.h"
 #include "platform/QtTrayHost.h"
 #include "platform/WindowHints.h"
 #include "platform/XdgAutostart.h"
@@ -76,10 +78,23 @@ Program::Program(Platform platform, const QString &programFolder)
         m_onTop.add(w);
     // Message boxes, input boxes and dialogs made later stand above the program's windows.
     m_onTop.watchDialogs(QCoreApplication::instance(), {m_first, m_full});
-    PositionGuard::watch(m_full);
-    PositionGuard::watch(m_first);
-
     m_mode = std::make_unique<DisplayMode>(m_full, m_first, m_settings);
+    FrameFallback::Hooks fallbackHooks;
+    fallbackHooks.together = [this] {
+        const SkinLayout &layout = m_full->layout();
+        const Desktop *desktop = m_platform.desktop;
+        return PositionGuard::truePosition(m_first) - PositionGuard::truePosition(m_full) ==
+               QPoint(Twips::toPixels(layout.textOffsetX, desktop->twipsPerPixelX()),
+                      Twips::toPixels(layout.textOffsetY, desktop->twipsPerPixelY()));
+    };
+    fallbackHooks.textToSkin = [this] { m_follower->stepFormSinh2(); };
+    m_frameFallback = new FrameFallback(m_mode.get(), platform.messages,
+                                        std::move(fallbackHooks), this);
+    for (QWidget *w : {static_cast<QWidget *>(m_full), static_cast<QWidget *>(m_first)}) {
+        if (PositionGuard *guard = PositionGuard::watch(w))
+            connect(guard, &PositionGuard::placementRefused, this,
+                    [this] { m_frameFallback->placementRefused(); });
+    }
     m_mode->setFollowHooks([this] { m_follower->startFormSinh(); },
                            [this] { m_follower->stopFormSinh(); });
     m_rescue = std::make_unique<WindowRescue>(m_full, m_first, platform.desktop);
@@ -211,6 +226,7 @@ Startup::Outcome Program::start()
     const Startup::Outcome outcome = startup.run();
     if (outcome != Startup::Running || m_endRequested)
         return outcome;
+    m_rescue->fitFrame();
     // Without a notification area the windows show as on any start.
     if (!m_startHidden || !m_tray->startHidden()) {
         m_first->show();

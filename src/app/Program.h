@@ -16,6 +16,7 @@
 #include <memory>
 
 class AboutBox;
+class FrameFallback;
 class Autostart;
 class HTMLHelp;
 class Desktop;
@@ -143,6 +144,7 @@ private:
     AlwaysOnTop m_onTop;
     std::unique_ptr<DisplayMode> m_mode;
     std::unique_ptr<WindowRescue> m_rescue;
+    FrameFallback *m_frameFallback = nullptr;
     std::unique_ptr<SettingsApplier> m_applier;
     std::unique_ptr<ExitRoutine> m_exit;
     EditCommands *m_edit;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+
 class Desktop;
 class SkinWindow;
 class TextWindow;
@@ -12,8 +14,13 @@ class WindowRescue
 public:
     WindowRescue(SkinWindow *full, TextWindow *first, const Desktop *desktop);
     void run();
+    // At start-up in framed mode: the skin's visible part wholly on a screen, the pair
+    // moved together (a place stored at another scale or on a larger screen).
+    void fitFrame();
 
 private:
+    void movePair(const QPoint &by, const QPoint &offset);
+
     SkinWindow *m_full;
     TextWindow *m_first;
     const Desktop *m_desktop;

@@ -10,7 +10,7 @@
 #include <QKeyEvent>
 
 TextWindow::TextWindow(Desktop *desktop, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_desktop(desktop),
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_desktop(desktop),
       m_text(new RichTextEdit(this)), m_keys(new EditKeys(this))
 {
     setObjectName(QStringLiteral("First"));
@@ -50,8 +50,10 @@ QSizeF TextWindow::sizeTwips() const
 
 void TextWindow::setSizeTwips(double w, double h)
 {
-    resize(qMax(1, Twips::toPixels(w, m_desktop->twipsPerPixelX())),
-           qMax(1, Twips::toPixels(h, m_desktop->twipsPerPixelY())));
+    // A fixed size: tiling window managers (i3, sway) float such a window at its place
+    // instead of tiling it.
+    setFixedSize(qMax(1, Twips::toPixels(w, m_desktop->twipsPerPixelX())),
+                 qMax(1, Twips::toPixels(h, m_desktop->twipsPerPixelY())));
 }
 
 void TextWindow::setTextSizeTwips(double w, double h)

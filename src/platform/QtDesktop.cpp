@@ -1,6 +1,7 @@
 #include "platform/QtDesktop.h"
 
 #include "platform/Twips.h"
+#include "platform/X11Connection.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -37,13 +38,36 @@ bool compositorRunning()
     return owned;
 }
 
+// On XWayland the Wayland compositor draws the X11 windows; GNOME Shell and the
+// wlroots compositors (sway) own the X11 screen's compositing selection there and still
+// show every window opaque whatever its _NET_WM_WINDOW_OPACITY. KWin blends them.
+bool opacityIgnored()
+{
+    xcb_connection_t *c = X11Connection::get();
+    if (!c)
+        return false;
+    // XWayland names its outputs XWAYLAND0, XWAYLAND1...; its extension of that name came
+    // later (X server 23) than Debian 12's XWayland.
+    constexpr char name[] = "XWAYLAND";
+    xcb_query_extension_reply_t *reply = xcb_query_extension_reply(
+        c, xcb_query_extension(c, sizeof(name) - 1, name), nullptr);
+    bool onXWayland = reply && reply->present;
+    free(reply);
+    for (const QScreen *s : QGuiApplication::screens())
+        onXWayland = onXWayland || s->name().startsWith(QLatin1String(name));
+    if (!onXWayland)
+        return false;
+    const QByteArray manager = X11Connection::managerName();
+    return manager == "GNOME Shell" || manager == "Mutter" || manager == "wlroots wm";
+}
+
 } // namespace
 
 QtDesktop::QtDesktop()
 {
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("xcb"))
-        m_translucency = compositorRunning();
+        m_translucency = compositorRunning() && !opacityIgnored();
     else
         m_translucency = platform == QLatin1String("offscreen");
 }

@@ -1,5 +1,6 @@
 #include "platform/WindowManagerWatch.h"
 
+#include "platform/NativePixels.h"
 #include "platform/X11Connection.h"
 
 #include <QApplication>
@@ -155,9 +156,10 @@ bool WindowManagerWatch::recover(QWidget *window)
     if (now.viewable)
         xcb_unmap_window(c, id);
     // The place the program gave the window, not where the server left it: a frameless
-    // window has no frame for the manager to put around that place.
+    // window has no frame for the manager to put around that place. The server counts
+    // device pixels.
     if (window->windowFlags() & Qt::FramelessWindowHint) {
-        const QRect place = window->geometry();
+        const QRect place = NativePixels::toNative(window->geometry(), window->windowHandle());
         const quint32 values[] = {quint32(place.x()), quint32(place.y()), quint32(place.width()),
                                   quint32(place.height())};
         xcb_configure_window(c, id,

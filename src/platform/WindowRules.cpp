@@ -6,13 +6,10 @@ namespace {
 
 using namespace WindowRules;
 
-const QByteArray dialogType = QByteArrayLiteral("_NET_WM_WINDOW_TYPE_DIALOG");
-// A torn-off toolbar: window managers give it neither a minimise nor a maximise button
-// even where they ignore the Motif functions (openbox does).
-const QByteArray toolbarType = QByteArrayLiteral("_NET_WM_WINDOW_TYPE_TOOLBAR");
-
 // A fixed frame with a title and a close button.
 const Rule closable{FuncMove | FuncClose, DecorBorder | DecorTitle | DecorMenu, dialogType};
+// No frame at all, out of the task list; moved by the program alone.
+const Rule borderless{0, 0, normalType, false, true};
 
 Rule apart(Rule rule)
 {
@@ -23,6 +20,8 @@ Rule apart(Rule rule)
 const QHash<QString, Rule> &rules()
 {
     static const QHash<QString, Rule> table = {
+        {QStringLiteral("First"), borderless},
+        {QStringLiteral("Full"), borderless},
         // The settings dialog has no close button and no system menu: "Да" is its way out.
         {QStringLiteral("Settings"), Rule{FuncMove, DecorBorder | DecorTitle, dialogType}},
         {QStringLiteral("TaskWizard"), closable},

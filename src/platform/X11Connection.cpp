@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QList>
 
 xcb_connection_t *X11Connection::get()
 {
@@ -57,4 +58,119 @@ bool X11Connection::readCardinal(xcb_window_t window, xcb_atom_t property, quint
     }
     free(reply);
     return found;
+}
+
+namespace {
+
+QList<xcb_atom_t> states(xcb_connection_t *c, xcb_window_t window)
+{
+    QList<xcb_atom_t> atoms;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        c,
+        xcb_get_property(c, 0, window, X11Connection::atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0,
+                         64),
+        nullptr);
+    if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
+        const auto *data = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / 4;
+        for (int i = 0; i < count; ++i)
+            atoms.append(data[i]);
+    }
+    free(reply);
+    return atoms;
+}
+
+bool mapped(xcb_connection_t *c, xcb_window_t window)
+{
+    xcb_get_window_attributes_reply_t *reply =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    const bool on = reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
+    free(reply);
+    return on;
+}
+
+// _NET_WM_STATE's request: action 0 removes, 1 adds; 1 at the end: from a normal
+// application.
+void askState(xcb_window_t window, quint32 action, xcb_atom_t state)
+{
+    X11Connection::askManager(window, "_NET_WM_STATE", {action, state, 0, 1, 0});
+}
+
+} // namespace
+
+void X11Connection::addStates(xcb_window_t window, std::initializer_list<const char *> names)
+{
+    xcb_connection_t *c = get();
+    if (!c)
+        return;
+    if (mapped(c, window)) {
+        for (const char *name : names)
+            askState(window, 1, atom(name));
+        return;
+    }
+    QList<xcb_atom_t> atoms = states(c, window);
+    for (const char *name : names) {
+        const xcb_atom_t a = atom(name);
+        if (a != XCB_ATOM_NONE && !atoms.contains(a))
+            atoms.append(a);
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM,
+                        32, quint32(atoms.size()), atoms.constData());
+}
+
+void X11Connection::removeState(xcb_window_t window, const char *name)
+{
+    xcb_connection_t *c = get();
+    if (!c)
+        return;
+    const xcb_atom_t a = atom(name);
+    if (mapped(c, window)) {
+        askState(window, 0, a);
+        return;
+    }
+    QList<xcb_atom_t> atoms = states(c, window);
+    if (atoms.removeAll(a) > 0)
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_STATE"),
+                            XCB_ATOM_ATOM, 32, quint32(atoms.size()), atoms.constData());
+}
+
+bool X11Connection::hasState(xcb_window_t window, const char *name)
+{
+    xcb_connection_t *c = get();
+    return c && states(c, window).contains(atom(name));
+}
+
+QByteArray X11Connection::managerName()
+{
+    xcb_connection_t *c = get();
+    quint32 check = 0;
+    if (!c || !readCardinal(root(), atom("_NET_SUPPORTING_WM_CHECK"), &check) || !check)
+        return {};
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, check, atom("_NET_WM_NAME"), XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+        nullptr);
+    QByteArray name;
+    if (reply && reply->format == 8)
+        name = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                          xcb_get_property_value_length(reply));
+    free(reply);
+    return name;
+}
+
+void X11Connection::askManager(xcb_window_t window, const QByteArray &type,
+                               const std::array<quint32, 5> &data)
+{
+    xcb_connection_t *c = get();
+    if (!c)
+        return;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom(type);
+    for (int i = 0; i < 5; ++i)
+        message.data.data32[i] = data[i];
+    xcb_send_event(c, 0, root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
 }

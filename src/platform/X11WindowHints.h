@@ -19,4 +19,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    static void clearAttention(QWidget *window);
+    static constexpr int attentionSettleMs = 300;
 };

@@ -140,10 +140,14 @@ void SettingsDialog::disableOpacity()
 {
     fTranspFull->setText(QStringLiteral("100"));
     fTranspFirst->setText(QStringLiteral("100"));
-    fTranspFull->setEnabled(false);
-    fTranspFirst->setEnabled(false);
-    FlatScrollBar1->setEnabled(false);
-    FlatScrollBar2->setEnabled(false);
+    const QString why = tr("Этот рабочий стол не показывает окна полупрозрачными, "
+                           "поэтому прозрачность изменить нельзя.");
+    for (QWidget *w : {static_cast<QWidget *>(fTranspFull), static_cast<QWidget *>(fTranspFirst),
+                       static_cast<QWidget *>(FlatScrollBar1),
+                       static_cast<QWidget *>(FlatScrollBar2)}) {
+        w->setEnabled(false);
+        w->setToolTip(why);
+    }
 }
 
 void SettingsDialog::setIconPreview(int index)

@@ -13,7 +13,7 @@
 #include <QDateTime>
 
 SkinWindow::SkinWindow(const Desktop *desktop, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_desktop(desktop)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("Full"));
     setWindowTitle(QStringLiteral("Plumka"));
@@ -190,8 +190,9 @@ void SkinWindow::placeControls()
     // Nothing beyond the picture surface is ever shown, so a skin that asks for a larger
     // window gets the surface's size rather than a huge window (and backing store).
     const QSize surface = m_surface->size();
-    resize(qBound(1, Twips::toPixels(m_layout.skinWidth, tx), surface.width()),
-           qBound(1, Twips::toPixels(m_layout.skinHeight, ty), surface.height()));
+    // Fixed, as the text window's: tiling window managers then float it.
+    setFixedSize(qBound(1, Twips::toPixels(m_layout.skinWidth, tx), surface.width()),
+                 qBound(1, Twips::toPixels(m_layout.skinHeight, ty), surface.height()));
 }
 
 void SkinWindow::tickClock()

@@ -54,6 +54,34 @@ private slots:
         QFETCH(QPoint, by);
         QCOMPARE(OffScreen::correction(grip, screens), by);
     }
+
+    // A framed window shown at twice the scale: the whole skin comes onto the screen.
+    void fitting_data()
+    {
+        QTest::addColumn<QRect>("box");
+        QTest::addColumn<QList<Desktop::Screen>>("screens");
+        QTest::addColumn<QPoint>("by");
+        const QRect small(0, 0, 640, 400);
+        const QList<Desktop::Screen> single{{small, QRect(0, 30, 640, 370)}};
+        const QList<Desktop::Screen> pair{{small, small}, {QRect(640, 0, 800, 600), QRect()}};
+        QTest::newRow("inside kept") << QRect(10, 10, 420, 300) << single << QPoint();
+        QTest::newRow("under the panel kept") << QRect(0, 0, 420, 300) << single << QPoint();
+        QTest::newRow("bottom cut off") << QRect(200, 100, 420, 400) << single << QPoint(0, -100);
+        QTest::newRow("taller than the screen to its top")
+            << QRect(50, 100, 420, 500) << single << QPoint(0, -100);
+        QTest::newRow("left and above") << QRect(-30, -5, 420, 300) << single << QPoint(30, 5);
+        QTest::newRow("onto the screen showing most")
+            << QRect(600, 100, 420, 300) << pair << QPoint(40, 0);
+        QTest::newRow("off both to the nearest")
+            << QRect(3000, 100, 420, 300) << pair << QPoint(1020 - 3000, 0);
+    }
+    void fitting()
+    {
+        QFETCH(QRect, box);
+        QFETCH(QList<Desktop::Screen>, screens);
+        QFETCH(QPoint, by);
+        QCOMPARE(OffScreen::fitting(box, screens), by);
+    }
 };
 
 QTEST_MAIN(TestOffScreen)

@@ -2,7 +2,8 @@
 # Started with the window manager, as a login session's autostart does: the manager and
 # the program come in the same instant (and the manager half a second late), in displays
 # of their own. Every time, both windows are on screen, taken by the manager, at their
-# stored places, within a few seconds of the manager being ready.
+# stored places, within a few seconds of the manager being ready. E2E_WM names the manager
+# (openbox by default).
 set -euo pipefail
 PLUMKA=$1
 . "$(dirname "$0")/lib.sh"
@@ -17,7 +18,7 @@ trial() {
     sed -i 's/^IsFul=0/IsFul=1/' "$home/plumka.ini"
     PLUMKA_HOME=$home "$PLUMKA" >/dev/null 2>&1 & pid=$!
     [ "$delay" = 0 ] || sleep "$delay"
-    openbox >/dev/null 2>&1 & obpid=$!
+    ${E2E_WM:-openbox} >/dev/null 2>&1 & obpid=$!
     wait_window_manager || { echo "no window manager"; return 0; }
     # Managed (WM_STATE Normal) and mapped, at the skin's place and the text offset.
     managed() {

@@ -1,7 +1,10 @@
+#include "pages/TextWindow.h"
+#include "platform/FakeDesktop.h"
 #include "platform/FakeWindowHints.h"
 #include "platform/MessageBoxes.h"
 #include "platform/WindowHints.h"
 #include "platform/WindowRules.h"
+#include "skin/SkinWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -44,49 +47,87 @@ class TestWindows : public QObject
 {
     Q_OBJECT
 private slots:
-    // What the window manager is asked for: no dialog can be minimised or maximised (a
-    // minimised one took its owner along and never came back); the close button as
-    // each window has it; a dialog's type, a toolbar's for the panel.
+    // What the window manager is asked for: no window can be minimised or maximised (a
+    // minimised dialog took its owner along and never came back); the close button as
+    // each window has it; a dialog's type, a toolbar's for the panel; the text and skin
+    // windows ordinary ones without any frame, out of the task list. Checked against what
+    // the desktops do with a window of that kind: KWin hides the utility, toolbar and menu
+    // windows of a program that is not active; i3 and sway float a dialog, a utility or a
+    // toolbar window, and an ordinary one only when its size is fixed.
     void rules_data()
     {
         QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("framed");
         QTest::addColumn<bool>("close");
         QTest::addColumn<QByteArray>("type");
         QTest::addColumn<bool>("apart");
-        const QByteArray dialog = "_NET_WM_WINDOW_TYPE_DIALOG";
-        QTest::newRow("settings") << "Settings" << false << dialog << false;
-        QTest::newRow("wizard") << "TaskWizard" << true << dialog << false;
-        QTest::newRow("about") << "About" << true << dialog << false;
-        QTest::newRow("find") << "fFind" << true << dialog << true;
-        QTest::newRow("find on all pages") << "FindAllPages" << true << dialog << true;
-        QTest::newRow("page properties") << "fListProp" << true << dialog << false;
-        QTest::newRow("link question") << "frmQuest" << true << dialog << false;
-        QTest::newRow("recovery question") << "frmRecover" << true << dialog << false;
-        QTest::newRow("input box") << "InputBox" << true << dialog << false;
-        QTest::newRow("message box") << "MessageBox" << true << dialog << false;
+        QTest::addColumn<bool>("hiddenByKWin");
+        const QByteArray dialog = dialogType;
+        QTest::newRow("text window") << "First" << false << false << QByteArray(normalType)
+                                     << false << false;
+        QTest::newRow("skin window") << "Full" << false << false << QByteArray(normalType)
+                                     << false << false;
+        QTest::newRow("settings") << "Settings" << true << false << dialog << false << false;
+        QTest::newRow("wizard") << "TaskWizard" << true << true << dialog << false << false;
+        QTest::newRow("about") << "About" << true << true << dialog << false << false;
+        QTest::newRow("find") << "fFind" << true << true << dialog << true << false;
+        QTest::newRow("find on all pages")
+            << "FindAllPages" << true << true << dialog << true << false;
+        QTest::newRow("page properties") << "fListProp" << true << true << dialog << false << false;
+        QTest::newRow("link question") << "frmQuest" << true << true << dialog << false << false;
+        QTest::newRow("recovery question")
+            << "frmRecover" << true << true << dialog << false << false;
+        QTest::newRow("input box") << "InputBox" << true << true << dialog << false << false;
+        QTest::newRow("message box") << "MessageBox" << true << true << dialog << false << false;
         QTest::newRow("formatting panel")
-            << "Panel1" << true << QByteArray("_NET_WM_WINDOW_TYPE_TOOLBAR") << true;
+            << "Panel1" << true << true << QByteArray(toolbarType) << true << true;
     }
     void rules()
     {
         QFETCH(QString, window);
+        QFETCH(bool, framed);
         QFETCH(bool, close);
         QFETCH(QByteArray, type);
         QFETCH(bool, apart);
+        QFETCH(bool, hiddenByKWin);
         const std::optional<Rule> rule = forWindow(window);
         QVERIFY(rule);
         QCOMPARE(rule->functions & (FuncMinimise | FuncMaximise), 0u);
         QCOMPARE(rule->decorations & (DecorMinimise | DecorMaximise), 0u);
-        QVERIFY(rule->functions & FuncMove);
+        QCOMPARE(bool(rule->functions & FuncMove), framed);
         QCOMPARE(bool(rule->functions & FuncClose), close);
-        QVERIFY(rule->decorations & DecorTitle);
+        QCOMPARE(bool(rule->decorations & DecorTitle), framed);
+        // Without a frame, nothing at all: i3 and KWin then draw no border either.
+        if (!framed)
+            QCOMPARE(rule->decorations, 0u);
         QCOMPARE(rule->type, type);
         QCOMPARE(rule->apartFromOwner, apart);
+        // Only the windows without a frame stay out of the task list, as before.
+        QCOMPARE(rule->skipTaskbar, !framed);
+        const bool kwinHides = rule->type == "_NET_WM_WINDOW_TYPE_UTILITY" ||
+                               rule->type == "_NET_WM_WINDOW_TYPE_TOOLBAR" ||
+                               rule->type == "_NET_WM_WINDOW_TYPE_MENU";
+        QCOMPARE(kwinHides, hiddenByKWin);
     }
-    void borderlessWindowsHaveNoRule()
+
+    // The text and skin windows are windows of their own: a Qt tool window would be a
+    // utility window standing over the program's hidden leader window, which KWin hides
+    // as soon as another program is active. Their size is fixed, so tiling managers float
+    // them where they ask to be.
+    void borderlessWindowsStandAlone()
     {
-        QVERIFY(!forWindow(QStringLiteral("First")));
-        QVERIFY(!forWindow(QStringLiteral("Full")));
+        FakeDesktop desktop;
+        TextWindow first(&desktop);
+        SkinWindow full(&desktop);
+        for (QWidget *w : {static_cast<QWidget *>(&first), static_cast<QWidget *>(&full)}) {
+            QCOMPARE(w->windowType(), Qt::Window);
+            QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+            QVERIFY(!w->parentWidget());
+            QCOMPARE(w->minimumSize(), w->maximumSize());
+        }
+        first.setSizeTwips(4500, 3000);
+        QCOMPARE(first.minimumSize(), QSize(300, 200));
+        QCOMPARE(first.maximumSize(), QSize(300, 200));
     }
 
     // The box stands over the window the user was working in, centred on it, and that

@@ -395,6 +395,20 @@ private slots:
         emit chooser->Drive1->activated(1);
         QCOMPARE(chooser->folder(), m_root.path());
     }
+
+    // Where the desktop cannot show translucent windows the two values are greyed out and
+    // say why.
+    void opacityGreyedWithReason()
+    {
+        m_dialog->disableOpacity();
+        for (QWidget *w : {static_cast<QWidget *>(m_dialog->fTranspFull),
+                           static_cast<QWidget *>(m_dialog->fTranspFirst),
+                           static_cast<QWidget *>(m_dialog->FlatScrollBar1),
+                           static_cast<QWidget *>(m_dialog->FlatScrollBar2)}) {
+            QVERIFY(!w->isEnabled());
+            QVERIFY(w->toolTip().contains(QStringLiteral("полупрозрачными")));
+        }
+    }
 };
 
 QTEST_MAIN(TestSettingsDialog)
