@@ -29,10 +29,11 @@ constexpr Entry entries[] = {
     {"blue", RtfWord::Blue},
     {"bullet", RtfWord::Bullet},
     {"buptim", RtfWord::SkipDestination},
+    {"caps", RtfWord::Caps},
     {"cb", RtfWord::Background},
     {"cell", RtfWord::Cell},
     {"cf", RtfWord::Foreground},
-    {"chcbpat", RtfWord::Background},
+    {"chcbpat", RtfWord::Shading},
     {"colortbl", RtfWord::ColorTable},
     {"comment", RtfWord::SkipDestination},
     {"cpg", RtfWord::FontCodePage},
@@ -84,6 +85,7 @@ constexpr Entry entries[] = {
     {"macpict", RtfWord::PictureOtherKind},
     {"nestcell", RtfWord::Cell},
     {"nestrow", RtfWord::Row},
+    {"nonesttables", RtfWord::SkipDestination},
     {"nonshppict", RtfWord::SkipDestination},
     {"nosupersub", RtfWord::NoSuperSub},
     {"object", RtfWord::Object},
@@ -132,6 +134,7 @@ constexpr Entry entries[] = {
     {"shppict", RtfWord::ShapePicture},
     {"shprslt", RtfWord::SkipDestination},
     {"shptxt", RtfWord::TextBox},
+    {"sn", RtfWord::ShapePropertyName},
     {"strike", RtfWord::Strike},
     {"striked", RtfWord::Strike},
     {"stylesheet", RtfWord::SkipDestination},
@@ -253,6 +256,7 @@ bool RtfControlWord::isDestination(RtfWord word)
     case RtfWord::FieldResult:
     case RtfWord::Shape:
     case RtfWord::ShapeInstance:
+    case RtfWord::ShapePropertyName:
     case RtfWord::TextBox:
     case RtfWord::Note:
         return true;

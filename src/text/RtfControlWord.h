@@ -15,7 +15,7 @@ enum class RtfWord {
     RtlMark,
     // character formatting
     Plain, Bold, Italic, Underline, UnderlineNone, Strike, Hidden, Super, Sub, NoSuperSub,
-    FontSize, Foreground, Background,
+    FontSize, Foreground, Background, Shading, Caps,
     // paragraph formatting
     Pard, AlignLeft, AlignCenter, AlignRight, AlignJustify, LeftIndent, RightIndent,
     FirstIndent, SpaceBefore, SpaceAfter,
@@ -24,7 +24,7 @@ enum class RtfWord {
     PictureGoalWidth, PictureGoalHeight, PictureScaleX, PictureScaleY, ShapePicture, Field,
     FieldInstruction, FieldResult,
     // shapes, text boxes and notes
-    Shape, ShapeInstance, TextBox, Note,
+    Shape, ShapeInstance, ShapePropertyName, TextBox, Note,
 };
 
 class RtfControlWord

@@ -173,13 +173,18 @@ QTextCharFormat RtfDocumentBuilder::charFormat(const RtfCharState &chars)
     format.setFontItalic(chars.italic);
     format.setFontUnderline(chars.underline);
     format.setFontStrikeOut(chars.strike);
+    if (chars.caps)
+        format.setFontCapitalization(QFont::AllUppercase);
     if (chars.vertical != 0)
         format.setVerticalAlignment(chars.vertical > 0 ? QTextCharFormat::AlignSuperScript
                                                        : QTextCharFormat::AlignSubScript);
     const QColor foreground = m_colors.color(chars.foreground);
     if (foreground.isValid())
         format.setForeground(foreground);
-    const QColor background = m_colors.color(chars.background);
+    // \chcbpat names the exact colour; \highlight beside it is the nearest of a palette.
+    QColor background = m_colors.color(chars.shading);
+    if (!background.isValid())
+        background = m_colors.color(chars.background);
     if (background.isValid())
         format.setBackground(background);
     if (chars.link > 0 && chars.link <= m_links.size()) {

@@ -27,6 +27,10 @@ public:
 private:
     // Tokens between two questions to the notes' progress.
     static constexpr int progressStep = 16384;
+    // Bounds against hostile files: the text of one field instruction, and the number of
+    // different link addresses in one file.
+    static constexpr qsizetype maxInstruction = 4096;
+    static constexpr qsizetype maxLinks = 10000;
 
     bool handleToken(const RtfToken &token);
     void handleWord(const RtfToken &token, bool groupStart);
@@ -69,6 +73,7 @@ private:
     RtfPicture m_picture;
     qsizetype m_pictureDepth = 0; // the depth of the open \pict group; 0 when none
     QString m_fieldInstruction;
+    QByteArray m_shapeProperty; // the name of the shape property being read
     int m_skip = 0;          // fallback units still to skip after \u
     bool m_groupJustOpened = false;
     bool m_ignorable = false; // \* seen at the start of this group

@@ -17,6 +17,7 @@ struct RtfRunFormat
     bool italic = false;
     bool underline = false;
     bool strike = false;
+    bool caps = false;
     int vertical = 0; // 1 superscript, -1 subscript
     QColor foreground; // invalid: the automatic colour
     QColor background; // invalid: none

@@ -14,7 +14,9 @@ struct RtfCharState
     int font = -1;         // \f number; -1 until set, which means the default font
     int halfPoints = 24;   // \fs
     int foreground = 0;    // \cf colour index; 0 is the automatic colour
-    int background = 0;    // \highlight, \cb or \chcbpat colour index; 0 is none
+    int background = 0;    // \highlight or \cb colour index; 0 is none
+    int shading = 0;       // \chcbpat colour index, exact where \highlight is a palette's
+    bool caps = false;     // \caps: shown in capitals, kept as typed
     int link = 0;          // 1 + the index of the link's address; 0 outside links
 
     bool operator==(const RtfCharState &) const = default;
@@ -23,8 +25,10 @@ struct RtfCharState
 inline size_t qHash(const RtfCharState &c, size_t seed = 0)
 {
     const int flags = int(c.bold) | int(c.italic) << 1 | int(c.underline) << 2 |
-                      int(c.strike) << 3 | int(c.hidden) << 4 | (c.vertical + 1) << 5;
-    return qHashMulti(seed, flags, c.font, c.halfPoints, c.foreground, c.background, c.link);
+                      int(c.strike) << 3 | int(c.hidden) << 4 | (c.vertical + 1) << 5 |
+                      int(c.caps) << 8;
+    return qHashMulti(seed, flags, c.font, c.halfPoints, c.foreground, c.background,
+                      c.shading, c.link);
 }
 
 enum class RtfAlignment { Left, Center, Right, Justify };
@@ -53,7 +57,8 @@ enum class RtfDestination {
     Picture,          // the data and sizes of a \pict
     FieldInstruction, // what a field does; a HYPERLINK makes its result a link
     Note,             // a footnote's or endnote's text, listed at the end of the page
-    Shape,            // a shape or drawing object: skipped except its text box
+    Shape,            // a shape or drawing object: skipped except its text box and picture
+    ShapePropertyName, // {\sn name} of a shape's property; the picture is property "pib"
 };
 
 // The destinations whose text is shown in the page.

@@ -46,7 +46,7 @@ public:
         out.append("{\\fonttbl");
         for (qsizetype i = 0; i < m_fonts.size(); ++i) {
             QByteArray name;
-            RtfTextEncoder::append(name, m_fonts.at(i));
+            RtfTextEncoder::appendName(name, m_fonts.at(i));
             // A ';' would end the entry; escaped it stays part of the name.
             name.replace(";", "\\'3b");
             out.append("{\\f" + QByteArray::number(i) + "\\fnil\\fcharset204 " + name + ";}");
@@ -78,9 +78,8 @@ struct Written
     bool italic = false;
     bool underline = false;
     bool strike = false;
-    int vertical = 0;
+    bool caps = false;
     int foreground = 0;
-    int background = 0;
 };
 
 class BodyWriter
@@ -115,26 +114,37 @@ public:
         toggle(m_state.italic, run.italic, "\\i", "\\i0");
         toggle(m_state.underline, run.underline, "\\ul", "\\ulnone");
         toggle(m_state.strike, run.strike, "\\strike", "\\strike0");
-        if (run.vertical != m_state.vertical) {
-            m_state.vertical = run.vertical;
-            word(run.vertical > 0 ? "\\super" : run.vertical < 0 ? "\\sub" : "\\nosupersub");
-        }
+        toggle(m_state.caps, run.caps, "\\caps", "\\caps0");
         const int foreground = m_tables.color(run.foreground);
         if (foreground != m_state.foreground)
             word("\\cf" + QByteArray::number(m_state.foreground = foreground));
-        const int background = m_tables.color(run.background);
-        if (background != m_state.background)
-            word("\\highlight" + QByteArray::number(m_state.background = background));
     }
 
-    void text(QStringView text)
+    // A background and a raised or lowered run stand in a group of their own, so that
+    // they end with it: readers take "\\highlight0" for black and pass over \\nosupersub.
+    // The background goes as \\chcbpat, the exact colour, and \\highlight for readers
+    // that know only that one.
+    void text(QStringView text, const RtfRunFormat &run)
     {
         if (text.isEmpty())
             return;
+        const int background = m_tables.color(run.background);
+        const bool grouped = background || run.vertical;
+        if (grouped) {
+            m_out.append('{');
+            if (background)
+                m_out.append("\\chcbpat" + QByteArray::number(background) + "\\highlight" +
+                             QByteArray::number(background));
+            if (run.vertical)
+                m_out.append(run.vertical > 0 ? "\\super" : "\\sub");
+            m_needSpace = true;
+        }
         if (m_needSpace)
             m_out.append(' ');
         m_needSpace = false;
         RtfTextEncoder::append(m_out, text);
+        if (grouped)
+            m_out.append('}');
     }
 
     // A link is a HYPERLINK field whose result is the link's text; the formatting inside
@@ -153,16 +163,24 @@ public:
             return;
         m_outside = m_state;
         // The address stands in quotes in the field's instruction, where the reader takes
-        // no tab or line break: those go percent-encoded, as in any address.
+        // no quote, tab or line break, and other readers take only ASCII: those go
+        // percent-encoded in UTF-8, as in any address.
         QString target;
         target.reserve(href.size());
-        for (const QChar c : href) {
-            if (c == u'"' || c.unicode() < 0x20)
-                target += u'%' + QString::number(c.unicode(), 16).rightJustified(2, u'0').toUpper();
-            else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-                target += QString::fromLatin1(QUrl::toPercentEncoding(QString(c)));
-            else
-                target += c;
+        const auto encoded = [](QChar c) {
+            return c == u'"' || c.unicode() < 0x20 || c.unicode() >= 0x7f;
+        };
+        for (qsizetype i = 0; i < href.size();) {
+            qsizetype end = i;
+            while (end < href.size() && encoded(href.at(end)))
+                ++end;
+            if (end == i) {
+                target += href.at(i++);
+                continue;
+            }
+            // A stretch at once, so a surrogate pair is encoded as its one character.
+            target += QString::fromLatin1(QUrl::toPercentEncoding(href.mid(i, end - i)));
+            i = end;
         }
         m_out.append("{\\field{\\*\\fldinst{HYPERLINK \"");
         RtfTextEncoder::append(m_out, target);
@@ -277,7 +295,7 @@ QByteArray RtfWriter::write(const QTextDocument &document)
             }
             QString text = fragment.text();
             text.remove(QChar::ObjectReplacementCharacter);
-            writer.text(text);
+            writer.text(text, run);
         }
         writer.endParagraph();
     }

@@ -47,6 +47,8 @@ inline QString describe(const QTextCharFormat &f)
         parts << QStringLiteral("u");
     if (f.fontStrikeOut())
         parts << QStringLiteral("s");
+    if (f.fontCapitalization() == QFont::AllUppercase)
+        parts << QStringLiteral("caps");
     if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
         parts << QStringLiteral("sup");
     if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)

@@ -310,7 +310,7 @@ void tst_RtfPictures::linkRoundTrip()
                         "{\\field{\\*\\fldinst HYPERLINK \"http://example.org/\"}{\\fldrslt w}}"),
                     &first);
     const QByteArray written = RtfWriter::write(first);
-    QVERIFY(written.contains("{\\field{\\*\\fldinst{HYPERLINK \"http://example.org/\\'e0\"}}"));
+    QVERIFY(written.contains("{\\field{\\*\\fldinst{HYPERLINK \"http://example.org/%D0%B0\"}}"));
     QTextDocument second;
     RtfReader::read(written, &second);
     QCOMPARE(RtfWriter::write(second), written);
@@ -337,8 +337,9 @@ void tst_RtfPictures::linkAddressEscapes()
     QVERIFY(written.contains("HYPERLINK \"http://a.example/%22q%22%09t%E2%80%A8l\""));
     QTextDocument second;
     RtfReader::read(written, &second);
+    // Encoded ASCII stays encoded; what was beyond ASCII reads as the character again.
     QCOMPARE(formatAt(second, 1).anchorHref(),
-             QStringLiteral("http://a.example/%22q%22%09t%E2%80%A8l"));
+             QStringLiteral(u"http://a.example/%22q%22%09t\u2028l"));
     QCOMPARE(RtfWriter::write(second), written);
 }
 

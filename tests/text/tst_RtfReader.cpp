@@ -158,7 +158,7 @@ void tst_RtfReader::codePages_data()
         << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fcharset128 F;}}"
                       "{\\info{\\title \x83\x5c}}\\f0 x}")
         << QStringLiteral("x");
-    QTest::newRow("2 Symbol") << font(2, R"(a\'b7 )") << QStringLiteral(u"\uf061\uf0b7\uf020");
+    QTest::newRow("2 Symbol") << font(2, R"(a\'b7 )") << QStringLiteral(u"\uf061\u2022 ");
 }
 
 void tst_RtfReader::codePages()
@@ -571,7 +571,7 @@ void tst_RtfReader::fixtures_data()
         << 0 << QStringLiteral("Tahoma 14 b fg#ff0000");
     QTest::newRow("WordPad")
         << "wordpad.rtf"
-        << QStringLiteral(u"Дела на неделю\n\uf0b7\tкупить билеты\n\uf0b7\tотправить письмо\n"
+        << QStringLiteral(u"Дела на неделю\n\u2022\tкупить билеты\n\u2022\tотправить письмо\n"
                           "Важно: не забыть")
         << 51 << QStringLiteral("Calibri 11 b");
     QTest::newRow("LibreOffice")
