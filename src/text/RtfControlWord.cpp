@@ -32,8 +32,14 @@ constexpr Entry entries[] = {
     {"caps", RtfWord::Caps},
     {"cb", RtfWord::Background},
     {"cell", RtfWord::Cell},
+    {"cellx", RtfWord::CellRight},
     {"cf", RtfWord::Foreground},
     {"chcbpat", RtfWord::Shading},
+    {"clbrdrb", RtfWord::CellBorder},
+    {"clbrdrl", RtfWord::CellBorder},
+    {"clbrdrr", RtfWord::CellBorder},
+    {"clbrdrt", RtfWord::CellBorder},
+    {"clcbpat", RtfWord::CellShading},
     {"colortbl", RtfWord::ColorTable},
     {"comment", RtfWord::SkipDestination},
     {"cpg", RtfWord::FontCodePage},
@@ -73,6 +79,8 @@ constexpr Entry entries[] = {
     {"highlight", RtfWord::Background},
     {"i", RtfWord::Italic},
     {"info", RtfWord::SkipDestination},
+    {"intbl", RtfWord::InTable},
+    {"itap", RtfWord::TableLevel},
     {"jpegblip", RtfWord::PictureJpeg},
     {"keywords", RtfWord::SkipDestination},
     {"ldblquote", RtfWord::LeftDoubleQuote},
@@ -83,8 +91,9 @@ constexpr Entry entries[] = {
     {"ltrmark", RtfWord::LtrMark},
     {"mac", RtfWord::Mac},
     {"macpict", RtfWord::PictureOtherKind},
-    {"nestcell", RtfWord::Cell},
-    {"nestrow", RtfWord::Row},
+    {"nestcell", RtfWord::NestCell},
+    {"nestrow", RtfWord::NestRow},
+    {"nesttableprops", RtfWord::NestTableProps},
     {"nonesttables", RtfWord::SkipDestination},
     {"nonshppict", RtfWord::SkipDestination},
     {"nosupersub", RtfWord::NoSuperSub},
@@ -145,6 +154,7 @@ constexpr Entry entries[] = {
     {"tc", RtfWord::SkipDestination},
     {"template", RtfWord::SkipDestination},
     {"title", RtfWord::SkipDestination},
+    {"trowd", RtfWord::RowDefaults},
     {"txbxcontent", RtfWord::TextBox},
     {"txe", RtfWord::SkipDestination},
     {"u", RtfWord::Unicode},
@@ -259,6 +269,7 @@ bool RtfControlWord::isDestination(RtfWord word)
     case RtfWord::ShapePropertyName:
     case RtfWord::TextBox:
     case RtfWord::Note:
+    case RtfWord::NestTableProps:
         return true;
     default:
         return false;

@@ -10,7 +10,7 @@ enum class RtfWord {
     Ansi, AnsiCodePage, Mac, Pc, Pca, DefaultFont, FontTable, ColorTable, FontCharset,
     FontCodePage, Font, Red, Green, Blue, UnicodeSkip, Unicode, Upr, Ud, Object, Result,
     // text
-    Par, Line, Tab, Sect, Page, Cell, Row, EmDash, EnDash, EmSpace, EnSpace, QmSpace,
+    Par, Line, Tab, Sect, Page, Cell, Row, NestCell, NestRow, EmDash, EnDash, EmSpace, EnSpace, QmSpace,
     Bullet, LeftQuote, RightQuote, LeftDoubleQuote, RightDoubleQuote, Zwj, Zwnj, LtrMark,
     RtlMark,
     // character formatting
@@ -19,6 +19,8 @@ enum class RtfWord {
     // paragraph formatting
     Pard, AlignLeft, AlignCenter, AlignRight, AlignJustify, LeftIndent, RightIndent,
     FirstIndent, SpaceBefore, SpaceAfter,
+    // tables
+    InTable, TableLevel, RowDefaults, CellRight, CellShading, CellBorder, NestTableProps,
     // pictures and fields
     Picture, PicturePng, PictureJpeg, PictureOtherKind, PictureWidth, PictureHeight,
     PictureGoalWidth, PictureGoalHeight, PictureScaleX, PictureScaleY, ShapePicture, Field,

@@ -30,7 +30,7 @@ double toPixels(int twips)
 
 RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument *document, const RtfFontTable &fonts,
                                        const RtfColorTable &colors, const QStringList &links)
-    : m_document(document), m_fonts(fonts), m_colors(colors), m_links(links),
+    : m_document(document), m_fonts(fonts), m_colors(colors), m_links(links), m_tables(colors),
       m_undoWasEnabled(document->isUndoRedoEnabled())
 {
     // A loaded page starts a fresh history, and the load itself is not an undo step.
@@ -56,6 +56,7 @@ void RtfDocumentBuilder::appendText(const QString &text, const RtfCharState &cha
 {
     if (text.isEmpty() || chars.hidden)
         return;
+    placeInTable(para.tableLevel, chars);
     openPendingParagraph();
     if (!(chars == m_runState))
         flushRun();
@@ -75,6 +76,7 @@ void RtfDocumentBuilder::appendText(const QString &text, const RtfCharState &cha
 
 void RtfDocumentBuilder::endParagraph(const RtfCharState &chars, const RtfParaState &para)
 {
+    placeInTable(para.tableLevel, chars);
     openPendingParagraph();
     flushRun();
     setBlockFormats(para, &chars);
@@ -86,6 +88,7 @@ bool RtfDocumentBuilder::appendPicture(const QByteArray &data, QSizeF twips,
 {
     if (chars.hidden)
         return false;
+    placeInTable(para.tableLevel, chars);
     openPendingParagraph();
     flushRun();
     m_cursor.setCharFormat(charFormat(chars));
@@ -94,6 +97,47 @@ bool RtfDocumentBuilder::appendPicture(const QByteArray &data, QSizeF twips,
     m_lastPara = para;
     m_hasText = true;
     return true;
+}
+
+void RtfDocumentBuilder::endCell(int level, const RtfCharState &chars, const RtfParaState &para)
+{
+    placeInTable(level, chars);
+    flushRun();
+    // A paragraph break just before the cell's end ends nothing the cell does not.
+    if (!m_paragraphPending)
+        setBlockFormats(para, &chars);
+    m_paragraphPending = false;
+    m_tables.endCell(level);
+}
+
+void RtfDocumentBuilder::endRow(int level, const RtfTableRow &row)
+{
+    if (m_tables.depth() < level)
+        return; // a row's end with no cell before it
+    flushRun();
+    if (!m_paragraphPending && m_hasText)
+        setBlockFormats(m_lastPara, nullptr);
+    m_paragraphPending = false;
+    m_tables.endRow(level, row);
+}
+
+// Moves to the cell (or out of the tables) a paragraph of this depth goes to. The block
+// left keeps its formats; a paragraph break held back before a table or a cell is the
+// table's or the cell's own edge and adds no empty line.
+void RtfDocumentBuilder::placeInTable(int level, const RtfCharState &chars)
+{
+    if (level == m_tables.depth() && !m_tables.needsPlace())
+        return;
+    flushRun();
+    if (!m_paragraphPending && m_hasText)
+        setBlockFormats(m_lastPara, nullptr);
+    m_paragraphPending = false;
+    if (m_tables.place(level, m_cursor, charFormat(chars))) {
+        m_hasText = false;
+        m_blockPara = RtfParaState();
+        m_blockFormat = m_cursor.blockFormat();
+        m_blockCharsSet = false;
+    }
 }
 
 void RtfDocumentBuilder::breakParagraph()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/RtfState.h"
+#include "text/RtfTableBuilder.h"
 #include "text/RtfTextSink.h"
 
 #include <QHash>
@@ -30,12 +31,16 @@ public:
     bool appendPicture(const QByteArray &data, QSizeF twips, const RtfCharState &chars,
                        const RtfParaState &para) override;
     bool paragraphHasText() const override { return m_hasText && !m_paragraphPending; }
+    // The end of a cell or a row of the table at depth `level`.
+    void endCell(int level, const RtfCharState &chars, const RtfParaState &para);
+    void endRow(int level, const RtfTableRow &row);
     // Ends the current paragraph, in the formats of its text, when it holds anything; what
     // comes next starts a paragraph of its own.
     void breakParagraph();
     void finish();
 
 private:
+    void placeInTable(int level, const RtfCharState &chars);
     void openPendingParagraph();
     void flushRun();
     void setBlockFormats(const RtfParaState &para, const RtfCharState *chars);
@@ -47,6 +52,7 @@ private:
     const RtfColorTable &m_colors;
     const QStringList &m_links;
     QTextCursor m_cursor;
+    RtfTableBuilder m_tables;
     bool m_undoWasEnabled;
     QSizeF m_pageSize;
     bool m_finished = false;

@@ -8,10 +8,10 @@ namespace {
 
 // Sorted, for the binary search.
 // \nonshppict is not here: it is the copy, for old readers, of a picture that is read.
-constexpr std::array<std::string_view, 22> lostDestinations = {
-    "annotation", "cell",    "do",      "fldinst", "footer", "footerf", "footerl", "footerr",
-    "footnote",   "header",  "headerf", "headerl", "headerr", "object", "pict",    "row",
-    "shp",        "shppict", "shprslt", "trowd",   "txbxcontent", "xe",
+constexpr std::array<std::string_view, 19> lostDestinations = {
+    "annotation", "do",      "fldinst", "footer", "footerf", "footerl", "footerr",
+    "footnote",   "header",  "headerf", "headerl", "headerr", "object", "pict",
+    "shp",        "shppict", "shprslt", "txbxcontent", "xe",
 };
 
 static_assert(std::is_sorted(lostDestinations.begin(), lostDestinations.end()));

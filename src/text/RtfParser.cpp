@@ -249,6 +249,9 @@ void RtfParser::handleWord(const RtfToken &token, bool groupStart)
     case RtfWord::Note:
         beginNote(token.word);
         return;
+    case RtfWord::NestTableProps:
+        s.nestProps = true;
+        return;
     default:
         break;
     }

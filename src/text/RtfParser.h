@@ -8,10 +8,13 @@
 #include "text/RtfGroupStack.h"
 #include "text/RtfNoteList.h"
 #include "text/RtfPicture.h"
+#include "text/RtfTableRow.h"
 #include "text/RtfTextCollector.h"
 #include "text/RtfTokenizer.h"
 
 #include <QHash>
+
+#include <array>
 #include <QStringList>
 
 class QTextDocument;
@@ -45,7 +48,10 @@ private:
     void appendBytes(QByteArrayView bytes);
     void flushText();
     void endParagraph();
-    void openCell();
+    void tableWord(RtfWord word, const RtfToken &token);
+    void endCell(int level);
+    void endRow(int level);
+    RtfTableRow &rowAt(int level);
     void pictureWord(RtfWord word, const RtfToken &token);
     void finishPicture();
     void beginFieldResult();
@@ -77,6 +83,7 @@ private:
     int m_skip = 0;          // fallback units still to skip after \u
     bool m_groupJustOpened = false;
     bool m_ignorable = false; // \* seen at the start of this group
-    bool m_cellPending = false;
+    // The row definitions in force, by table depth.
+    std::array<RtfTableRow, RtfTableBuilder::maxDepth + 1> m_rows;
     bool m_codePageSet = false;
 };

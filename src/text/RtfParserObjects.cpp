@@ -84,10 +84,6 @@ void RtfParser::finishPicture()
         noteDropped(); // a kind the page does not keep, or data that is no picture
         return;
     }
-    if (m_cellPending) {
-        m_cellPending = false;
-        sink().appendText(QStringLiteral("\t"), state().chars, state().para);
-    }
     if (!sink().appendPicture(m_picture.data(), m_picture.shownTwips(), state().chars,
                               state().para))
         noteDropped();

@@ -44,11 +44,17 @@ void RtfParser::handleBodyWord(RtfWord word, const RtfToken &token)
             endParagraph();
         break;
     case RtfWord::Row:
-        noteSkipped(token.word);
-        m_cellPending = false;
-        endParagraph();
+    case RtfWord::NestRow:
+    case RtfWord::Cell:
+    case RtfWord::NestCell:
+    case RtfWord::InTable:
+    case RtfWord::TableLevel:
+    case RtfWord::RowDefaults:
+    case RtfWord::CellRight:
+    case RtfWord::CellShading:
+    case RtfWord::CellBorder:
+        tableWord(word, token);
         break;
-    case RtfWord::Cell: openCell(); break;
     case RtfWord::Line: m_text.addChar(QChar::LineSeparator); break;
     case RtfWord::Tab: m_text.addChar(u'\t'); break;
     case RtfWord::EmDash: m_text.addChar(u'\x2014'); break;
@@ -212,10 +218,6 @@ void RtfParser::flushText()
             // Hidden text is not shown, nor kept at the next save.
             if (s.chars.hidden && !text.trimmed().isEmpty())
                 noteDropped();
-            if (m_cellPending) {
-                m_cellPending = false;
-                sink().appendText(QStringLiteral("\t"), s.chars, s.para);
-            }
             if (RtfSymbolMap::hasSymbols(text)) {
                 QString mapped = text;
                 RtfSymbolMap::apply(mapped, m_fonts.family(s.chars.font));
@@ -232,17 +234,5 @@ void RtfParser::endParagraph()
 {
     m_text.endRun();
     flushText();
-    if (m_cellPending) {
-        m_cellPending = false;
-        sink().appendText(QStringLiteral("\t"), state().chars, state().para);
-    }
     sink().endParagraph(state().chars, state().para);
-}
-
-// Cells of a table row are read as text separated by tabs.
-void RtfParser::openCell()
-{
-    if (m_cellPending)
-        sink().appendText(QStringLiteral("\t"), state().chars, state().para);
-    m_cellPending = true;
 }

@@ -36,6 +36,7 @@ struct RtfParagraphFormat
     int firstIndent = 0;
     int spaceBefore = 0;
     int spaceAfter = 0;
+    int tableLevel = 0; // the depth of the table the paragraph stands in; 0 on the page
 
     static RtfParagraphFormat from(const QTextBlockFormat &format);
     bool operator==(const RtfParagraphFormat &) const = default;

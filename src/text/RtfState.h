@@ -42,6 +42,7 @@ struct RtfParaState
     int firstIndent = 0;
     int spaceBefore = 0;
     int spaceAfter = 0;
+    int tableLevel = 0; // \intbl and \itapN: the depth of the table the paragraph is in
 
     bool operator==(const RtfParaState &) const = default;
 };
@@ -73,6 +74,7 @@ struct RtfGroupState
     RtfDestination resume = RtfDestination::Body; // what \result or \ud return to
     RtfDestination boxText = RtfDestination::Body; // where a shape's text box goes
     bool opensBox = false; // this group holds a text box, whose paragraphs stand apart
+    bool nestProps = false; // within \nesttableprops: a row definition of a nested table
     int unicodeSkip = 1;                          // \uc
     RtfCharState chars;
     RtfParaState para;

@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 // The document's text with its paragraphs joined by '\n'. Unlike toPlainText() it keeps
 // line separators and no-break spaces as they are.
@@ -14,6 +15,53 @@ inline QString contents(const QTextDocument &document)
     for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
         blocks.append(b.text());
     return blocks.join(u'\n');
+}
+
+// A frame's text with its tables drawn in: "[a|b/c|d]" for a table of two rows, and
+// tables within cells drawn the same way; the paragraphs of a cell or the page joined
+// by '\n'.
+inline QString structure(QTextFrame *frame);
+
+inline QString tableStructure(QTextTable *table)
+{
+    QStringList rows;
+    for (int r = 0; r < table->rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            QStringList items;
+            for (QTextFrame::iterator it = cell.begin(); it != cell.end(); ++it) {
+                if (auto *inner = qobject_cast<QTextTable *>(it.currentFrame()))
+                    items.append(tableStructure(inner));
+                else if (it.currentFrame())
+                    items.append(structure(it.currentFrame()));
+                else
+                    items.append(it.currentBlock().text());
+            }
+            cells.append(items.join(u'\n'));
+        }
+        rows.append(cells.join(u'|'));
+    }
+    return u'[' + rows.join(u'/') + u']';
+}
+
+inline QString structure(QTextFrame *frame)
+{
+    QStringList items;
+    for (QTextFrame::iterator it = frame->begin(); !it.atEnd(); ++it) {
+        if (auto *table = qobject_cast<QTextTable *>(it.currentFrame()))
+            items.append(tableStructure(table));
+        else if (it.currentFrame())
+            items.append(structure(it.currentFrame()));
+        else
+            items.append(it.currentBlock().text());
+    }
+    return items.join(u'\n');
+}
+
+inline QString structure(const QTextDocument &document)
+{
+    return structure(document.rootFrame());
 }
 
 inline QString readText(const QByteArray &rtf)

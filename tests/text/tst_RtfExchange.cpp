@@ -37,6 +37,7 @@ class tst_RtfExchange : public QObject
 private slots:
     void reads_data();
     void reads();
+    void tableLooks();
     void writes_data();
     void writes();
     void roundTrip_data();
@@ -102,6 +103,24 @@ void tst_RtfExchange::reads_data()
         << page("a{\\nonesttables\\par }b") << QStringLiteral("ab") << -1 << QString() << false;
     QTest::newRow("hidden text counts as dropped")
         << page("a{\\v secret}b") << QStringLiteral("ab") << -1 << QString() << true;
+    const QByteArray row = "\\trowd\\cellx1000\\cellx2000";
+    QTest::newRow("table: a row of cells each")
+        << page(row + "\\intbl a\\cell b\\cell\\row" + row + "\\intbl c\\cell\\cell\\row\\pard x")
+        << QStringLiteral("\n[a|b/c|]\nx") << -1 << QString() << false;
+    QTest::newRow("table: text before, paragraphs in a cell")
+        << page("t\\par" + row + "\\intbl a\\par b\\cell c\\cell\\row\\pard x\\par")
+        << QStringLiteral("t\n[a\nb|c]\nx") << -1 << QString() << false;
+    QTest::newRow("table: row definition after its cells")
+        << page("\\pard\\intbl a\\cell b\\cell{" + row + "\\row}\\pard x")
+        << QStringLiteral("\n[a|b]\nx") << -1 << QString() << false;
+    QTest::newRow("table: old writer without \\intbl")
+        << page(row + " a\\cell b\\cell\\row\\pard x") << QStringLiteral("\n[a|b]\nx") << -1
+        << QString() << false;
+    QTest::newRow("table within a table")
+        << page(row + "\\intbl a\\cell\\intbl\\itap2 n1\\nestcell n2\\nestcell"
+                      "{\\*\\nesttableprops\\trowd\\cellx500\\cellx1000\\nestrow}"
+                      "{\\nonesttables\\par}\\pard\\intbl\\itap1\\cell\\row\\pard x")
+        << QStringLiteral("\n[a|\n[n1|n2]\n]\nx") << -1 << QString() << false;
     QTest::newRow("\\caps shows capitals")
         << page("{\\caps x}") << QStringLiteral("x") << 0 << QStringLiteral("Arial 12 caps")
         << false;
@@ -117,10 +136,39 @@ void tst_RtfExchange::reads()
     QTextDocument document;
     RtfReadNotes notes;
     RtfReader::read(rtf, &document, &notes);
-    QCOMPARE(contents(document), text);
+    QCOMPARE(structure(document), text);
     if (!format.isEmpty())
         QCOMPARE(describe(formatAt(document, at)), format);
     QCOMPARE(notes.droppedContent, dropped);
+}
+
+// A table's widths, borders and shading, and each cell's own alignment, read and written.
+void tst_RtfExchange::tableLooks()
+{
+    const QByteArray rtf =
+        page("{\\colortbl;\\red255\\green255\\blue0;}\\trowd\\clbrdrt\\brdrs\\clcbpat1\\cellx1500"
+             "\\cellx4500\\pard\\intbl\\qr a\\cell\\pard\\intbl\\qc b\\cell\\row");
+    QTextDocument first;
+    RtfReader::read(rtf, &first);
+    QTextDocument second;
+    RtfReader::read(RtfWriter::write(first), &second);
+    for (QTextDocument *document : {&first, &second}) {
+        const QList<QTextFrame *> frames = document->rootFrame()->childFrames();
+        QCOMPARE(frames.size(), 1);
+        auto *table = qobject_cast<QTextTable *>(frames.first());
+        QVERIFY(table);
+        const QList<QTextLength> widths = table->format().columnWidthConstraints();
+        QCOMPARE(widths.size(), 2);
+        QCOMPARE(qRound(widths.at(0).rawValue() * 15), 1500);
+        QCOMPARE(qRound(widths.at(1).rawValue() * 15), 3000);
+        QVERIFY(table->format().border() > 0);
+        QCOMPARE(table->cellAt(0, 0).format().background().color(), QColor(255, 255, 0));
+        QVERIFY(!table->cellAt(0, 1).format().hasProperty(QTextFormat::BackgroundBrush));
+        QCOMPARE(table->cellAt(0, 0).firstCursorPosition().blockFormat().alignment(),
+                 Qt::AlignRight);
+        QCOMPARE(table->cellAt(0, 1).firstCursorPosition().blockFormat().alignment(),
+                 Qt::AlignHCenter);
+    }
 }
 
 // What is read, written for other readers: each row a snippet read, then what the saved
@@ -149,6 +197,18 @@ void tst_RtfExchange::writes_data()
     QTest::newRow("colour table with a real first entry writes no colour")
         << page("{\\colortbl\\red0\\green0\\blue0;}x") << QByteArrayList{}
         << QByteArrayList{"\\colortbl", "\\cf", "\\highlight"};
+    QTest::newRow("table as RTF rows")
+        << page("\\trowd\\cellx1000\\cellx2000\\intbl a\\cell b\\cell\\row\\pard x")
+        << QByteArrayList{"\\trowd\\trgaph108\\cellx1000\\cellx2000\r\n\\pard\\intbl",
+                          " a\\cell \\pard\\intbl b\\cell \\row\r\n\\pard x\\par"}
+        << QByteArrayList{"\\tab"};
+    QTest::newRow("nested table as \\nestcell rows")
+        << page("\\trowd\\cellx3000\\intbl\\itap2 n\\nestcell{\\*\\nesttableprops\\trowd\\cellx900"
+                "\\nestrow}{\\nonesttables\\par}\\pard\\intbl\\itap1\\cell\\row")
+        << QByteArrayList{"\\pard\\intbl\\itap2 n\\nestcell {\\*\\nesttableprops\\trowd\\trgaph108"
+                          "\\cellx900\\nestrow}{\\nonesttables\\par}",
+                          "\\cellx3000"}
+        << QByteArrayList{};
     QTest::newRow("capitals") << page("{\\caps x}y") << QByteArrayList{"\\caps x\\caps0 y"}
                               << QByteArrayList{};
 }
@@ -180,6 +240,14 @@ void tst_RtfExchange::roundTrip_data()
         << page("{\\field{\\*\\fldinst HYPERLINK \"http://x.example/\\'ef?q=%41\"}{\\fldrslt "
                 "{\\b l}}}");
     QTest::newRow("Symbol bullets") << page("{\\f1\\'b7}\\tab one\\par{\\f2\\'a7}\\tab two");
+    QTest::newRow("table with shading, borders, alignment")
+        << page("{\\colortbl;\\red0\\green128\\blue0;}x\\par\\trowd\\clbrdrb\\brdrs\\cellx1000"
+                "\\clcbpat1\\cellx2500\\pard\\intbl\\qc a\\par b\\cell\\pard\\intbl{\\b c}\\cell"
+                "\\row\\trowd\\cellx1000\\cellx2500\\pard\\intbl\\cell d\\cell\\row\\pard y");
+    QTest::newRow("nested tables")
+        << page("\\trowd\\cellx3000\\cellx6000\\intbl a\\cell\\intbl\\itap2 n1\\nestcell n2"
+                "\\nestcell{\\*\\nesttableprops\\trowd\\cellx1000\\cellx2000\\nestrow}"
+                "{\\nonesttables\\par}\\pard\\intbl\\itap1\\cell\\row\\pard z");
 }
 
 void tst_RtfExchange::roundTrip()
@@ -190,7 +258,7 @@ void tst_RtfExchange::roundTrip()
     const QByteArray written = RtfWriter::write(first);
     QTextDocument second;
     RtfReader::read(written, &second);
-    QCOMPARE(contents(second), contents(first));
+    QCOMPARE(structure(second), structure(first));
     for (int i = 0; i < first.characterCount() - 1; ++i) {
         QCOMPARE(describe(formatAt(second, i)), describe(formatAt(first, i)));
         QCOMPARE(formatAt(second, i).anchorHref(), formatAt(first, i).anchorHref());

@@ -135,7 +135,7 @@ void tst_RtfPictures::reading_data()
         << QSizeF();
     QTest::newRow("in a table cell")
         << "\\trowd\\cellx1000\\cellx2000 a\\cell{\\pict\\pngblip " + hex + "}\\cell\\row"
-        << QStringLiteral("a\t\uFFFC") << png << QSizeF(4, 3);
+        << QStringLiteral("\n[a|\uFFFC]\n") << png << QSizeF(4, 3);
 }
 
 void tst_RtfPictures::reading()
@@ -146,7 +146,7 @@ void tst_RtfPictures::reading()
     QFETCH(QSizeF, shown);
     QTextDocument document;
     RtfReader::read(rtf(body), &document);
-    QCOMPARE(contents(document), text);
+    QCOMPARE(structure(document), text);
     const QList<Picture> found = pictures(document);
     if (data.isEmpty()) {
         QVERIFY(found.isEmpty());

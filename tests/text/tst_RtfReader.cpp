@@ -62,9 +62,6 @@ void tst_RtfReader::text_data()
     QTest::newRow("leading empty line") << QByteArray(R"({\rtf1 \par a})")
                                         << QStringLiteral("\na");
     QTest::newRow("only a par") << QByteArray(R"({\rtf1 \par})") << QString();
-    QTest::newRow("table cells and rows")
-        << QByteArray(R"({\rtf1\trowd a\cell b\cell\row\trowd c\cell\cell e\cell\row x})")
-        << QStringLiteral("a\tb\nc\t\te\nx");
     QTest::newRow("section and page breaks")
         << QByteArray(R"({\rtf1 a\sect b\par\page c})") << QStringLiteral("a\nb\nc");
     QTest::newRow("typographic symbols")
@@ -580,8 +577,8 @@ void tst_RtfReader::fixtures_data()
         << 24 << QStringLiteral("Liberation Serif 12 fg#ff0000");
     QTest::newRow("Word")
         << "word.rtf"
-        << QStringLiteral("Отчёт за март\nДокумент № 5, см. сайт.\nСтатья\tСумма\n"
-                          "Аренда\t12 000\nКонец.")
+        << QStringLiteral("Отчёт за март\nДокумент № 5, см. сайт.\n[Статья|Сумма/"
+                          "Аренда|12 000]\nКонец.")
         << 0 << QStringLiteral("Calibri 16 b");
 }
 
@@ -595,7 +592,7 @@ void tst_RtfReader::fixtures()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QTextDocument document;
     RtfReader::read(f.readAll(), &document);
-    QCOMPARE(contents(document), expected);
+    QCOMPARE(structure(document), expected);
     QCOMPARE(describe(formatAt(document, probe)), probeFormat);
 }
 

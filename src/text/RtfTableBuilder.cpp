@@ -1,0 +1,118 @@
+#include "text/RtfTableBuilder.h"
+
+#include "platform/Twips.h"
+#include "text/RtfColorTable.h"
+
+#include <QTextTable>
+
+namespace {
+
+// Twips a cell's edge may lie at: 22 inches, the widest page a word processor offers.
+constexpr int maxTwips = 31680;
+
+QTextTableFormat newTableFormat()
+{
+    QTextTableFormat format;
+    format.setBorder(0);
+    format.setBorderCollapse(true);
+    format.setCellSpacing(0);
+    format.setCellPadding(4);
+    return format;
+}
+
+} // namespace
+
+bool RtfTableBuilder::place(int level, QTextCursor &cursor, const QTextCharFormat &format)
+{
+    level = qBound(0, level, maxDepth);
+    if (level == depth() && m_placed)
+        return false;
+    while (depth() > level) {
+        // What follows a table goes to the block after it, in the cell around it or on
+        // the page.
+        cursor = m_open.takeLast().table->lastCursorPosition();
+        cursor.movePosition(QTextCursor::NextBlock);
+    }
+    if (depth() > 0) {
+        Open &top = m_open.last();
+        if (top.row >= top.table->rows())
+            top.table->appendRows(top.row - top.table->rows() + 1);
+        if (top.column >= top.table->columns())
+            top.table->appendColumns(top.column - top.table->columns() + 1);
+        cursor = top.table->cellAt(top.row, top.column).lastCursorPosition();
+    }
+    while (depth() < level) {
+        if (cursor.block().length() <= 1)
+            cursor.setBlockCharFormat(format);
+        // The cursor stands in the new table's first cell.
+        Open open;
+        open.table = cursor.insertTable(1, 1, newTableFormat());
+        m_open.append(open);
+    }
+    if (cursor.block().length() <= 1)
+        cursor.setBlockCharFormat(format);
+    m_placed = true;
+    return true;
+}
+
+void RtfTableBuilder::endCell(int level)
+{
+    if (level < 1 || level > depth())
+        return;
+    Open &open = m_open[level - 1];
+    if (open.column < RtfTableRow::maxCells - 1)
+        ++open.column;
+    m_placed = false;
+}
+
+void RtfTableBuilder::endRow(int level, const RtfTableRow &row)
+{
+    if (level < 1 || level > depth())
+        return;
+    // A table within a cell whose row ends ends with it.
+    while (depth() > level)
+        m_open.removeLast();
+    Open &open = m_open[level - 1];
+    apply(open, row);
+    if (open.row < maxRows - 1)
+        ++open.row;
+    open.column = 0;
+    m_placed = false;
+}
+
+// The widths and borders come from the first row that names them; each row shades its
+// own cells.
+void RtfTableBuilder::apply(Open &open, const RtfTableRow &row)
+{
+    QTextTable *table = open.table;
+    if (open.row >= table->rows())
+        return; // a row without a cell
+    if (row.rights.size() > table->columns())
+        table->appendColumns(int(row.rights.size()) - table->columns());
+    if (!open.sized && !row.rights.isEmpty()) {
+        open.sized = true;
+        QTextTableFormat format = table->format();
+        QList<QTextLength> widths;
+        int left = 0;
+        for (const int right : row.rights) {
+            const int edge = qBound(0, right, maxTwips);
+            widths.append(QTextLength(QTextLength::FixedLength,
+                                      qMax(0, edge - left) / Twips::perPixel(96)));
+            left = qMax(left, edge);
+        }
+        while (widths.size() < table->columns())
+            widths.append(QTextLength());
+        format.setColumnWidthConstraints(widths);
+        format.setBorder(row.borders ? 1 : 0);
+        table->setFormat(format);
+    }
+    for (int c = 0; c < row.shading.size() && c < table->columns(); ++c) {
+        const QColor color = m_colors.color(row.shading.at(c));
+        if (!color.isValid())
+            continue;
+        QTextTableCell cell = table->cellAt(open.row, c);
+        QTextCharFormat format = cell.format();
+        format.setBackground(color);
+        cell.setFormat(format);
+    }
+}
