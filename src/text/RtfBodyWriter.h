@@ -40,9 +40,16 @@ public:
             word("\\itap" + QByteArray::number(para.tableLevel));
         if (para.alignment != 'l')
             word(QByteArray("\\q") + para.alignment);
-        number("\\li", para.leftIndent);
+        if (para.listId > 0) {
+            // The marker hangs in the item's indent, as word processors place it.
+            word("\\ls" + QByteArray::number(para.listId) + "\\ilvl" +
+                 QByteArray::number(para.listLevel) + "\\fi-360\\li" +
+                 QByteArray::number(720 * (para.listLevel + 1)));
+        } else {
+            number("\\li", para.leftIndent);
+            number("\\fi", para.firstIndent);
+        }
         number("\\ri", para.rightIndent);
-        number("\\fi", para.firstIndent);
         number("\\sb", para.spaceBefore);
         number("\\sa", para.spaceAfter);
     }
@@ -150,6 +157,14 @@ public:
     }
 
     void endParagraph() { endBlock("\\par\r\n"); }
+    // A list item's marker as text, for readers that draw no lists.
+    void listText(QStringView marker)
+    {
+        m_out.append("{\\listtext ");
+        RtfTextEncoder::append(m_out, marker);
+        m_out.append("\\tab}");
+        m_needSpace = false;
+    }
     // A paragraph that ends a table's cell (\\cell, \\nestcell); the next paragraph
     // states its format again, as readers expect in every cell.
     void endBlock(const char *end)

@@ -78,16 +78,27 @@ constexpr Entry entries[] = {
     {"headerr", RtfWord::SkipDestination},
     {"highlight", RtfWord::Background},
     {"i", RtfWord::Italic},
+    {"ilvl", RtfWord::ListItemLevel},
     {"info", RtfWord::SkipDestination},
     {"intbl", RtfWord::InTable},
     {"itap", RtfWord::TableLevel},
     {"jpegblip", RtfWord::PictureJpeg},
     {"keywords", RtfWord::SkipDestination},
     {"ldblquote", RtfWord::LeftDoubleQuote},
+    {"levelnfc", RtfWord::LevelNumbering},
+    {"levelnfcn", RtfWord::LevelNumbering},
     {"li", RtfWord::LeftIndent},
     {"lin", RtfWord::LeftIndent},
     {"line", RtfWord::Line},
+    {"list", RtfWord::List},
+    {"listid", RtfWord::ListId},
+    {"listlevel", RtfWord::ListLevel},
+    {"listoverride", RtfWord::ListOverride},
+    {"listoverridetable", RtfWord::ListOverrideTable},
+    {"listtable", RtfWord::ListTable},
+    {"listtext", RtfWord::ListText},
     {"lquote", RtfWord::LeftQuote},
+    {"ls", RtfWord::ListNumber},
     {"ltrmark", RtfWord::LtrMark},
     {"mac", RtfWord::Mac},
     {"macpict", RtfWord::PictureOtherKind},
@@ -113,10 +124,21 @@ constexpr Entry entries[] = {
     {"picwgoal", RtfWord::PictureGoalWidth},
     {"plain", RtfWord::Plain},
     {"pmmetafile", RtfWord::PictureOtherKind},
-    {"pn", RtfWord::SkipDestination},
+    {"pn", RtfWord::Pn},
+    {"pncard", RtfWord::PnNumbering},
+    {"pndec", RtfWord::PnNumbering},
     {"pngblip", RtfWord::PicturePng},
+    {"pnlcltr", RtfWord::PnNumbering},
+    {"pnlcrm", RtfWord::PnNumbering},
+    {"pnlvl", RtfWord::PnLevel},
+    {"pnlvlblt", RtfWord::PnBullet},
+    {"pnlvlbody", RtfWord::PnBody},
+    {"pnord", RtfWord::PnNumbering},
+    {"pntext", RtfWord::ListText},
     {"pntxta", RtfWord::SkipDestination},
     {"pntxtb", RtfWord::SkipDestination},
+    {"pnucltr", RtfWord::PnNumbering},
+    {"pnucrm", RtfWord::PnNumbering},
     {"printim", RtfWord::SkipDestination},
     {"qc", RtfWord::AlignCenter},
     {"qd", RtfWord::AlignJustify},
@@ -270,6 +292,10 @@ bool RtfControlWord::isDestination(RtfWord word)
     case RtfWord::TextBox:
     case RtfWord::Note:
     case RtfWord::NestTableProps:
+    case RtfWord::ListTable:
+    case RtfWord::ListOverrideTable:
+    case RtfWord::Pn:
+    case RtfWord::ListText:
         return true;
     default:
         return false;

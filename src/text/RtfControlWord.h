@@ -21,6 +21,9 @@ enum class RtfWord {
     FirstIndent, SpaceBefore, SpaceAfter,
     // tables
     InTable, TableLevel, RowDefaults, CellRight, CellShading, CellBorder, NestTableProps,
+    // lists
+    ListTable, ListOverrideTable, List, ListLevel, LevelNumbering, ListId, ListOverride,
+    ListNumber, ListItemLevel, ListText, Pn, PnLevel, PnBullet, PnBody, PnNumbering,
     // pictures and fields
     Picture, PicturePng, PictureJpeg, PictureOtherKind, PictureWidth, PictureHeight,
     PictureGoalWidth, PictureGoalHeight, PictureScaleX, PictureScaleY, ShapePicture, Field,

@@ -3,9 +3,11 @@
 #include "platform/Twips.h"
 #include "text/RtfColorTable.h"
 #include "text/RtfFontTable.h"
+#include "text/RtfListTable.h"
 #include "text/TextPictures.h"
 
 #include <QTextDocument>
+#include <QTextList>
 
 namespace {
 
@@ -29,8 +31,10 @@ double toPixels(int twips)
 } // namespace
 
 RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument *document, const RtfFontTable &fonts,
-                                       const RtfColorTable &colors, const QStringList &links)
-    : m_document(document), m_fonts(fonts), m_colors(colors), m_links(links), m_tables(colors),
+                                       const RtfColorTable &colors, const QStringList &links,
+                                       const RtfListTable &lists)
+    : m_document(document), m_fonts(fonts), m_colors(colors), m_links(links), m_lists(lists),
+      m_tables(colors),
       m_undoWasEnabled(document->isUndoRedoEnabled())
 {
     // A loaded page starts a fresh history, and the load itself is not an undo step.
@@ -187,6 +191,45 @@ void RtfDocumentBuilder::setBlockFormats(const RtfParaState &para, const RtfChar
         m_blockChars = *chars;
         m_blockCharsSet = true;
     }
+    setList(para);
+}
+
+int RtfDocumentBuilder::listStyle(const RtfParaState &para) const
+{
+    if (para.listOverride > 0)
+        return m_lists.style(para.listOverride, para.listLevel);
+    return para.pnStyle;
+}
+
+// The paragraph's block joins the list of its \ls and level: the same list all through
+// the page, so its numbers go on where it goes on.
+void RtfDocumentBuilder::setList(const RtfParaState &para)
+{
+    const int style = listStyle(para);
+    QTextBlock block = m_cursor.block();
+    QTextList *current = block.textList();
+    if (!style) {
+        if (current)
+            current->remove(block);
+        return;
+    }
+    const int level = para.listOverride > 0 ? para.listLevel : para.pnLevel;
+    // The old numbering's lists are told apart by their style (negative, as Qt numbers
+    // them), below every \ls.
+    const QPair<int, int> key(para.listOverride > 0 ? para.listOverride : style - 1000, level);
+    QTextList *&list = m_textLists[key];
+    if (list == current && list)
+        return;
+    if (current)
+        current->remove(block);
+    if (list) {
+        list->add(block);
+        return;
+    }
+    QTextListFormat format;
+    format.setStyle(QTextListFormat::Style(style));
+    format.setIndent(level + 1);
+    list = m_cursor.createList(format);
 }
 
 void RtfDocumentBuilder::flushRun()
@@ -248,11 +291,13 @@ QTextBlockFormat RtfDocumentBuilder::blockFormat(const RtfParaState &para) const
     case RtfAlignment::Right: format.setAlignment(Qt::AlignRight); break;
     case RtfAlignment::Justify: format.setAlignment(Qt::AlignJustify); break;
     }
-    if (para.leftIndent)
+    // A list item's indents are the list's: they make room for its marker.
+    const bool listed = listStyle(para) != 0;
+    if (para.leftIndent && !listed)
         format.setLeftMargin(toPixels(para.leftIndent));
     if (para.rightIndent)
         format.setRightMargin(toPixels(para.rightIndent));
-    if (para.firstIndent)
+    if (para.firstIndent && !listed)
         format.setTextIndent(toPixels(para.firstIndent));
     if (para.spaceBefore > 0)
         format.setTopMargin(toPixels(para.spaceBefore));

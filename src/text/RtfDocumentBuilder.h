@@ -14,6 +14,8 @@
 class QTextDocument;
 class RtfColorTable;
 class RtfFontTable;
+class RtfListTable;
+class QTextList;
 
 // Fills a document with the text and formatting of an RTF body. A paragraph break is
 // held back until something follows it, so the final \par that ends every file of the
@@ -22,7 +24,8 @@ class RtfDocumentBuilder : public RtfTextSink
 {
 public:
     RtfDocumentBuilder(QTextDocument *document, const RtfFontTable &fonts,
-                       const RtfColorTable &colors, const QStringList &links);
+                       const RtfColorTable &colors, const QStringList &links,
+                       const RtfListTable &lists);
     ~RtfDocumentBuilder() override;
 
     void appendText(const QString &text, const RtfCharState &chars,
@@ -46,11 +49,17 @@ private:
     void setBlockFormats(const RtfParaState &para, const RtfCharState *chars);
     QTextCharFormat charFormat(const RtfCharState &chars);
     QTextBlockFormat blockFormat(const RtfParaState &para) const;
+    // The list style of a paragraph (a QTextListFormat::Style), 0 for none.
+    int listStyle(const RtfParaState &para) const;
+    void setList(const RtfParaState &para);
 
     QTextDocument *m_document;
     const RtfFontTable &m_fonts;
     const RtfColorTable &m_colors;
     const QStringList &m_links;
+    const RtfListTable &m_lists;
+    // The lists made so far, by \ls (or the old numbering's style) and level.
+    QHash<QPair<int, int>, QTextList *> m_textLists;
     QTextCursor m_cursor;
     RtfTableBuilder m_tables;
     bool m_undoWasEnabled;

@@ -4,7 +4,8 @@
 
 
 RtfParser::RtfParser(QByteArrayView data, QTextDocument *document, RtfReadNotes *notes)
-    : m_tokenizer(data), m_builder(document, m_fonts, m_colors, m_links), m_notes(notes)
+    : m_tokenizer(data), m_builder(document, m_fonts, m_colors, m_links, m_lists),
+      m_notes(notes)
 {
 }
 
@@ -117,6 +118,12 @@ bool RtfParser::handleToken(const RtfToken &token)
             m_fonts.commit();
         if (state().opensBox && m_groups.topIsKept())
             endTextBox();
+        if (state().destination == RtfDestination::Pn && m_groups.topIsKept()) {
+            if (!m_groups.pop())
+                return false;
+            endPn();
+            return true;
+        }
         m_ignorable = false;
         if (m_pictureDepth > 0 && m_groups.depth() == m_pictureDepth) {
             m_pictureDepth = 0;
@@ -252,6 +259,23 @@ void RtfParser::handleWord(const RtfToken &token, bool groupStart)
     case RtfWord::NestTableProps:
         s.nestProps = true;
         return;
+    case RtfWord::ListTable:
+        s.destination = RtfDestination::ListTable;
+        return;
+    case RtfWord::ListOverrideTable:
+        s.destination = RtfDestination::ListOverrideTable;
+        return;
+    case RtfWord::ListText:
+        s.destination = showsText(s.destination) ? RtfDestination::ListText : RtfDestination::Skip;
+        return;
+    case RtfWord::Pn:
+        if (showsText(s.destination)) {
+            m_pn = RtfPnState();
+            s.destination = RtfDestination::Pn;
+        } else {
+            s.destination = RtfDestination::Skip;
+        }
+        return;
     default:
         break;
     }
@@ -276,6 +300,7 @@ void RtfParser::handleWord(const RtfToken &token, bool groupStart)
     switch (s.destination) {
     case RtfDestination::Body:
     case RtfDestination::Note:
+    case RtfDestination::ListText:
         handleBodyWord(word, token);
         return;
     case RtfDestination::FontTable:
@@ -296,6 +321,13 @@ void RtfParser::handleWord(const RtfToken &token, bool groupStart)
         return;
     case RtfDestination::Picture:
         pictureWord(word, token);
+        return;
+    case RtfDestination::ListTable:
+    case RtfDestination::ListOverrideTable:
+        listWord(word, token);
+        return;
+    case RtfDestination::Pn:
+        pnWord(word, token);
         return;
     default:
         return;

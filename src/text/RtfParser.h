@@ -6,6 +6,7 @@
 #include "text/RtfDropped.h"
 #include "text/RtfFontTable.h"
 #include "text/RtfGroupStack.h"
+#include "text/RtfListTable.h"
 #include "text/RtfNoteList.h"
 #include "text/RtfPicture.h"
 #include "text/RtfTableRow.h"
@@ -34,6 +35,7 @@ private:
     // different link addresses in one file.
     static constexpr qsizetype maxInstruction = 4096;
     static constexpr qsizetype maxLinks = 10000;
+    static constexpr qsizetype maxMarker = 64;
 
     bool handleToken(const RtfToken &token);
     void handleWord(const RtfToken &token, bool groupStart);
@@ -52,6 +54,10 @@ private:
     void endCell(int level);
     void endRow(int level);
     RtfTableRow &rowAt(int level);
+    void listWord(RtfWord word, const RtfToken &token);
+    void pnWord(RtfWord word, const RtfToken &token);
+    void endPn();
+    void showMarker();
     void pictureWord(RtfWord word, const RtfToken &token);
     void finishPicture();
     void beginFieldResult();
@@ -69,6 +75,10 @@ private:
     RtfGroupStack m_groups;
     RtfFontTable m_fonts;
     RtfColorTable m_colors;
+    RtfListTable m_lists;
+    RtfPnState m_pn; // the {\*\pn ...} being read
+    QString m_marker; // the text of the last {\listtext ...}, until its paragraph shows
+    RtfCharState m_markerChars;
     QStringList m_links; // the addresses of the file's links, each once
     QHash<QString, int> m_linkIndex;
     RtfDocumentBuilder m_builder;

@@ -84,6 +84,7 @@ void RtfParser::finishPicture()
         noteDropped(); // a kind the page does not keep, or data that is no picture
         return;
     }
+    showMarker();
     if (!sink().appendPicture(m_picture.data(), m_picture.shownTwips(), state().chars,
                               state().para))
         noteDropped();

@@ -55,6 +55,8 @@ void RtfParser::handleBodyWord(RtfWord word, const RtfToken &token)
     case RtfWord::CellBorder:
         tableWord(word, token);
         break;
+    case RtfWord::ListNumber: p.listOverride = qMax(0, param); break;
+    case RtfWord::ListItemLevel: p.listLevel = qBound(0, param, RtfListTable::maxLevels - 1); break;
     case RtfWord::Line: m_text.addChar(QChar::LineSeparator); break;
     case RtfWord::Tab: m_text.addChar(u'\t'); break;
     case RtfWord::EmDash: m_text.addChar(u'\x2014'); break;
@@ -118,7 +120,7 @@ void RtfParser::handleSymbol(char symbol)
         break;
     }
     flushText();
-    if (!showsText(state().destination))
+    if (!readsText(state().destination))
         return;
     switch (symbol) {
     case '~': m_text.addChar(u'\xa0'); break;
@@ -134,6 +136,7 @@ void RtfParser::handleText(QByteArrayView bytes)
     switch (state().destination) {
     case RtfDestination::Body:
     case RtfDestination::Note:
+    case RtfDestination::ListText:
     case RtfDestination::FieldInstruction:
         appendBytes(bytes);
         takeTrailByte();
@@ -194,7 +197,7 @@ void RtfParser::appendBytes(QByteArrayView bytes)
     if (m_groups.isEmpty())
         return;
     const RtfGroupState &s = state();
-    if (showsText(s.destination))
+    if (readsText(s.destination))
         m_text.addBytes(bytes, m_fonts.codePage(s.chars.font));
     else if (s.destination == RtfDestination::FontTable)
         m_text.addBytes(bytes, m_fonts.entryCodePage());
@@ -214,16 +217,20 @@ void RtfParser::flushText()
             m_fonts.appendName(text);
         } else if (s.destination == RtfDestination::FieldInstruction) {
             m_fieldInstruction.append(text.left(maxInstruction - m_fieldInstruction.size()));
-        } else if (showsText(s.destination)) {
-            // Hidden text is not shown, nor kept at the next save.
-            if (s.chars.hidden && !text.trimmed().isEmpty())
-                noteDropped();
-            if (RtfSymbolMap::hasSymbols(text)) {
-                QString mapped = text;
-                RtfSymbolMap::apply(mapped, m_fonts.family(s.chars.font));
-                sink().appendText(mapped, s.chars, s.para);
+        } else if (readsText(s.destination)) {
+            QString shown = text;
+            if (RtfSymbolMap::hasSymbols(shown))
+                RtfSymbolMap::apply(shown, m_fonts.family(s.chars.font));
+            if (s.destination == RtfDestination::ListText) {
+                if (m_marker.size() < maxMarker)
+                    m_marker += shown;
+                m_markerChars = s.chars;
             } else {
-                sink().appendText(text, s.chars, s.para);
+                // Hidden text is not shown, nor kept at the next save.
+                if (s.chars.hidden && !shown.trimmed().isEmpty())
+                    noteDropped();
+                showMarker();
+                sink().appendText(shown, s.chars, s.para);
             }
         }
     }
@@ -234,5 +241,18 @@ void RtfParser::endParagraph()
 {
     m_text.endRun();
     flushText();
+    showMarker();
     sink().endParagraph(state().chars, state().para);
+}
+
+// A list item's marker written as text comes before the item's own text; the page draws
+// it itself when it knows the item's list (\ls, \pn), and then the text is left out.
+void RtfParser::showMarker()
+{
+    if (m_marker.isEmpty())
+        return;
+    const RtfGroupState &s = state();
+    if (s.para.listOverride == 0 && s.para.pnStyle == 0)
+        sink().appendText(m_marker, m_markerChars, s.para);
+    m_marker.clear();
 }

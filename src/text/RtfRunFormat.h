@@ -37,6 +37,8 @@ struct RtfParagraphFormat
     int spaceBefore = 0;
     int spaceAfter = 0;
     int tableLevel = 0; // the depth of the table the paragraph stands in; 0 on the page
+    int listId = 0;     // the \ls of the list the paragraph is an item of; 0 for none
+    int listLevel = 0;  // \ilvl
 
     static RtfParagraphFormat from(const QTextBlockFormat &format);
     bool operator==(const RtfParagraphFormat &) const = default;

@@ -43,6 +43,10 @@ struct RtfParaState
     int spaceBefore = 0;
     int spaceAfter = 0;
     int tableLevel = 0; // \intbl and \itapN: the depth of the table the paragraph is in
+    int listOverride = 0; // \lsN: the list of the list table the paragraph is an item of
+    int listLevel = 0;    // \ilvlN, from 0
+    int pnStyle = 0;      // {\*\pn ...}: a QTextListFormat::Style; 0 none
+    int pnLevel = 0;
 
     bool operator==(const RtfParaState &) const = default;
 };
@@ -60,12 +64,23 @@ enum class RtfDestination {
     Note,             // a footnote's or endnote's text, listed at the end of the page
     Shape,            // a shape or drawing object: skipped except its text box and picture
     ShapePropertyName, // {\sn name} of a shape's property; the picture is property "pib"
+    ListTable,         // \listtable: the numbering of each list
+    ListOverrideTable, // \listoverridetable: the \ls numbers of the lists
+    Pn,                // {\*\pn ...}: the numbering of the paragraph it stands in
+    ListText,          // {\listtext ...}, {\pntext ...}: a list item's marker as text
 };
 
 // The destinations whose text is shown in the page.
 inline bool showsText(RtfDestination d)
 {
     return d == RtfDestination::Body || d == RtfDestination::Note;
+}
+
+// The destinations whose text is read as the page's: shown, or a list marker that is
+// shown when its paragraph is no list the page draws.
+inline bool readsText(RtfDestination d)
+{
+    return showsText(d) || d == RtfDestination::ListText;
 }
 
 struct RtfGroupState

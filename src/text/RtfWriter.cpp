@@ -1,6 +1,7 @@
 #include "text/RtfWriter.h"
 
 #include "text/RtfBodyWriter.h"
+#include "text/RtfListWriter.h"
 #include "text/RtfTableWriter.h"
 #include "text/TextPictures.h"
 
@@ -8,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 
 namespace {
@@ -30,6 +32,7 @@ public:
         m_out.append("{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049");
         m_out.reserve(m_document.characterCount() * 2 + 1024);
         m_tables.write(m_out);
+        m_lists.write(m_out);
         m_out.append("\\viewkind4\\uc1");
         RtfBodyWriter writer(m_out, m_tables);
         m_writer = &writer;
@@ -49,7 +52,10 @@ private:
     void collect(QTextFrame *root)
     {
         for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
-            if (block.length() <= 1)
+            if (block.textList())
+                m_lists.add(block.textList());
+            // An empty block's format is written, and a list item's for its marker.
+            if (block.length() <= 1 || block.textList())
                 m_tables.add(runFormat(block.charFormatIndex(), block.charFormat()));
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
@@ -128,9 +134,16 @@ private:
     void block(const QTextBlock &block, int level, const char *end)
     {
         RtfBodyWriter &writer = *m_writer;
-        writer.paragraph(inTable(block.blockFormat(), level));
-        if (block.length() <= 1)
+        RtfParagraphFormat para = inTable(block.blockFormat(), level);
+        if (QTextList *list = block.textList()) {
+            para.listId = m_lists.id(list);
+            para.listLevel = qBound(0, list->format().indent() - 1, 8);
+        }
+        writer.paragraph(para);
+        if (block.length() <= 1 || para.listId)
             writer.run(runFormat(block.charFormatIndex(), block.charFormat()));
+        if (para.listId)
+            writer.listText(RtfListWriter::marker(block));
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid())
@@ -161,6 +174,7 @@ private:
     const QFont m_defaultFont;
     QHash<int, RtfRunFormat> m_runs; // by the document's format index
     RtfWriterTables m_tables;
+    RtfListWriter m_lists;
     RtfBodyWriter *m_writer = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 #include <QTextTable>
 
 // The document's text with its paragraphs joined by '\n'. Unlike toPlainText() it keeps
@@ -15,6 +16,24 @@ inline QString contents(const QTextDocument &document)
     for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
         blocks.append(b.text());
     return blocks.join(u'\n');
+}
+
+// A block's text with its list marker in front: "• ", "◦ ", "▪ " or the number ("2. "),
+// two spaces before it for each level below the first.
+inline QString blockStructure(const QTextBlock &block)
+{
+    QTextList *list = block.textList();
+    if (!list)
+        return block.text();
+    const QTextListFormat format = list->format();
+    QString marker;
+    switch (format.style()) {
+    case QTextListFormat::ListDisc: marker = QStringLiteral(u"\u2022"); break;
+    case QTextListFormat::ListCircle: marker = QStringLiteral(u"\u25e6"); break;
+    case QTextListFormat::ListSquare: marker = QStringLiteral(u"\u25aa"); break;
+    default: marker = list->itemText(block); break;
+    }
+    return QString(2 * (format.indent() - 1), u' ') + marker + u' ' + block.text();
 }
 
 // A frame's text with its tables drawn in: "[a|b/c|d]" for a table of two rows, and
@@ -36,7 +55,7 @@ inline QString tableStructure(QTextTable *table)
                 else if (it.currentFrame())
                     items.append(structure(it.currentFrame()));
                 else
-                    items.append(it.currentBlock().text());
+                    items.append(blockStructure(it.currentBlock()));
             }
             cells.append(items.join(u'\n'));
         }
@@ -54,7 +73,7 @@ inline QString structure(QTextFrame *frame)
         else if (it.currentFrame())
             items.append(structure(it.currentFrame()));
         else
-            items.append(it.currentBlock().text());
+            items.append(blockStructure(it.currentBlock()));
     }
     return items.join(u'\n');
 }

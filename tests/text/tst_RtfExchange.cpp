@@ -121,6 +121,25 @@ void tst_RtfExchange::reads_data()
                       "{\\*\\nesttableprops\\trowd\\cellx500\\cellx1000\\nestrow}"
                       "{\\nonesttables\\par}\\pard\\intbl\\itap1\\cell\\row\\pard x")
         << QStringLiteral("\n[a|\n[n1|n2]\n]\nx") << -1 << QString() << false;
+    const QByteArray lists = "{\\*\\listtable{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}}"
+                             "{\\listlevel\\levelnfc4}\\listid70}{\\list{\\listlevel\\levelnfc0}\\listid80}}"
+                             "{\\*\\listoverridetable{\\listoverride\\listid70\\ls1}"
+                             "{\\listoverride\\listid80\\ls2}}";
+    QTest::newRow("list: \\ls items, their \\listtext left out")
+        << page(lists + "{\\listtext\\f1\\'b7\\tab}\\pard\\ls1\\fi-360\\li720 one\\par"
+                        "{\\listtext b.\\tab}\\ls1\\ilvl1 sub\\par\\pard end")
+        << QStringLiteral(u"\u2022 one\n  a. sub\nend") << -1 << QString() << false;
+    QTest::newRow("list: numbers only in the list table")
+        << page(lists + "\\pard\\ls2 n1\\par n2\\par\\pard x\\par\\ls2 n3")
+        << QStringLiteral("1. n1\n2. n2\nx\n3. n3") << -1
+        << QString() << false;
+    QTest::newRow("list: old \\pn bullets and numbers")
+        << page("{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}}\\fi-360\\li720 b\\par"
+                "\\pard{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pndec}n\\par\\pard x")
+        << QStringLiteral(u"\u2022 b\n1. n\nx") << -1 << QString() << false;
+    QTest::newRow("list: a marker with no list stays text")
+        << page("{\\pntext 1.\\tab}item") << QStringLiteral("1.\titem") << -1 << QString()
+        << false;
     QTest::newRow("\\caps shows capitals")
         << page("{\\caps x}") << QStringLiteral("x") << 0 << QStringLiteral("Arial 12 caps")
         << false;
@@ -209,6 +228,16 @@ void tst_RtfExchange::writes_data()
                           "\\cellx900\\nestrow}{\\nonesttables\\par}",
                           "\\cellx3000"}
         << QByteArrayList{};
+    QTest::newRow("list items with \\listtext and list words")
+        << page("{\\*\\listtable{\\list{\\listlevel\\levelnfc0}\\listid9}}{\\*\\listoverridetable"
+                "{\\listoverride\\listid9\\ls1}}\\pard\\ls1 n1\\par n2\\par\\pard{\\pntext\\'b7\\tab}"
+                "{\\*\\pn\\pnlvlblt}b")
+        << QByteArrayList{"\\pard\\ls1\\ilvl0\\fi-360\\li720", "{\\listtext 1.\\tab}n1\\par\r\n"
+                          "{\\listtext 2.\\tab}n2\\par",
+                          "{\\listtext \\u8226\\'95\\tab}b\\par", "{\\*\\listtable",
+                          "\\levelnfc0\\levelnfcn0", "\\levelnfc23\\levelnfcn23",
+                          "{\\listoverride\\listid1\\listoverridecount0\\ls1}"}
+        << QByteArrayList{"\\pn"};
     QTest::newRow("capitals") << page("{\\caps x}y") << QByteArrayList{"\\caps x\\caps0 y"}
                               << QByteArrayList{};
 }
@@ -244,6 +273,11 @@ void tst_RtfExchange::roundTrip_data()
         << page("{\\colortbl;\\red0\\green128\\blue0;}x\\par\\trowd\\clbrdrb\\brdrs\\cellx1000"
                 "\\clcbpat1\\cellx2500\\pard\\intbl\\qc a\\par b\\cell\\pard\\intbl{\\b c}\\cell"
                 "\\row\\trowd\\cellx1000\\cellx2500\\pard\\intbl\\cell d\\cell\\row\\pard y");
+    QTest::newRow("lists of three kinds and levels")
+        << page("{\\*\\listtable{\\list{\\listlevel\\levelnfc23}{\\listlevel\\levelnfc2}\\listid5}"
+                "{\\list{\\listlevel\\levelnfc0}\\listid6}}{\\*\\listoverridetable"
+                "{\\listoverride\\listid5\\ls1}{\\listoverride\\listid6\\ls2}}\\pard\\ls1 a\\par"
+                "\\ls1\\ilvl1 b\\par\\ls1\\ilvl1 c\\par\\pard\\ls2 d\\par\\pard\\'e5");
     QTest::newRow("nested tables")
         << page("\\trowd\\cellx3000\\cellx6000\\intbl a\\cell\\intbl\\itap2 n1\\nestcell n2"
                 "\\nestcell{\\*\\nesttableprops\\trowd\\cellx1000\\cellx2000\\nestrow}"

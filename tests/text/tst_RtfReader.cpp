@@ -568,7 +568,7 @@ void tst_RtfReader::fixtures_data()
         << 0 << QStringLiteral("Tahoma 14 b fg#ff0000");
     QTest::newRow("WordPad")
         << "wordpad.rtf"
-        << QStringLiteral(u"Дела на неделю\n\u2022\tкупить билеты\n\u2022\tотправить письмо\n"
+        << QStringLiteral(u"Дела на неделю\n\u2022 купить билеты\n\u2022 отправить письмо\n"
                           "Важно: не забыть")
         << 51 << QStringLiteral("Calibri 11 b");
     QTest::newRow("LibreOffice")
