@@ -4,6 +4,7 @@
 #include "editing/EditCommands.h"
 #include "editing/FindDialog.h"
 #include "editing/PopupMenu.h"
+#include "editing/StructureEditing.h"
 #include "editing/KeyHandover.h"
 #include "help/AboutBox.h"
 #include "help/HTMLHelp.h"
@@ -121,6 +122,8 @@ Program::Program(Platform platform, const QString &programFolder)
     m_spell =
         new SpellCheck(m_first->text(), m_commands->menu(), programFolder, platform.messages, this);
     connect(m_commands, &CommandRouter::menuOpening, m_spell, &SpellCheck::prepareMenu);
+    auto *structure = new StructureEditing(m_first->text(), m_commands->menu(), this);
+    connect(m_commands, &CommandRouter::menuOpening, structure, &StructureEditing::prepareMenu);
     m_pages->store().setClock(platform.clock);
     m_journal = new RecoveryJournal(&m_pages->store(), platform.clock, this);
     connect(m_journal, &RecoveryJournal::writeFailed, this, [this](const QString &reason) {

@@ -2,6 +2,7 @@
 
 #include "platform/Twips.h"
 #include "text/RtfColorTable.h"
+#include "text/TableLook.h"
 
 #include <QTextTable>
 
@@ -9,16 +10,6 @@ namespace {
 
 // Twips a cell's edge may lie at: 22 inches, the widest page a word processor offers.
 constexpr int maxTwips = 31680;
-
-QTextTableFormat newTableFormat()
-{
-    QTextTableFormat format;
-    format.setBorder(0);
-    format.setBorderCollapse(true);
-    format.setCellSpacing(0);
-    format.setCellPadding(4);
-    return format;
-}
 
 } // namespace
 
@@ -46,7 +37,7 @@ bool RtfTableBuilder::place(int level, QTextCursor &cursor, const QTextCharForma
             cursor.setBlockCharFormat(format);
         // The cursor stands in the new table's first cell.
         Open open;
-        open.table = cursor.insertTable(1, 1, newTableFormat());
+        open.table = cursor.insertTable(1, 1, TableLook::format(false));
         m_open.append(open);
     }
     if (cursor.block().length() <= 1)
