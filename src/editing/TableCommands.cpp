@@ -7,6 +7,17 @@
 
 namespace {
 
+// Runs a change on the cursor's table and cell; false outside tables.
+template <typename Change>
+bool onCell(QTextCursor &cursor, Change change)
+{
+    QTextTable *table = cursor.currentTable();
+    if (!table)
+        return false;
+    change(table, table->cellAt(cursor));
+    return true;
+}
+
 // After a row or column is gone the cursor stays in the table, in the cell that took the
 // place of its own; a table that is gone takes nothing with it.
 void stayIn(QTextCursor &cursor, QTextTable *table, int row, int column)
@@ -33,48 +44,36 @@ void insertTable(QTextCursor &cursor, int rows, int columns)
 // Fixed column widths follow the columns: QTextTable gives a new column its neighbour's.
 bool addRow(QTextCursor &cursor)
 {
-    QTextTable *table = cursor.currentTable();
-    if (!table)
-        return false;
-    const QTextTableCell cell = table->cellAt(cursor);
-    table->insertRows(cell.row() + cell.rowSpan(), 1);
-    return true;
+    return onCell(cursor, [](QTextTable *table, const QTextTableCell &cell) {
+        table->insertRows(cell.row() + cell.rowSpan(), 1);
+    });
 }
 
 bool addColumn(QTextCursor &cursor)
 {
-    QTextTable *table = cursor.currentTable();
-    if (!table)
-        return false;
-    const QTextTableCell cell = table->cellAt(cursor);
-    table->insertColumns(cell.column() + cell.columnSpan(), 1);
-    return true;
+    return onCell(cursor, [](QTextTable *table, const QTextTableCell &cell) {
+        table->insertColumns(cell.column() + cell.columnSpan(), 1);
+    });
 }
 
 bool removeRow(QTextCursor &cursor)
 {
-    QTextTable *table = cursor.currentTable();
-    if (!table)
-        return false;
-    const QTextTableCell cell = table->cellAt(cursor);
-    const bool last = table->rows() == 1;
-    table->removeRows(cell.row(), 1);
-    if (!last)
-        stayIn(cursor, table, cell.row(), cell.column());
-    return true;
+    return onCell(cursor, [&cursor](QTextTable *table, const QTextTableCell &cell) {
+        const bool last = table->rows() == 1;
+        table->removeRows(cell.row(), 1);
+        if (!last)
+            stayIn(cursor, table, cell.row(), cell.column());
+    });
 }
 
 bool removeColumn(QTextCursor &cursor)
 {
-    QTextTable *table = cursor.currentTable();
-    if (!table)
-        return false;
-    const QTextTableCell cell = table->cellAt(cursor);
-    const bool last = table->columns() == 1;
-    table->removeColumns(cell.column(), 1);
-    if (!last)
-        stayIn(cursor, table, cell.row(), cell.column());
-    return true;
+    return onCell(cursor, [&cursor](QTextTable *table, const QTextTableCell &cell) {
+        const bool last = table->columns() == 1;
+        table->removeColumns(cell.column(), 1);
+        if (!last)
+            stayIn(cursor, table, cell.row(), cell.column());
+    });
 }
 
 } // namespace TableCommands

@@ -39,7 +39,21 @@ inline QString blockStructure(const QTextBlock &block)
 // A frame's text with its tables drawn in: "[a|b/c|d]" for a table of two rows, and
 // tables within cells drawn the same way; the paragraphs of a cell or the page joined
 // by '\n'.
-inline QString structure(QTextFrame *frame);
+inline QString tableStructure(QTextTable *table);
+
+inline QString itemsStructure(QTextFrame::iterator it, QTextFrame::iterator end)
+{
+    QStringList items;
+    for (; it != end; ++it) {
+        if (auto *table = qobject_cast<QTextTable *>(it.currentFrame()))
+            items.append(tableStructure(table));
+        else if (QTextFrame *frame = it.currentFrame())
+            items.append(itemsStructure(frame->begin(), frame->end()));
+        else
+            items.append(blockStructure(it.currentBlock()));
+    }
+    return items.join(u'\n');
+}
 
 inline QString tableStructure(QTextTable *table)
 {
@@ -48,39 +62,16 @@ inline QString tableStructure(QTextTable *table)
         QStringList cells;
         for (int c = 0; c < table->columns(); ++c) {
             const QTextTableCell cell = table->cellAt(r, c);
-            QStringList items;
-            for (QTextFrame::iterator it = cell.begin(); it != cell.end(); ++it) {
-                if (auto *inner = qobject_cast<QTextTable *>(it.currentFrame()))
-                    items.append(tableStructure(inner));
-                else if (it.currentFrame())
-                    items.append(structure(it.currentFrame()));
-                else
-                    items.append(blockStructure(it.currentBlock()));
-            }
-            cells.append(items.join(u'\n'));
+            cells.append(itemsStructure(cell.begin(), cell.end()));
         }
         rows.append(cells.join(u'|'));
     }
     return u'[' + rows.join(u'/') + u']';
 }
 
-inline QString structure(QTextFrame *frame)
-{
-    QStringList items;
-    for (QTextFrame::iterator it = frame->begin(); !it.atEnd(); ++it) {
-        if (auto *table = qobject_cast<QTextTable *>(it.currentFrame()))
-            items.append(tableStructure(table));
-        else if (it.currentFrame())
-            items.append(structure(it.currentFrame()));
-        else
-            items.append(blockStructure(it.currentBlock()));
-    }
-    return items.join(u'\n');
-}
-
 inline QString structure(const QTextDocument &document)
 {
-    return structure(document.rootFrame());
+    return itemsStructure(document.rootFrame()->begin(), document.rootFrame()->end());
 }
 
 inline QString readText(const QByteArray &rtf)
