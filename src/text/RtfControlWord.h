@@ -20,7 +20,8 @@ enum class RtfWord {
     Pard, AlignLeft, AlignCenter, AlignRight, AlignJustify, LeftIndent, RightIndent,
     FirstIndent, SpaceBefore, SpaceAfter,
     // tables
-    InTable, TableLevel, RowDefaults, CellRight, CellShading, CellBorder, NestTableProps,
+    InTable, TableLevel, RowDefaults, CellRight, CellShading, CellBorder, CellMerge,
+    NestTableProps,
     // lists
     ListTable, ListOverrideTable, List, ListLevel, LevelNumbering, ListId, ListOverride,
     ListNumber, ListItemLevel, ListText, Pn, PnLevel, PnBullet, PnBody, PnNumbering,

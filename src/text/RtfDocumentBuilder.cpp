@@ -217,6 +217,9 @@ void RtfDocumentBuilder::setList(const RtfParaState &para)
     // The old numbering's lists are told apart by their style (negative, as Qt numbers
     // them), below every \ls.
     const QPair<int, int> key(para.listOverride > 0 ? para.listOverride : style - 1000, level);
+    // A file naming endless lists gets no more than the list table holds.
+    if (!m_textLists.contains(key) && m_textLists.size() >= RtfListTable::maxLists)
+        return;
     QTextList *&list = m_textLists[key];
     if (list == current && list)
         return;

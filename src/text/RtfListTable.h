@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 
 // The lists of an RTF file: \listtable gives each list (\listid) the numbering of its
@@ -39,6 +40,11 @@ private:
     };
     QList<List> m_lists;
     QList<Override> m_overrides;
+    // Looked up for every paragraph of a list: the list of each \ls, the entry of each id.
+    mutable QHash<int, const List *> m_byNumber;
+    mutable bool m_indexed = false;
+    void index() const;
+    void changed();
 };
 
 // What {\*\pn ...} says of its paragraph's numbering.

@@ -25,6 +25,10 @@ void RtfParser::tableWord(RtfWord word, const RtfToken &token)
     case RtfWord::CellRight: rowAt(s.nestProps ? nested : 1).addCell(param); break;
     case RtfWord::CellShading: rowAt(s.nestProps ? nested : 1).nextShading = param; break;
     case RtfWord::CellBorder: rowAt(s.nestProps ? nested : 1).borders = true; break;
+    case RtfWord::CellMerge:
+        // Merged cells are read as cells of their own: the merge is lost at a save.
+        noteDropped();
+        break;
     case RtfWord::Cell: endCell(1); break;
     case RtfWord::NestCell: endCell(nested); break;
     case RtfWord::Row:

@@ -53,6 +53,7 @@ void RtfParser::handleBodyWord(RtfWord word, const RtfToken &token)
     case RtfWord::CellRight:
     case RtfWord::CellShading:
     case RtfWord::CellBorder:
+    case RtfWord::CellMerge:
         tableWord(word, token);
         break;
     case RtfWord::ListNumber: p.listOverride = qMax(0, param); break;

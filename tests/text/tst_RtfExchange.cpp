@@ -116,6 +116,9 @@ void tst_RtfExchange::reads_data()
     QTest::newRow("table: old writer without \\intbl")
         << page(row + " a\\cell b\\cell\\row\\pard x") << QStringLiteral("\n[a|b]\nx") << -1
         << QString() << false;
+    QTest::newRow("table: merged cells stand apart, the merge counts as lost")
+        << page("\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\intbl a\\cell\\cell\\row\\pard x")
+        << QStringLiteral("\n[a|]\nx") << -1 << QString() << true;
     QTest::newRow("table within a table")
         << page(row + "\\intbl a\\cell\\intbl\\itap2 n1\\nestcell n2\\nestcell"
                       "{\\*\\nesttableprops\\trowd\\cellx500\\cellx1000\\nestrow}"
