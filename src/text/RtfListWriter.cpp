@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int levels = 9;
-
 // \levelnfc of a list style: 0 numbers, 1 and 2 Roman numbers, 3 and 4 letters, 23
 // bullets.
 int numbering(QTextListFormat::Style style)
@@ -32,15 +30,38 @@ QString bullet(QTextListFormat::Style style)
     }
 }
 
+// The bullet the reader draws at a level: a disc, a circle, then squares.
+QString bulletAt(int level)
+{
+    return bullet(level == 0 ? QTextListFormat::ListDisc
+                  : level == 1 ? QTextListFormat::ListCircle
+                               : QTextListFormat::ListSquare);
+}
+
 } // namespace
 
-int RtfListWriter::add(QTextList *list)
+void RtfListWriter::add(QTextList *list, QTextList *before)
 {
-    auto it = m_ids.constFind(list);
-    if (it != m_ids.constEnd())
-        return it.value();
-    m_lists.append(list);
-    return m_ids.insert(list, int(m_lists.size())).value();
+    if (m_ids.contains(list))
+        return;
+    const int level = qBound(0, list->format().indent() - 1, levels - 1);
+    int family = 0;
+    if (before && before != list && before->format().indent() != list->format().indent())
+        family = m_ids.value(before);
+    if (!family || m_families[family - 1][level] >= 0) {
+        if (family && m_families[family - 1][level] != numbering(list->format().style()))
+            family = 0; // another kind at a level already taken: a list of its own
+    }
+    if (!family) {
+        Levels fresh;
+        fresh.fill(-1);
+        m_families.append(fresh);
+        family = int(m_families.size());
+    }
+    int &nfc = m_families[family - 1][level];
+    if (nfc < 0)
+        nfc = numbering(list->format().style());
+    m_ids.insert(list, family);
 }
 
 QString RtfListWriter::marker(const QTextBlock &block)
@@ -54,20 +75,28 @@ QString RtfListWriter::marker(const QTextBlock &block)
 
 void RtfListWriter::write(QByteArray &out) const
 {
-    if (m_lists.isEmpty())
+    if (m_families.isEmpty())
         return;
     out.append("{\\*\\listtable");
-    for (qsizetype i = 0; i < m_lists.size(); ++i) {
-        const QTextListFormat::Style style = m_lists.at(i)->format().style();
-        const int nfc = numbering(style);
+    for (qsizetype i = 0; i < m_families.size(); ++i) {
+        const Levels &family = m_families.at(i);
+        // A level no list of the page stands at takes the kind of the first level used.
+        int fallback = 23;
+        for (const int nfc : family) {
+            if (nfc >= 0) {
+                fallback = nfc;
+                break;
+            }
+        }
         const QByteArray n = QByteArray::number(i + 1);
-        out.append("\r\n{\\list\\listtemplateid" + n + "\\listsimple");
+        out.append("\r\n{\\list\\listtemplateid" + n);
         for (int level = 0; level < levels; ++level) {
+            const int nfc = family[level] >= 0 ? family[level] : fallback;
             out.append("{\\listlevel\\levelnfc" + QByteArray::number(nfc) + "\\levelnfcn" +
                        QByteArray::number(nfc) + "\\leveljc0\\levelstartat1");
             if (nfc == 23) {
                 out.append("{\\leveltext\\'01");
-                RtfTextEncoder::append(out, bullet(style));
+                RtfTextEncoder::append(out, bulletAt(level));
                 out.append(";}{\\levelnumbers;}");
             } else {
                 // The level's number and a full stop: "1.", "a.", "IV."
@@ -79,7 +108,7 @@ void RtfListWriter::write(QByteArray &out) const
         out.append("{\\listname ;}\\listid" + n + "}");
     }
     out.append("}\r\n{\\*\\listoverridetable");
-    for (qsizetype i = 0; i < m_lists.size(); ++i) {
+    for (qsizetype i = 0; i < m_families.size(); ++i) {
         const QByteArray n = QByteArray::number(i + 1);
         out.append("{\\listoverride\\listid" + n + "\\listoverridecount0\\ls" + n + "}");
     }

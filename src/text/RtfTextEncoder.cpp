@@ -77,8 +77,10 @@ void encode(QByteArray &out, QStringView text, bool unicode)
                 dst = writeUnicode(dst, c);
             dst = writeHex(dst, bytes[c]);
         } else {
+            // The fallback as a hex byte, as office suites write it: a reader that takes
+            // "?" followed by a blank for one unit eats the blank.
             dst = writeUnicode(dst, c);
-            *dst++ = '?';
+            dst = writeHex(dst, '?');
         }
     }
     out.resize(dst - begin);

@@ -5,7 +5,7 @@
 
 // Writes text as ASCII RTF. Every character beyond ASCII goes as \uN, which all readers
 // of today take, followed by its fallback for readers without Unicode: the character's
-// Windows-1251 byte as \'hh (the fonts' \fcharset204), or '?'.
+// Windows-1251 byte as \'hh (the fonts' \fcharset204), or '?' as \'3f.
 class RtfTextEncoder
 {
 public:

@@ -53,7 +53,7 @@ private:
     {
         for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
             if (block.textList())
-                m_lists.add(block.textList());
+                m_lists.add(block.textList(), block.previous().textList());
             // An empty block's format is written, and a list item's for its marker.
             if (block.length() <= 1 || block.textList())
                 m_tables.add(runFormat(block.charFormatIndex(), block.charFormat()));

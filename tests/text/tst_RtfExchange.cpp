@@ -241,6 +241,16 @@ void tst_RtfExchange::writes_data()
                           "\\levelnfc0\\levelnfcn0", "\\levelnfc23\\levelnfcn23",
                           "{\\listoverride\\listid1\\listoverridecount0\\ls1}"}
         << QByteArrayList{"\\pn"};
+    QTest::newRow("a nested list stays one list of two levels")
+        << page("{\\*\\listtable{\\list{\\listlevel\\levelnfc23}{\\listlevel\\levelnfc0}\\listid4}}"
+                "{\\*\\listoverridetable{\\listoverride\\listid4\\ls3}}\\pard\\ls3 a\\par"
+                "\\ls3\\ilvl1 b\\par\\ls3\\ilvl0 c")
+        << QByteArrayList{"\\ls1\\ilvl0\\fi-360\\li720", "{\\listtext \\u8226\\'95\\tab}a\\par",
+                          "\\ls1\\ilvl1\\fi-360\\li1440{\\listtext 1.\\tab}b\\par",
+                          "\\ls1\\ilvl0\\fi-360\\li720{\\listtext \\u8226\\'95\\tab}c\\par",
+                          "\\levelnfc23\\levelnfcn23\\leveljc0\\levelstartat1{\\leveltext\\'01\\u8226"
+                          "\\'95;}{\\levelnumbers;}\\fi-360\\li720}{\\listlevel\\levelnfc0"}
+        << QByteArrayList{"\\ls2"};
     QTest::newRow("capitals") << page("{\\caps x}y") << QByteArrayList{"\\caps x\\caps0 y"}
                               << QByteArrayList{};
 }
