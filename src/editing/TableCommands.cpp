@@ -26,6 +26,22 @@ void stayIn(QTextCursor &cursor, QTextTable *table, int row, int column)
                  .firstCursorPosition();
 }
 
+// A row (Horizontal) or a column (Vertical) goes with the cursor's cell; the last one
+// takes the table with it.
+bool removeLine(QTextCursor &cursor, Qt::Orientation line)
+{
+    return onCell(cursor, [&cursor, line](QTextTable *table, const QTextTableCell &cell) {
+        const bool rows = line == Qt::Horizontal;
+        const bool last = (rows ? table->rows() : table->columns()) == 1;
+        if (rows)
+            table->removeRows(cell.row(), 1);
+        else
+            table->removeColumns(cell.column(), 1);
+        if (!last)
+            stayIn(cursor, table, cell.row(), cell.column());
+    });
+}
+
 } // namespace
 
 namespace TableCommands {
@@ -58,22 +74,12 @@ bool addColumn(QTextCursor &cursor)
 
 bool removeRow(QTextCursor &cursor)
 {
-    return onCell(cursor, [&cursor](QTextTable *table, const QTextTableCell &cell) {
-        const bool last = table->rows() == 1;
-        table->removeRows(cell.row(), 1);
-        if (!last)
-            stayIn(cursor, table, cell.row(), cell.column());
-    });
+    return removeLine(cursor, Qt::Horizontal);
 }
 
 bool removeColumn(QTextCursor &cursor)
 {
-    return onCell(cursor, [&cursor](QTextTable *table, const QTextTableCell &cell) {
-        const bool last = table->columns() == 1;
-        table->removeColumns(cell.column(), 1);
-        if (!last)
-            stayIn(cursor, table, cell.row(), cell.column());
-    });
+    return removeLine(cursor, Qt::Vertical);
 }
 
 } // namespace TableCommands
