@@ -161,6 +161,7 @@ void RtfDocumentBuilder::finish()
     flushRun();
     if (!m_paragraphPending && m_hasText)
         setBlockFormats(m_lastPara, nullptr);
+    m_tables.closeAll();
     m_cursor.endEditBlock();
     if (!m_pageSize.isNull())
         m_document->setPageSize(m_pageSize);

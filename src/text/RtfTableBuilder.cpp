@@ -18,16 +18,20 @@ bool RtfTableBuilder::place(int level, QTextCursor &cursor, const QTextCharForma
     level = qBound(0, level, maxDepth);
     if (level == depth() && m_placed)
         return false;
+    m_format = format;
     while (depth() > level) {
         // What follows a table goes to the block after it, in the cell around it or on
         // the page.
-        cursor = m_open.takeLast().table->lastCursorPosition();
+        cursor = close()->lastCursorPosition();
         cursor.movePosition(QTextCursor::NextBlock);
     }
     if (depth() > 0) {
         Open &top = m_open.last();
+        // Each row added makes the table lay out its cells again: rows come in growing
+        // batches, and the spare ones go when the table ends.
         if (top.row >= top.table->rows())
-            top.table->appendRows(top.row - top.table->rows() + 1);
+            top.table->appendRows(qMax(top.row - top.table->rows() + 1, top.table->rows()));
+        top.used = qMax(top.used, top.row + 1);
         if (top.column >= top.table->columns())
             top.table->appendColumns(top.column - top.table->columns() + 1);
         cursor = top.table->cellAt(top.row, top.column).lastCursorPosition();
@@ -38,6 +42,7 @@ bool RtfTableBuilder::place(int level, QTextCursor &cursor, const QTextCharForma
         // The cursor stands in the new table's first cell.
         Open open;
         open.table = cursor.insertTable(1, 1, TableLook::format(false));
+        open.used = 1;
         m_open.append(open);
     }
     if (cursor.block().length() <= 1)
@@ -62,7 +67,7 @@ void RtfTableBuilder::endRow(int level, const RtfTableRow &row)
         return;
     // A table within a cell whose row ends ends with it.
     while (depth() > level)
-        m_open.removeLast();
+        close();
     Open &open = m_open[level - 1];
     apply(open, row);
     if (open.row < maxRows - 1)
@@ -76,7 +81,7 @@ void RtfTableBuilder::endRow(int level, const RtfTableRow &row)
 void RtfTableBuilder::apply(Open &open, const RtfTableRow &row)
 {
     QTextTable *table = open.table;
-    if (open.row >= table->rows())
+    if (open.row >= open.used)
         return; // a row without a cell
     if (row.rights.size() > table->columns())
         table->appendColumns(int(row.rights.size()) - table->columns());
@@ -106,4 +111,24 @@ void RtfTableBuilder::apply(Open &open, const RtfTableRow &row)
         format.setBackground(color);
         cell.setFormat(format);
     }
+}
+
+QTextTable *RtfTableBuilder::close()
+{
+    const Open open = m_open.takeLast();
+    QTextTable *table = open.table;
+    if (open.used > 0 && table->rows() > open.used)
+        table->removeRows(open.used, table->rows() - open.used);
+    QTextCursor after = table->lastCursorPosition();
+    after.movePosition(QTextCursor::NextBlock);
+    if (after.block().length() <= 1)
+        after.setBlockCharFormat(m_format);
+    m_placed = false;
+    return table;
+}
+
+void RtfTableBuilder::closeAll()
+{
+    while (depth() > 0)
+        close();
 }

@@ -3,6 +3,7 @@
 #include "text/RtfTableRow.h"
 
 #include <QList>
+#include <QTextCharFormat>
 #include <QTextCursor>
 
 class QTextTable;
@@ -34,6 +35,8 @@ public:
     // The end of a cell or a row of the table at `level`; what follows goes to the next.
     void endCell(int level);
     void endRow(int level, const RtfTableRow &row);
+    // Ends every open table: the page is read.
+    void closeAll();
 
 private:
     struct Open
@@ -42,10 +45,14 @@ private:
         int row = 0;
         int column = 0;
         bool sized = false; // widths and borders taken from a row already
+        int used = 0;       // rows that hold cells; the table may have spare ones beyond
     };
     void apply(Open &open, const RtfTableRow &row);
+    // Closes the innermost table, without its spare rows.
+    QTextTable *close();
 
     const RtfColorTable &m_colors;
     QList<Open> m_open;
+    QTextCharFormat m_format; // of the text last placed, for the empty blocks around tables
     bool m_placed = true;
 };

@@ -119,6 +119,10 @@ void tst_RtfExchange::reads_data()
     QTest::newRow("table: merged cells stand apart, the merge counts as lost")
         << page("\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\intbl a\\cell\\cell\\row\\pard x")
         << QStringLiteral("\n[a|]\nx") << -1 << QString() << true;
+    QTest::newRow("table: five rows and no spare ones, also at the file's end")
+        << page("\\trowd\\cellx1000\\intbl 1\\cell\\row\\intbl 2\\cell\\row\\intbl 3\\cell\\row"
+                "\\intbl 4\\cell\\row\\intbl 5\\cell\\row")
+        << QStringLiteral("\n[1/2/3/4/5]\n") << -1 << QString() << false;
     QTest::newRow("table within a table")
         << page(row + "\\intbl a\\cell\\intbl\\itap2 n1\\nestcell n2\\nestcell"
                       "{\\*\\nesttableprops\\trowd\\cellx500\\cellx1000\\nestrow}"
