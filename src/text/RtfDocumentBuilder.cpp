@@ -106,11 +106,11 @@ bool RtfDocumentBuilder::appendPicture(const QByteArray &data, QSizeF twips,
 void RtfDocumentBuilder::endCell(int level, const RtfCharState &chars, const RtfParaState &para)
 {
     placeInTable(level, chars);
+    // A paragraph break just before the cell's end leaves an empty paragraph in the cell,
+    // as the writer marks a cell's empty last line.
+    openPendingParagraph();
     flushRun();
-    // A paragraph break just before the cell's end ends nothing the cell does not.
-    if (!m_paragraphPending)
-        setBlockFormats(para, &chars);
-    m_paragraphPending = false;
+    setBlockFormats(para, &chars);
     m_tables.endCell(level);
 }
 

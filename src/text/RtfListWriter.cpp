@@ -48,19 +48,15 @@ void RtfListWriter::add(QTextList *list, QTextList *before)
     int family = 0;
     if (before && before != list && before->format().indent() != list->format().indent())
         family = m_ids.value(before);
-    if (!family || m_families[family - 1][level] >= 0) {
-        if (family && m_families[family - 1][level] != numbering(list->format().style()))
-            family = 0; // another kind at a level already taken: a list of its own
-    }
+    if (family && m_families[family - 1][level])
+        family = 0; // the level is another list's: this one stands on its own
     if (!family) {
         Levels fresh;
-        fresh.fill(-1);
+        fresh.fill(nullptr);
         m_families.append(fresh);
         family = int(m_families.size());
     }
-    int &nfc = m_families[family - 1][level];
-    if (nfc < 0)
-        nfc = numbering(list->format().style());
+    m_families[family - 1][level] = list;
     m_ids.insert(list, family);
 }
 
@@ -82,16 +78,16 @@ void RtfListWriter::write(QByteArray &out) const
         const Levels &family = m_families.at(i);
         // A level no list of the page stands at takes the kind of the first level used.
         int fallback = 23;
-        for (const int nfc : family) {
-            if (nfc >= 0) {
-                fallback = nfc;
+        for (QTextList *member : family) {
+            if (member) {
+                fallback = numbering(member->format().style());
                 break;
             }
         }
         const QByteArray n = QByteArray::number(i + 1);
         out.append("\r\n{\\list\\listtemplateid" + n);
         for (int level = 0; level < levels; ++level) {
-            const int nfc = family[level] >= 0 ? family[level] : fallback;
+            const int nfc = family[level] ? numbering(family[level]->format().style()) : fallback;
             out.append("{\\listlevel\\levelnfc" + QByteArray::number(nfc) + "\\levelnfcn" +
                        QByteArray::number(nfc) + "\\leveljc0\\levelstartat1");
             if (nfc == 23) {

@@ -28,8 +28,9 @@ public:
 
 private:
     static constexpr int levels = 9;
-    // The \levelnfc of each level of one list of \listtable; -1 where no list stands.
-    using Levels = std::array<int, levels>;
+    // The list of the page at each level of one list of \listtable; null where none
+    // stands. A level holds one list: two would read back as one, numbered on.
+    using Levels = std::array<QTextList *, levels>;
     QList<Levels> m_families;
     QHash<QTextList *, int> m_ids;
 };

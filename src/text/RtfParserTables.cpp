@@ -50,6 +50,7 @@ void RtfParser::endCell(int level)
 {
     m_text.endRun();
     flushText();
+    showMarker(); // the marker of an empty item belongs to it, not to what comes next
     if (&sink() != &m_builder) {
         sink().appendText(QStringLiteral("\t"), state().chars, state().para);
         return;
@@ -61,6 +62,7 @@ void RtfParser::endRow(int level)
 {
     m_text.endRun();
     flushText();
+    showMarker();
     if (&sink() != &m_builder) {
         sink().endParagraph(state().chars, state().para);
         return;

@@ -54,8 +54,7 @@ private:
         for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
             if (block.textList())
                 m_lists.add(block.textList(), block.previous().textList());
-            // An empty block's format is written, and a list item's for its marker.
-            if (block.length() <= 1 || block.textList())
+            if (block.length() <= 1)
                 m_tables.add(runFormat(block.charFormatIndex(), block.charFormat()));
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
@@ -140,7 +139,7 @@ private:
             para.listLevel = qBound(0, list->format().indent() - 1, 8);
         }
         writer.paragraph(para);
-        if (block.length() <= 1 || para.listId)
+        if (block.length() <= 1)
             writer.run(runFormat(block.charFormatIndex(), block.charFormat()));
         if (para.listId)
             writer.listText(RtfListWriter::marker(block));

@@ -239,8 +239,8 @@ void tst_RtfExchange::writes_data()
         << page("{\\*\\listtable{\\list{\\listlevel\\levelnfc0}\\listid9}}{\\*\\listoverridetable"
                 "{\\listoverride\\listid9\\ls1}}\\pard\\ls1 n1\\par n2\\par\\pard{\\pntext\\'b7\\tab}"
                 "{\\*\\pn\\pnlvlblt}b")
-        << QByteArrayList{"\\pard\\ls1\\ilvl0\\fi-360\\li720", "{\\listtext 1.\\tab}n1\\par\r\n"
-                          "{\\listtext 2.\\tab}n2\\par",
+        << QByteArrayList{"\\pard\\ls1\\ilvl0\\fi-360\\li720{\\listtext 1.\\tab}",
+                          " n1\\par\r\n{\\listtext 2.\\tab}n2\\par",
                           "{\\listtext \\u8226\\'95\\tab}b\\par", "{\\*\\listtable",
                           "\\levelnfc0\\levelnfcn0", "\\levelnfc23\\levelnfcn23",
                           "{\\listoverride\\listid1\\listoverridecount0\\ls1}"}
@@ -249,7 +249,7 @@ void tst_RtfExchange::writes_data()
         << page("{\\*\\listtable{\\list{\\listlevel\\levelnfc23}{\\listlevel\\levelnfc0}\\listid4}}"
                 "{\\*\\listoverridetable{\\listoverride\\listid4\\ls3}}\\pard\\ls3 a\\par"
                 "\\ls3\\ilvl1 b\\par\\ls3\\ilvl0 c")
-        << QByteArrayList{"\\ls1\\ilvl0\\fi-360\\li720", "{\\listtext \\u8226\\'95\\tab}a\\par",
+        << QByteArrayList{"\\ls1\\ilvl0\\fi-360\\li720{\\listtext \\u8226\\'95\\tab}", " a\\par",
                           "\\ls1\\ilvl1\\fi-360\\li1440{\\listtext 1.\\tab}b\\par",
                           "\\ls1\\ilvl0\\fi-360\\li720{\\listtext \\u8226\\'95\\tab}c\\par",
                           "\\levelnfc23\\levelnfcn23\\leveljc0\\levelstartat1{\\leveltext\\'01\\u8226"
