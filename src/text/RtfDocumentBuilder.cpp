@@ -135,8 +135,9 @@ void RtfDocumentBuilder::placeInTable(int level, const RtfCharState &chars)
     flushRun();
     if (!m_paragraphPending && m_hasText)
         setBlockFormats(m_lastPara, nullptr);
+    const bool pending = m_paragraphPending;
     m_paragraphPending = false;
-    if (m_tables.place(level, m_cursor, charFormat(chars))) {
+    if (m_tables.place(level, m_cursor, charFormat(chars), pending)) {
         m_hasText = false;
         m_blockPara = RtfParaState();
         m_blockFormat = m_cursor.blockFormat();

@@ -13,7 +13,8 @@ constexpr int maxTwips = 31680;
 
 } // namespace
 
-bool RtfTableBuilder::place(int level, QTextCursor &cursor, const QTextCharFormat &format)
+bool RtfTableBuilder::place(int level, QTextCursor &cursor, const QTextCharFormat &format,
+                            bool keepBefore)
 {
     level = qBound(0, level, maxDepth);
     if (level == depth() && m_placed)
@@ -37,8 +38,9 @@ bool RtfTableBuilder::place(int level, QTextCursor &cursor, const QTextCharForma
         cursor = top.table->cellAt(top.row, top.column).lastCursorPosition();
     }
     while (depth() < level) {
-        if (cursor.block().length() <= 1)
+        if (cursor.block().length() <= 1 && !keepBefore)
             cursor.setBlockCharFormat(format);
+        keepBefore = false;
         // The cursor stands in the new table's first cell.
         Open open;
         open.table = cursor.insertTable(1, 1, TableLook::format(false));

@@ -27,8 +27,9 @@ public:
     // closes deeper tables, opens the missing ones at the cursor. True when the cursor
     // moved, so the block it stands in is a fresh one.
     // Empty blocks the move comes to (the one before a table, a new cell's) take `format`,
-    // the format of the text that comes.
-    bool place(int level, QTextCursor &cursor, const QTextCharFormat &format);
+    // the format of the text that comes; with `keepBefore` the block before a new table
+    // keeps its own, an empty paragraph the file gave a format.
+    bool place(int level, QTextCursor &cursor, const QTextCharFormat &format, bool keepBefore);
     int depth() const { return int(m_open.size()); }
     // Whether a cell or row has ended since the cursor was placed.
     bool needsPlace() const { return !m_placed; }
