@@ -80,28 +80,33 @@ public:
         if (text.isEmpty())
             return;
         const int background = m_tables.color(run.background);
-        const bool grouped = background || run.vertical;
-        if (grouped) {
+        // Runs that differ only in what the file does not say go on in the same group,
+        // as the reader, which makes them one run, writes them again.
+        const int group = background * 4 + run.vertical + 1;
+        if (group != m_group)
+            closeGroup();
+        if ((background || run.vertical) && group != m_group) {
             m_out.append('{');
             if (background)
                 m_out.append("\\chcbpat" + QByteArray::number(background) + "\\highlight" +
                              QByteArray::number(background));
             if (run.vertical)
                 m_out.append(run.vertical > 0 ? "\\super" : "\\sub");
+            m_group = group;
             m_needSpace = true;
         }
         if (m_needSpace)
             m_out.append(' ');
         m_needSpace = false;
         RtfTextEncoder::append(m_out, text);
-        if (grouped)
-            m_out.append('}');
     }
 
     // A link is a HYPERLINK field whose result is the link's text; the formatting inside
     // the field's groups ends with them.
     void link(const QString &href)
     {
+        if (href != m_href)
+            closeGroup();
         if (href == m_href)
             return;
         if (!m_href.isEmpty()) {
@@ -141,6 +146,7 @@ public:
 
     void picture(const TextPictures::Stored &picture)
     {
+        closeGroup();
         m_out.append(picture.kind == TextPictures::Kind::Png ? "{\\pict\\pngblip"
                                                              : "{\\pict\\jpegblip");
         m_out.append("\\picw" + QByteArray::number(picture.pixels.width()) + "\\pich" +
@@ -160,6 +166,7 @@ public:
     // A list item's marker as text, for readers that draw no lists.
     void listText(QStringView marker)
     {
+        closeGroup();
         m_out.append("{\\listtext ");
         RtfTextEncoder::append(m_out, marker);
         m_out.append("\\tab}");
@@ -169,6 +176,7 @@ public:
     // states its format again, as readers expect in every cell.
     void endBlock(const char *end)
     {
+        closeGroup();
         link(QString());
         m_out.append(end);
         m_needSpace = false;
@@ -176,14 +184,24 @@ public:
     // Words of their own between paragraphs: a table row's definition and end.
     void words(const QByteArray &words)
     {
+        closeGroup();
         m_out.append(words);
         m_hasPara = false;
         m_needSpace = false;
     }
 
 private:
+    void closeGroup()
+    {
+        if (m_group == noGroup)
+            return;
+        m_out.append('}');
+        m_group = noGroup;
+        m_needSpace = false;
+    }
     void word(const QByteArray &w)
     {
+        closeGroup();
         m_out.append(w);
         m_needSpace = true;
     }
@@ -206,4 +224,7 @@ private:
     RtfParagraphFormat m_para;
     bool m_hasPara = false;
     bool m_needSpace = false;
+    // The background and raise of the open text group; none is open at noGroup.
+    static constexpr int noGroup = 1;
+    int m_group = noGroup;
 };

@@ -219,9 +219,17 @@ void RtfParser::flushText()
         } else if (s.destination == RtfDestination::FieldInstruction) {
             m_fieldInstruction.append(text.left(maxInstruction - m_fieldInstruction.size()));
         } else if (readsText(s.destination)) {
+            // The symbols' private-use characters stand for the glyphs of a symbol font
+            // (Symbol, Wingdings, a font of \fcharset2), and in a list's marker for Word's
+            // bullets whatever the font; anywhere else they are the page's own.
             QString shown = text;
-            if (RtfSymbolMap::hasSymbols(shown))
-                RtfSymbolMap::apply(shown, m_fonts.family(s.chars.font));
+            if (RtfSymbolMap::hasSymbols(shown)) {
+                const QString family = m_fonts.family(s.chars.font);
+                if (s.destination == RtfDestination::ListText ||
+                    m_fonts.codePage(s.chars.font) == RtfCodePage::symbol ||
+                    RtfSymbolMap::isSymbolFamily(family))
+                    RtfSymbolMap::apply(shown, family);
+            }
             if (s.destination == RtfDestination::ListText) {
                 if (m_marker.size() < maxMarker)
                     m_marker += shown;

@@ -76,14 +76,24 @@ Table build(const Pair (&pairs)[N])
     return t;
 }
 
+bool isSymbolFont(QStringView family)
+{
+    return family.startsWith(u"Symbol", Qt::CaseInsensitive);
+}
+
+bool isWingdings(QStringView family)
+{
+    return family.startsWith(u"Wingdings", Qt::CaseInsensitive);
+}
+
 const Table &tableFor(QStringView family)
 {
     static const Table symbol = build(symbolFont);
     static const Table wings = build(wingdings);
     static const Table word = build(bullets);
-    if (family.startsWith(u"Symbol", Qt::CaseInsensitive))
+    if (isSymbolFont(family))
         return symbol;
-    if (family.startsWith(u"Wingdings", Qt::CaseInsensitive))
+    if (isWingdings(family))
         return wings;
     return word;
 }
@@ -96,6 +106,11 @@ bool isSymbol(char16_t c)
 } // namespace
 
 namespace RtfSymbolMap {
+
+bool isSymbolFamily(QStringView family)
+{
+    return isSymbolFont(family) || isWingdings(family);
+}
 
 bool hasSymbols(QStringView text)
 {

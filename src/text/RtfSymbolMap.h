@@ -7,6 +7,8 @@
 // bullets show as empty boxes. These are the Unicode characters they stand for.
 namespace RtfSymbolMap {
 
+// Whether the family is one of the symbol fonts whose glyphs the map knows.
+bool isSymbolFamily(QStringView family);
 // Whether the text holds a character of the symbols' private-use range.
 bool hasSymbols(QStringView text);
 // Replaces the symbols that have a Unicode character by it, as the font named by family

@@ -93,9 +93,12 @@ void RtfTableBuilder::apply(Open &open, const RtfTableRow &row)
         QList<QTextLength> widths;
         int left = 0;
         for (const int right : row.rights) {
+            // A cell with no width of its own (its edge at or before the last) takes a
+            // share of what is left, as one with no width given.
             const int edge = qBound(0, right, maxTwips);
-            widths.append(QTextLength(QTextLength::FixedLength,
-                                      qMax(0, edge - left) / Twips::perPixel(96)));
+            widths.append(edge > left ? QTextLength(QTextLength::FixedLength,
+                                                    (edge - left) / Twips::perPixel(96))
+                                      : QTextLength());
             left = qMax(left, edge);
         }
         while (widths.size() < table->columns())

@@ -90,9 +90,11 @@ void tst_RtfExchange::reads_data()
     QTest::newRow("Symbol bullet as \\u61623")
         << page("{\\f1\\u61623\\'b7}\\tab x") << QStringLiteral(u"\u2022\tx") << -1 << QString()
         << false;
-    QTest::newRow("Word's bullets under no symbol font")
-        << page("\\u61623?\\u61607?\\u61558?\\u61656?") << QStringLiteral(u"\u2022\u25aa\u2756\u27a2")
-        << -1 << QString() << false;
+    QTest::newRow("Word's bullets in a marker under no symbol font")
+        << page("{\\pntext \\u61623?\\u61607?\\u61558?\\u61656?\\tab}x")
+        << QStringLiteral(u"\u2022\u25aa\u2756\u27a2\tx") << -1 << QString() << false;
+    QTest::newRow("private-use text under an ordinary font stays")
+        << page("\\u61623?") << QStringLiteral(u"\uf0b7") << -1 << QString() << false;
     QTest::newRow("Wingdings square, diamond, arrow")
         << page("{\\f2\\'a7 v\\'d8}") << QStringLiteral(u"\u25aa \u2756\u27a2") << -1 << QString()
         << false;
