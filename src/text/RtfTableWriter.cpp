@@ -44,7 +44,8 @@ QList<int> columnEdges(const QTextTable &table)
     for (int c = 0; c < columns; ++c) {
         const QTextLength &w = widths.at(c);
         right += w.type() == QTextLength::VariableLength ? share : qMax(1, twips.at(c));
-        edges.append(right);
+        // No edge beyond the widest page, where the reader holds them.
+        edges.append(qMin(right, RtfTableWriter::maxEdge));
     }
     return edges;
 }

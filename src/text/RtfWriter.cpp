@@ -55,11 +55,16 @@ private:
             if (block.textList())
                 m_lists.add(block.textList(), block.previous().textList());
             if (block.length() <= 1)
-                m_tables.add(runFormat(block.charFormatIndex(), block.charFormat()));
+                m_tables.add(runFormat(block.charFormatIndex(), block.charFormat()), false);
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
-                if (fragment.isValid())
-                    m_tables.add(runFormat(fragment.charFormatIndex(), fragment.charFormat()));
+                if (!fragment.isValid())
+                    continue;
+                const QTextCharFormat format = fragment.charFormat();
+                const bool text = !format.isImageFormat() &&
+                                  fragment.text().count(QChar::ObjectReplacementCharacter) <
+                                      fragment.length();
+                m_tables.add(runFormat(fragment.charFormatIndex(), format), text);
             }
         }
         QList<QTextFrame *> frames = root->childFrames();

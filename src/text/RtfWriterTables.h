@@ -32,11 +32,14 @@ public:
         m_colors.append(c);
         return m_colorIndex.insert(c.rgb(), int(m_colors.size())).value();
     }
-    void add(const RtfRunFormat &run)
+    // A background is written with text only: an empty line's or a picture's is not, and
+    // its colour would stand in the table unused.
+    void add(const RtfRunFormat &run, bool withText)
     {
         font(run.family);
         color(run.foreground);
-        color(run.background);
+        if (withText)
+            color(run.background);
     }
     void write(QByteArray &out) const
     {
