@@ -1175,6 +1175,53 @@ Plumka runs without a skin, in text-only mode. You can choose a skin in the sett
     </message>
 </context>
 <context>
+    <name>StructureEditing</name>
+    <message>
+        <source>Таблица</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Вставить таблицу</source>
+        <translation>Insert table</translation>
+    </message>
+    <message>
+        <source>Добавить строку</source>
+        <translation>Add row</translation>
+    </message>
+    <message>
+        <source>Добавить столбец</source>
+        <translation>Add column</translation>
+    </message>
+    <message>
+        <source>Удалить строку</source>
+        <translation>Delete row</translation>
+    </message>
+    <message>
+        <source>Удалить столбец</source>
+        <translation>Delete column</translation>
+    </message>
+    <message>
+        <source>Списки</source>
+        <translation>Lists</translation>
+    </message>
+    <message>
+        <source>Маркированный список</source>
+        <translation>Bulleted list</translation>
+    </message>
+    <message>
+        <source>Нумерованный список</source>
+        <translation>Numbered list</translation>
+    </message>
+    <message>
+        <source>Список дел</source>
+        <translation>Checklist</translation>
+    </message>
+    <message>
+        <source>Отметить пункт</source>
+        <translation>Tick item</translation>
+    </message>
+</context>
+<context>
     <name>TaskWizard</name>
     <message>
         <source>Планировщик: Создание задания</source>

@@ -7,6 +7,7 @@
 #include "editing/EditCommands.h"
 #include "editing/FindDialog.h"
 #include "editing/PopupMenu.h"
+#include "editing/StructureEditing.h"
 #include "editing/KeyHandover.h"
 #include "help/AboutBox.h"
 #include "help/HTMLHelp.h"
@@ -142,6 +143,8 @@ Program::Program(Platform platform, const QString &programFolder)
         new SpellCheck(m_first->text(), m_commands->menu(), programFolder, platform.messages, this);
     connect(m_commands, &CommandRouter::menuOpening, m_spell, &SpellCheck::prepareMenu);
     m_tools = new PageTools(m_first, m_commands, m_pages, programFolder, platform.messages, this);
+    auto *structure = new StructureEditing(m_first->text(), m_commands->menu(), this);
+    connect(m_commands, &CommandRouter::menuOpening, structure, &StructureEditing::prepareMenu);
     m_pages->store().setClock(platform.clock);
     m_versions = new PageVersions(m_pages, m_commands->menu(), m_first, platform.clock, {},
                                   platform.trash, this);

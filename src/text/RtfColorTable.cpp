@@ -16,5 +16,5 @@ void RtfColorTable::commit()
 
 QColor RtfColorTable::color(int index) const
 {
-    return index >= 0 && index < m_colors.size() ? m_colors.at(index) : QColor();
+    return index > 0 && index < m_colors.size() ? m_colors.at(index) : QColor();
 }

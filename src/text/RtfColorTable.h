@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QList>
 
-// The colour table of an RTF file. Entry 0 is normally empty, the automatic colour; an
-// index that is out of range or names an empty entry gives no colour.
+// The colour table of an RTF file. Index 0 is the automatic colour even where the table's
+// first entry is a real colour (AbiWord's files, office suites' pastes): a text that asks
+// for no colour takes index 0. An index that is out of range or names an empty entry gives
+// no colour either.
 class RtfColorTable
 {
 public:

@@ -10,21 +10,27 @@ enum class RtfWord {
     Ansi, AnsiCodePage, Mac, Pc, Pca, DefaultFont, FontTable, ColorTable, FontCharset,
     FontCodePage, Font, Red, Green, Blue, UnicodeSkip, Unicode, Upr, Ud, Object, Result,
     // text
-    Par, Line, Tab, Sect, Page, Cell, Row, EmDash, EnDash, EmSpace, EnSpace, QmSpace,
+    Par, Line, Tab, Sect, Page, Cell, Row, NestCell, NestRow, EmDash, EnDash, EmSpace, EnSpace, QmSpace,
     Bullet, LeftQuote, RightQuote, LeftDoubleQuote, RightDoubleQuote, Zwj, Zwnj, LtrMark,
     RtlMark,
     // character formatting
     Plain, Bold, Italic, Underline, UnderlineNone, Strike, Hidden, Super, Sub, NoSuperSub,
-    FontSize, Foreground, Background,
+    FontSize, Foreground, Background, Shading, Caps,
     // paragraph formatting
     Pard, AlignLeft, AlignCenter, AlignRight, AlignJustify, LeftIndent, RightIndent,
     FirstIndent, SpaceBefore, SpaceAfter,
+    // tables
+    InTable, TableLevel, RowDefaults, CellRight, CellShading, CellBorder, CellMerge,
+    NestTableProps,
+    // lists
+    ListTable, ListOverrideTable, List, ListLevel, LevelNumbering, ListId, ListOverride,
+    ListNumber, ListItemLevel, ListText, Pn, PnLevel, PnBullet, PnBody, PnNumbering,
     // pictures and fields
     Picture, PicturePng, PictureJpeg, PictureOtherKind, PictureWidth, PictureHeight,
     PictureGoalWidth, PictureGoalHeight, PictureScaleX, PictureScaleY, ShapePicture, Field,
     FieldInstruction, FieldResult,
     // shapes, text boxes and notes
-    Shape, ShapeInstance, TextBox, Note,
+    Shape, ShapeInstance, ShapePropertyName, TextBox, Note,
 };
 
 class RtfControlWord

@@ -3,9 +3,11 @@
 #include "platform/Twips.h"
 #include "text/RtfColorTable.h"
 #include "text/RtfFontTable.h"
+#include "text/RtfListTable.h"
 #include "text/TextPictures.h"
 
 #include <QTextDocument>
+#include <QTextList>
 
 namespace {
 
@@ -29,8 +31,10 @@ double toPixels(int twips)
 } // namespace
 
 RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument *document, const RtfFontTable &fonts,
-                                       const RtfColorTable &colors, const QStringList &links)
-    : m_document(document), m_fonts(fonts), m_colors(colors), m_links(links),
+                                       const RtfColorTable &colors, const QStringList &links,
+                                       const RtfListTable &lists)
+    : m_document(document), m_fonts(fonts), m_colors(colors), m_links(links), m_lists(lists),
+      m_tables(colors),
       m_undoWasEnabled(document->isUndoRedoEnabled())
 {
     // A loaded page starts a fresh history, and the load itself is not an undo step.
@@ -56,6 +60,7 @@ void RtfDocumentBuilder::appendText(const QString &text, const RtfCharState &cha
 {
     if (text.isEmpty() || chars.hidden)
         return;
+    placeInTable(para.tableLevel, chars);
     openPendingParagraph();
     if (!(chars == m_runState))
         flushRun();
@@ -75,6 +80,7 @@ void RtfDocumentBuilder::appendText(const QString &text, const RtfCharState &cha
 
 void RtfDocumentBuilder::endParagraph(const RtfCharState &chars, const RtfParaState &para)
 {
+    placeInTable(para.tableLevel, chars);
     openPendingParagraph();
     flushRun();
     setBlockFormats(para, &chars);
@@ -86,6 +92,7 @@ bool RtfDocumentBuilder::appendPicture(const QByteArray &data, QSizeF twips,
 {
     if (chars.hidden)
         return false;
+    placeInTable(para.tableLevel, chars);
     openPendingParagraph();
     flushRun();
     m_cursor.setCharFormat(charFormat(chars));
@@ -94,6 +101,48 @@ bool RtfDocumentBuilder::appendPicture(const QByteArray &data, QSizeF twips,
     m_lastPara = para;
     m_hasText = true;
     return true;
+}
+
+void RtfDocumentBuilder::endCell(int level, const RtfCharState &chars, const RtfParaState &para)
+{
+    placeInTable(level, chars);
+    // A paragraph break just before the cell's end leaves an empty paragraph in the cell,
+    // as the writer marks a cell's empty last line.
+    openPendingParagraph();
+    flushRun();
+    setBlockFormats(para, &chars);
+    m_tables.endCell(level);
+}
+
+void RtfDocumentBuilder::endRow(int level, const RtfTableRow &row)
+{
+    if (m_tables.depth() < level)
+        return; // a row's end with no cell before it
+    flushRun();
+    if (!m_paragraphPending && m_hasText)
+        setBlockFormats(m_lastPara, nullptr);
+    m_paragraphPending = false;
+    m_tables.endRow(level, row);
+}
+
+// Moves to the cell (or out of the tables) a paragraph of this depth goes to. The block
+// left keeps its formats; a paragraph break held back before a table or a cell is the
+// table's or the cell's own edge and adds no empty line.
+void RtfDocumentBuilder::placeInTable(int level, const RtfCharState &chars)
+{
+    if (level == m_tables.depth() && !m_tables.needsPlace())
+        return;
+    flushRun();
+    if (!m_paragraphPending && m_hasText)
+        setBlockFormats(m_lastPara, nullptr);
+    const bool pending = m_paragraphPending;
+    m_paragraphPending = false;
+    if (m_tables.place(level, m_cursor, charFormat(chars), pending)) {
+        m_hasText = false;
+        m_blockPara = RtfParaState();
+        m_blockFormat = m_cursor.blockFormat();
+        m_blockCharsSet = false;
+    }
 }
 
 void RtfDocumentBuilder::breakParagraph()
@@ -113,6 +162,7 @@ void RtfDocumentBuilder::finish()
     flushRun();
     if (!m_paragraphPending && m_hasText)
         setBlockFormats(m_lastPara, nullptr);
+    m_tables.closeAll();
     m_cursor.endEditBlock();
     if (!m_pageSize.isNull())
         m_document->setPageSize(m_pageSize);
@@ -143,6 +193,48 @@ void RtfDocumentBuilder::setBlockFormats(const RtfParaState &para, const RtfChar
         m_blockChars = *chars;
         m_blockCharsSet = true;
     }
+    setList(para);
+}
+
+int RtfDocumentBuilder::listStyle(const RtfParaState &para) const
+{
+    if (para.listOverride > 0)
+        return m_lists.style(para.listOverride, para.listLevel);
+    return para.pnStyle;
+}
+
+// The paragraph's block joins the list of its \ls and level: the same list all through
+// the page, so its numbers go on where it goes on.
+void RtfDocumentBuilder::setList(const RtfParaState &para)
+{
+    const int style = listStyle(para);
+    QTextBlock block = m_cursor.block();
+    QTextList *current = block.textList();
+    if (!style) {
+        if (current)
+            current->remove(block);
+        return;
+    }
+    const int level = para.listOverride > 0 ? para.listLevel : para.pnLevel;
+    // The old numbering's lists are told apart by their style (negative, as Qt numbers
+    // them), below every \ls.
+    const QPair<int, int> key(para.listOverride > 0 ? para.listOverride : style - 1000, level);
+    // A file naming endless lists gets no more than the list table holds.
+    if (!m_textLists.contains(key) && m_textLists.size() >= RtfListTable::maxLists)
+        return;
+    QTextList *&list = m_textLists[key];
+    if (list == current && list)
+        return;
+    if (current)
+        current->remove(block);
+    if (list) {
+        list->add(block);
+        return;
+    }
+    QTextListFormat format;
+    format.setStyle(QTextListFormat::Style(style));
+    format.setIndent(level + 1);
+    list = m_cursor.createList(format);
 }
 
 void RtfDocumentBuilder::flushRun()
@@ -173,13 +265,18 @@ QTextCharFormat RtfDocumentBuilder::charFormat(const RtfCharState &chars)
     format.setFontItalic(chars.italic);
     format.setFontUnderline(chars.underline);
     format.setFontStrikeOut(chars.strike);
+    if (chars.caps)
+        format.setFontCapitalization(QFont::AllUppercase);
     if (chars.vertical != 0)
         format.setVerticalAlignment(chars.vertical > 0 ? QTextCharFormat::AlignSuperScript
                                                        : QTextCharFormat::AlignSubScript);
     const QColor foreground = m_colors.color(chars.foreground);
     if (foreground.isValid())
         format.setForeground(foreground);
-    const QColor background = m_colors.color(chars.background);
+    // \chcbpat names the exact colour; \highlight beside it is the nearest of a palette.
+    QColor background = m_colors.color(chars.shading);
+    if (!background.isValid())
+        background = m_colors.color(chars.background);
     if (background.isValid())
         format.setBackground(background);
     if (chars.link > 0 && chars.link <= m_links.size()) {
@@ -199,11 +296,13 @@ QTextBlockFormat RtfDocumentBuilder::blockFormat(const RtfParaState &para) const
     case RtfAlignment::Right: format.setAlignment(Qt::AlignRight); break;
     case RtfAlignment::Justify: format.setAlignment(Qt::AlignJustify); break;
     }
-    if (para.leftIndent)
+    // A list item's indents are the list's: they make room for its marker.
+    const bool listed = listStyle(para) != 0;
+    if (para.leftIndent && !listed)
         format.setLeftMargin(toPixels(para.leftIndent));
     if (para.rightIndent)
         format.setRightMargin(toPixels(para.rightIndent));
-    if (para.firstIndent)
+    if (para.firstIndent && !listed)
         format.setTextIndent(toPixels(para.firstIndent));
     if (para.spaceBefore > 0)
         format.setTopMargin(toPixels(para.spaceBefore));

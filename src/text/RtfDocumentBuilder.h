@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/RtfState.h"
+#include "text/RtfTableBuilder.h"
 #include "text/RtfTextSink.h"
 
 #include <QHash>
@@ -13,6 +14,8 @@
 class QTextDocument;
 class RtfColorTable;
 class RtfFontTable;
+class RtfListTable;
+class QTextList;
 
 // Fills a document with the text and formatting of an RTF body. A paragraph break is
 // held back until something follows it, so the final \par that ends every file of the
@@ -21,7 +24,8 @@ class RtfDocumentBuilder : public RtfTextSink
 {
 public:
     RtfDocumentBuilder(QTextDocument *document, const RtfFontTable &fonts,
-                       const RtfColorTable &colors, const QStringList &links);
+                       const RtfColorTable &colors, const QStringList &links,
+                       const RtfListTable &lists);
     ~RtfDocumentBuilder() override;
 
     void appendText(const QString &text, const RtfCharState &chars,
@@ -30,23 +34,34 @@ public:
     bool appendPicture(const QByteArray &data, QSizeF twips, const RtfCharState &chars,
                        const RtfParaState &para) override;
     bool paragraphHasText() const override { return m_hasText && !m_paragraphPending; }
+    // The end of a cell or a row of the table at depth `level`.
+    void endCell(int level, const RtfCharState &chars, const RtfParaState &para);
+    void endRow(int level, const RtfTableRow &row);
     // Ends the current paragraph, in the formats of its text, when it holds anything; what
     // comes next starts a paragraph of its own.
     void breakParagraph();
     void finish();
 
 private:
+    void placeInTable(int level, const RtfCharState &chars);
     void openPendingParagraph();
     void flushRun();
     void setBlockFormats(const RtfParaState &para, const RtfCharState *chars);
     QTextCharFormat charFormat(const RtfCharState &chars);
     QTextBlockFormat blockFormat(const RtfParaState &para) const;
+    // The list style of a paragraph (a QTextListFormat::Style), 0 for none.
+    int listStyle(const RtfParaState &para) const;
+    void setList(const RtfParaState &para);
 
     QTextDocument *m_document;
     const RtfFontTable &m_fonts;
     const RtfColorTable &m_colors;
     const QStringList &m_links;
+    const RtfListTable &m_lists;
+    // The lists made so far, by \ls (or the old numbering's style) and level.
+    QHash<QPair<int, int>, QTextList *> m_textLists;
     QTextCursor m_cursor;
+    RtfTableBuilder m_tables;
     bool m_undoWasEnabled;
     QSizeF m_pageSize;
     bool m_finished = false;

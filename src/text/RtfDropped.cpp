@@ -7,10 +7,11 @@
 namespace {
 
 // Sorted, for the binary search.
-constexpr std::array<std::string_view, 23> lostDestinations = {
-    "annotation", "cell",   "do",      "fldinst", "footer",  "footerf",     "footerl", "footerr",
-    "footnote",   "header", "headerf", "headerl", "headerr", "nonshppict",  "object",  "pict",
-    "row",        "shp",    "shppict", "shprslt", "trowd",   "txbxcontent", "xe",
+// \nonshppict is not here: it is the copy, for old readers, of a picture that is read.
+constexpr std::array<std::string_view, 19> lostDestinations = {
+    "annotation", "do",      "fldinst", "footer", "footerf", "footerl", "footerr",
+    "footnote",   "header",  "headerf", "headerl", "headerr", "object", "pict",
+    "shp",        "shppict", "shprslt", "txbxcontent", "xe",
 };
 
 static_assert(std::is_sorted(lostDestinations.begin(), lostDestinations.end()));

@@ -17,9 +17,8 @@ struct RtfReadNotes
 
 namespace RtfDropped {
 
-// Whether skipping this destination (or, for table cells, this control word) drops
-// something the user put in the page: pictures and objects, footnotes, headers and
-// footers, fields, comments, a table's structure. Document information and the other
+// Whether skipping this destination drops something the user put in the page: pictures
+// and objects, footnotes, headers and footers, fields, comments. Document information and the other
 // bookkeeping destinations are not the user's content.
 bool losesContent(QByteArrayView word);
 

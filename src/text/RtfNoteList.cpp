@@ -71,6 +71,8 @@ void RtfNoteList::appendNote(RtfDocumentBuilder &page, int number, qsizetype fro
         chars = m_pieces.at(from).chars;
         para = m_pieces.at(from).para;
     }
+    // The notes end the page below its tables.
+    para.tableLevel = 0;
     chars.vertical = 0;
     chars.hidden = false;
     chars.link = 0;
@@ -78,10 +80,12 @@ void RtfNoteList::appendNote(RtfDocumentBuilder &page, int number, qsizetype fro
     page.appendText(marker(number) + (from < to ? QStringLiteral(" ") : QString()), chars, para);
     for (qsizetype i = from; i < to; ++i) {
         const Piece &p = m_pieces.at(i);
+        RtfParaState piecePara = p.para;
+        piecePara.tableLevel = 0;
         switch (p.kind) {
-        case Piece::Text: page.appendText(p.text, p.chars, p.para); break;
-        case Piece::Picture: page.appendPicture(p.picture, p.twips, p.chars, p.para); break;
-        case Piece::ParagraphEnd: page.endParagraph(p.chars, p.para); break;
+        case Piece::Text: page.appendText(p.text, p.chars, piecePara); break;
+        case Piece::Picture: page.appendPicture(p.picture, p.twips, p.chars, piecePara); break;
+        case Piece::ParagraphEnd: page.endParagraph(p.chars, piecePara); break;
         }
     }
 }

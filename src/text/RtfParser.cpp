@@ -2,17 +2,10 @@
 
 #include "text/RtfCodePage.h"
 
-#include <QRegularExpression>
-
-namespace {
-// Bounds against hostile files: the text of one field instruction, and the number of
-// different link addresses in one file.
-constexpr qsizetype maxInstruction = 4096;
-constexpr qsizetype maxLinks = 10000;
-} // namespace
 
 RtfParser::RtfParser(QByteArrayView data, QTextDocument *document, RtfReadNotes *notes)
-    : m_tokenizer(data), m_builder(document, m_fonts, m_colors, m_links), m_notes(notes)
+    : m_tokenizer(data), m_builder(document, m_fonts, m_colors, m_links, m_lists),
+      m_notes(notes)
 {
 }
 
@@ -45,7 +38,9 @@ void RtfParser::run()
 
 RtfTextSink &RtfParser::sink()
 {
-    if (state().destination == RtfDestination::Note)
+    const RtfGroupState &s = state();
+    if (s.destination == RtfDestination::Note ||
+        (s.destination == RtfDestination::Shape && s.boxText == RtfDestination::Note))
         return m_noteList;
     return m_builder;
 }
@@ -123,6 +118,12 @@ bool RtfParser::handleToken(const RtfToken &token)
             m_fonts.commit();
         if (state().opensBox && m_groups.topIsKept())
             endTextBox();
+        if (state().destination == RtfDestination::Pn && m_groups.topIsKept()) {
+            if (!m_groups.pop())
+                return false;
+            endPn();
+            return true;
+        }
         m_ignorable = false;
         if (m_pictureDepth > 0 && m_groups.depth() == m_pictureDepth) {
             m_pictureDepth = 0;
@@ -210,9 +211,11 @@ void RtfParser::handleWord(const RtfToken &token, bool groupStart)
         s.destination = s.destination == RtfDestination::Upr ? s.resume : RtfDestination::Skip;
         return;
     case RtfWord::Picture:
-        // Pictures of the body and the notes are read; one in any other place is passed
-        // over.
-        if (showsText(s.destination) && m_pictureDepth == 0) {
+        // Pictures of the body, the notes and the picture of a shape (its "pib") are read;
+        // one in any other place is passed over.
+        if ((showsText(s.destination) ||
+             (s.destination == RtfDestination::Shape && m_shapeProperty == "pib")) &&
+            m_pictureDepth == 0) {
             s.destination = RtfDestination::Picture;
             m_picture.begin();
             m_pictureDepth = m_groups.depth();
@@ -241,11 +244,37 @@ void RtfParser::handleWord(const RtfToken &token, bool groupStart)
         if (s.destination != RtfDestination::Shape)
             s.destination = RtfDestination::Skip;
         return;
+    case RtfWord::ShapePropertyName:
+        m_shapeProperty.clear();
+        s.destination = s.destination == RtfDestination::Shape
+                            ? RtfDestination::ShapePropertyName
+                            : RtfDestination::Skip;
+        return;
     case RtfWord::TextBox:
         beginTextBox(token.word);
         return;
     case RtfWord::Note:
         beginNote(token.word);
+        return;
+    case RtfWord::NestTableProps:
+        s.nestProps = true;
+        return;
+    case RtfWord::ListTable:
+        s.destination = RtfDestination::ListTable;
+        return;
+    case RtfWord::ListOverrideTable:
+        s.destination = RtfDestination::ListOverrideTable;
+        return;
+    case RtfWord::ListText:
+        s.destination = showsText(s.destination) ? RtfDestination::ListText : RtfDestination::Skip;
+        return;
+    case RtfWord::Pn:
+        if (showsText(s.destination)) {
+            m_pn = RtfPnState();
+            s.destination = RtfDestination::Pn;
+        } else {
+            s.destination = RtfDestination::Skip;
+        }
         return;
     default:
         break;
@@ -271,6 +300,7 @@ void RtfParser::handleWord(const RtfToken &token, bool groupStart)
     switch (s.destination) {
     case RtfDestination::Body:
     case RtfDestination::Note:
+    case RtfDestination::ListText:
         handleBodyWord(word, token);
         return;
     case RtfDestination::FontTable:
@@ -292,356 +322,14 @@ void RtfParser::handleWord(const RtfToken &token, bool groupStart)
     case RtfDestination::Picture:
         pictureWord(word, token);
         return;
-    default:
+    case RtfDestination::ListTable:
+    case RtfDestination::ListOverrideTable:
+        listWord(word, token);
         return;
-    }
-}
-
-void RtfParser::pictureWord(RtfWord word, const RtfToken &token)
-{
-    using W = RtfPicture::Word;
-    switch (word) {
-    case RtfWord::PicturePng: m_picture.setWord(W::Png, token.param, token.hasParam); break;
-    case RtfWord::PictureJpeg: m_picture.setWord(W::Jpeg, token.param, token.hasParam); break;
-    case RtfWord::PictureOtherKind:
-        m_picture.setWord(W::OtherKind, token.param, token.hasParam);
-        break;
-    case RtfWord::PictureWidth: m_picture.setWord(W::PicW, token.param, token.hasParam); break;
-    case RtfWord::PictureHeight: m_picture.setWord(W::PicH, token.param, token.hasParam); break;
-    case RtfWord::PictureGoalWidth:
-        m_picture.setWord(W::GoalW, token.param, token.hasParam);
-        break;
-    case RtfWord::PictureGoalHeight:
-        m_picture.setWord(W::GoalH, token.param, token.hasParam);
-        break;
-    case RtfWord::PictureScaleX: m_picture.setWord(W::ScaleX, token.param, token.hasParam); break;
-    case RtfWord::PictureScaleY: m_picture.setWord(W::ScaleY, token.param, token.hasParam); break;
-    default: break;
-    }
-}
-
-// The \pict group has closed; the group around it gives the picture its place.
-void RtfParser::finishPicture()
-{
-    if (!m_picture.kept()) {
-        noteDropped(); // a kind the page does not keep, or data that is no picture
-        return;
-    }
-    if (m_cellPending) {
-        m_cellPending = false;
-        sink().appendText(QStringLiteral("\t"), state().chars, state().para);
-    }
-    if (!sink().appendPicture(m_picture.data(), m_picture.shownTwips(), state().chars,
-                              state().para))
-        noteDropped();
-    m_picture.begin();
-}
-
-// A field's result follows its instruction: the result of HYPERLINK "address" is a link
-// to that address. An address within the document (\l) stays plain text.
-void RtfParser::beginFieldResult()
-{
-    static const QRegularExpression hyperlink(
-        QStringLiteral("^\\s*HYPERLINK\\s+(?:\"([^\"]*)\"|([^\\s\"\\\\]+))"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = hyperlink.match(m_fieldInstruction);
-    m_fieldInstruction.clear();
-    if (!match.hasMatch()) {
-        noteDropped(); // the field's result stays as text; what it did is lost
-        return;
-    }
-    const QString address =
-        match.capturedView(1).isNull() ? match.captured(2) : match.captured(1);
-    if (address.trimmed().isEmpty())
-        return;
-    auto it = m_linkIndex.constFind(address);
-    if (it == m_linkIndex.constEnd()) {
-        if (m_links.size() >= maxLinks)
-            return;
-        m_links.append(address);
-        it = m_linkIndex.insert(address, int(m_links.size()));
-    }
-    state().chars.link = it.value();
-}
-
-void RtfParser::handleBodyWord(RtfWord word, const RtfToken &token)
-{
-    RtfGroupState &s = state();
-    RtfCharState &c = s.chars;
-    RtfParaState &p = s.para;
-    const int param = token.param;
-    const bool on = !token.hasParam || param != 0;
-    switch (word) {
-    // document
-    case RtfWord::AnsiCodePage:
-        if (token.hasParam && param > 0) {
-            const bool known = RtfCodePage::forNumber(param).number() == param &&
-                               param != RtfCodePage::symbol;
-            m_fonts.setDefaultCodePage(known ? param : 1252);
-            m_codePageSet = true;
-        }
-        break;
-    case RtfWord::Ansi:
-    case RtfWord::Mac:
-    case RtfWord::Pc:
-    case RtfWord::Pca:
-        if (!m_codePageSet) {
-            const int page = word == RtfWord::Mac ? 10000
-                           : word == RtfWord::Pc  ? 437
-                           : word == RtfWord::Pca ? 850
-                                                  : 1252;
-            m_fonts.setDefaultCodePage(page);
-        }
-        break;
-    case RtfWord::DefaultFont:
-        m_fonts.setDefaultFont(token.hasParam ? param : 0);
-        break;
-    // text
-    case RtfWord::Par: endParagraph(); break;
-    case RtfWord::Sect:
-    case RtfWord::Page:
-        if (sink().paragraphHasText())
-            endParagraph();
-        break;
-    case RtfWord::Row:
-        noteSkipped(token.word);
-        m_cellPending = false;
-        endParagraph();
-        break;
-    case RtfWord::Cell: openCell(); break;
-    case RtfWord::Line: m_text.addChar(QChar::LineSeparator); break;
-    case RtfWord::Tab: m_text.addChar(u'\t'); break;
-    case RtfWord::EmDash: m_text.addChar(u'\x2014'); break;
-    case RtfWord::EnDash: m_text.addChar(u'\x2013'); break;
-    case RtfWord::EmSpace: m_text.addChar(u'\x2003'); break;
-    case RtfWord::EnSpace: m_text.addChar(u'\x2002'); break;
-    case RtfWord::QmSpace: m_text.addChar(u'\x2005'); break;
-    case RtfWord::Bullet: m_text.addChar(u'\x2022'); break;
-    case RtfWord::LeftQuote: m_text.addChar(u'\x2018'); break;
-    case RtfWord::RightQuote: m_text.addChar(u'\x2019'); break;
-    case RtfWord::LeftDoubleQuote: m_text.addChar(u'\x201c'); break;
-    case RtfWord::RightDoubleQuote: m_text.addChar(u'\x201d'); break;
-    case RtfWord::Zwj: m_text.addChar(u'\x200d'); break;
-    case RtfWord::Zwnj: m_text.addChar(u'\x200c'); break;
-    case RtfWord::LtrMark: m_text.addChar(u'\x200e'); break;
-    case RtfWord::RtlMark: m_text.addChar(u'\x200f'); break;
-    // character formatting
-    case RtfWord::Plain: c = RtfCharState(); break;
-    case RtfWord::Bold: c.bold = on; break;
-    case RtfWord::Italic: c.italic = on; break;
-    case RtfWord::Underline: c.underline = on; break;
-    case RtfWord::UnderlineNone: c.underline = false; break;
-    case RtfWord::Strike: c.strike = on; break;
-    case RtfWord::Hidden: c.hidden = on; break;
-    case RtfWord::Super: c.vertical = on ? 1 : 0; break;
-    case RtfWord::Sub: c.vertical = on ? -1 : 0; break;
-    case RtfWord::NoSuperSub: c.vertical = 0; break;
-    case RtfWord::Font: c.font = token.hasParam ? param : 0; break;
-    case RtfWord::FontSize:
-        // Half-points; Word's range is 1 to 1638 points.
-        c.halfPoints = token.hasParam && param > 0 ? qMin(param, 3276) : 24;
-        break;
-    case RtfWord::Foreground: c.foreground = param; break;
-    case RtfWord::Background: c.background = param; break;
-    // paragraph formatting
-    case RtfWord::Pard: p = RtfParaState(); break;
-    case RtfWord::AlignLeft: p.alignment = RtfAlignment::Left; break;
-    case RtfWord::AlignCenter: p.alignment = RtfAlignment::Center; break;
-    case RtfWord::AlignRight: p.alignment = RtfAlignment::Right; break;
-    case RtfWord::AlignJustify: p.alignment = RtfAlignment::Justify; break;
-    case RtfWord::LeftIndent: p.leftIndent = param; break;
-    case RtfWord::RightIndent: p.rightIndent = param; break;
-    case RtfWord::FirstIndent: p.firstIndent = param; break;
-    case RtfWord::SpaceBefore: p.spaceBefore = param; break;
-    case RtfWord::SpaceAfter: p.spaceAfter = param; break;
-    default: break;
-    }
-}
-
-void RtfParser::handleSymbol(char symbol)
-{
-    switch (symbol) {
-    case '\\':
-    case '{':
-    case '}':
-        appendBytes(QByteArrayView(&symbol, 1));
+    case RtfDestination::Pn:
+        pnWord(word, token);
         return;
     default:
-        break;
-    }
-    flushText();
-    if (!showsText(state().destination))
-        return;
-    switch (symbol) {
-    case '~': m_text.addChar(u'\xa0'); break;
-    case '-': m_text.addChar(u'\xad'); break;
-    case '_': m_text.addChar(u'\x2011'); break;
-    case '\n': endParagraph(); break;
-    default: break;
-    }
-}
-
-void RtfParser::handleText(QByteArrayView bytes)
-{
-    switch (state().destination) {
-    case RtfDestination::Body:
-    case RtfDestination::Note:
-    case RtfDestination::FieldInstruction:
-        appendBytes(bytes);
-        takeTrailByte();
-        return;
-    case RtfDestination::FontTable:
-        // A ';' ends a font entry; one written as \'3b belongs to the name.
-        for (qsizetype semi = bytes.indexOf(';'); semi >= 0; semi = bytes.indexOf(';')) {
-            appendBytes(bytes.first(semi));
-            flushText();
-            m_fonts.commit();
-            bytes = bytes.sliced(semi + 1);
-        }
-        appendBytes(bytes);
-        takeTrailByte();
-        return;
-    case RtfDestination::ColorTable:
-        for (const char b : bytes) {
-            if (b == ';')
-                m_colors.commit();
-        }
-        return;
-    case RtfDestination::Picture:
-        m_picture.addHex(bytes);
-        return;
-    default: {
-        // Skipped text still pairs its double-byte characters, so that a trail byte that
-        // looks like a brace does not end or open a group.
-        const int page = m_fonts.codePage(state().chars.font);
-        if (!RtfCodePage::isDoubleByte(page))
-            return;
-        bool lead = false;
-        for (const char b : bytes)
-            lead = !lead && RtfCodePage::isLeadByte(page, uchar(b));
-        char trail;
-        if (lead)
-            m_tokenizer.takeSyntaxByte(&trail);
         return;
     }
-    }
-}
-
-// Raw double-byte text: the byte after a lead byte is its trail byte whatever it is, so a
-// `\\`, `{` or `}` there is part of the character and not RTF syntax.
-void RtfParser::takeTrailByte()
-{
-    char trail;
-    if (m_text.endsInLeadByte() && m_tokenizer.takeSyntaxByte(&trail))
-        appendBytes(QByteArrayView(&trail, 1));
-}
-
-void RtfParser::appendBytes(QByteArrayView bytes)
-{
-    if (m_groups.isEmpty())
-        return;
-    const RtfGroupState &s = state();
-    if (showsText(s.destination))
-        m_text.addBytes(bytes, m_fonts.codePage(s.chars.font));
-    else if (s.destination == RtfDestination::FontTable)
-        m_text.addBytes(bytes, m_fonts.entryCodePage());
-    else if (s.destination == RtfDestination::FieldInstruction &&
-             m_fieldInstruction.size() < maxInstruction)
-        m_text.addBytes(bytes, m_fonts.codePage(s.chars.font));
-}
-
-// Hands the text gathered so far to where the group's text goes; called before anything
-// that changes the state, so the text takes the state it was read in.
-void RtfParser::flushText()
-{
-    const QString &text = m_text.text();
-    if (!text.isEmpty() && !m_groups.isEmpty()) {
-        RtfGroupState &s = state();
-        if (s.destination == RtfDestination::FontTable) {
-            m_fonts.appendName(text);
-        } else if (s.destination == RtfDestination::FieldInstruction) {
-            m_fieldInstruction.append(text.left(maxInstruction - m_fieldInstruction.size()));
-        } else if (showsText(s.destination)) {
-            if (m_cellPending) {
-                m_cellPending = false;
-                sink().appendText(QStringLiteral("\t"), s.chars, s.para);
-            }
-            sink().appendText(text, s.chars, s.para);
-        }
-    }
-    m_text.clear();
-}
-
-void RtfParser::endParagraph()
-{
-    m_text.endRun();
-    flushText();
-    if (m_cellPending) {
-        m_cellPending = false;
-        sink().appendText(QStringLiteral("\t"), state().chars, state().para);
-    }
-    sink().endParagraph(state().chars, state().para);
-}
-
-// Cells of a table row are read as text separated by tabs.
-void RtfParser::openCell()
-{
-    if (m_cellPending)
-        sink().appendText(QStringLiteral("\t"), state().chars, state().para);
-    m_cellPending = true;
-}
-
-// A shape or a drawing object: its place, size and look are not kept, only the text of its
-// text box. Shapes in a group of shapes send their boxes where the group's would go.
-void RtfParser::beginShape(QByteArrayView word)
-{
-    noteSkipped(word);
-    RtfGroupState &s = state();
-    if (showsText(s.destination)) {
-        s.boxText = s.destination;
-        s.destination = RtfDestination::Shape;
-    } else if (s.destination != RtfDestination::Shape) {
-        s.destination = RtfDestination::Skip;
-    }
-}
-
-// A text box's paragraphs are shown at the box's anchor, as paragraphs of their own.
-void RtfParser::beginTextBox(QByteArrayView word)
-{
-    noteSkipped(word);
-    RtfGroupState &s = state();
-    if (s.destination == RtfDestination::Shape) {
-        s.destination = s.boxText;
-    } else if (!showsText(s.destination)) {
-        s.destination = RtfDestination::Skip;
-        return;
-    }
-    if (sink().paragraphHasText())
-        endParagraph();
-    s.opensBox = true;
-}
-
-// The text after the box, the rest of its anchor's paragraph, starts a paragraph of its own.
-void RtfParser::endTextBox()
-{
-    if (sink().paragraphHasText())
-        endParagraph();
-}
-
-// A footnote or endnote: its marker at the anchor, its text in the list that ends the page.
-// A note within a note, a header or any other place that is not shown stays out.
-void RtfParser::beginNote(QByteArrayView word)
-{
-    noteSkipped(word);
-    RtfGroupState &s = state();
-    if (s.destination != RtfDestination::Body) {
-        s.destination = RtfDestination::Skip;
-        return;
-    }
-    for (const QChar c : RtfNoteList::marker(m_noteList.begin()))
-        m_text.addChar(c.unicode());
-    flushText();
-    s.destination = RtfDestination::Note;
-    // The anchor is often raised; the note's text is not.
-    s.chars.vertical = 0;
 }

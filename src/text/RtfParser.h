@@ -6,12 +6,16 @@
 #include "text/RtfDropped.h"
 #include "text/RtfFontTable.h"
 #include "text/RtfGroupStack.h"
+#include "text/RtfListTable.h"
 #include "text/RtfNoteList.h"
 #include "text/RtfPicture.h"
+#include "text/RtfTableRow.h"
 #include "text/RtfTextCollector.h"
 #include "text/RtfTokenizer.h"
 
 #include <QHash>
+
+#include <array>
 #include <QStringList>
 
 class QTextDocument;
@@ -27,6 +31,11 @@ public:
 private:
     // Tokens between two questions to the notes' progress.
     static constexpr int progressStep = 16384;
+    // Bounds against hostile files: the text of one field instruction, and the number of
+    // different link addresses in one file.
+    static constexpr qsizetype maxInstruction = 4096;
+    static constexpr qsizetype maxLinks = 10000;
+    static constexpr qsizetype maxMarker = 64;
 
     bool handleToken(const RtfToken &token);
     void handleWord(const RtfToken &token, bool groupStart);
@@ -41,7 +50,14 @@ private:
     void appendBytes(QByteArrayView bytes);
     void flushText();
     void endParagraph();
-    void openCell();
+    void tableWord(RtfWord word, const RtfToken &token);
+    void endCell(int level);
+    void endRow(int level);
+    RtfTableRow &rowAt(int level);
+    void listWord(RtfWord word, const RtfToken &token);
+    void pnWord(RtfWord word, const RtfToken &token);
+    void endPn();
+    void showMarker();
     void pictureWord(RtfWord word, const RtfToken &token);
     void finishPicture();
     void beginFieldResult();
@@ -59,6 +75,10 @@ private:
     RtfGroupStack m_groups;
     RtfFontTable m_fonts;
     RtfColorTable m_colors;
+    RtfListTable m_lists;
+    RtfPnState m_pn; // the {\*\pn ...} being read
+    QString m_marker; // the text of the last {\listtext ...}, until its paragraph shows
+    RtfCharState m_markerChars;
     QStringList m_links; // the addresses of the file's links, each once
     QHash<QString, int> m_linkIndex;
     RtfDocumentBuilder m_builder;
@@ -69,9 +89,11 @@ private:
     RtfPicture m_picture;
     qsizetype m_pictureDepth = 0; // the depth of the open \pict group; 0 when none
     QString m_fieldInstruction;
+    QByteArray m_shapeProperty; // the name of the shape property being read
     int m_skip = 0;          // fallback units still to skip after \u
     bool m_groupJustOpened = false;
     bool m_ignorable = false; // \* seen at the start of this group
-    bool m_cellPending = false;
+    // The row definitions in force, by table depth.
+    std::array<RtfTableRow, RtfTableBuilder::maxDepth + 1> m_rows;
     bool m_codePageSet = false;
 };

@@ -58,6 +58,8 @@ RtfRunFormat RtfRunFormat::from(const QTextCharFormat &format, const QFont &defa
                                                                        : defaultFont.underline();
     run.strike = format.hasProperty(QTextFormat::FontStrikeOut) ? format.fontStrikeOut()
                                                                 : defaultFont.strikeOut();
+    run.caps = format.hasProperty(QTextFormat::FontCapitalization) &&
+               format.fontCapitalization() == QFont::AllUppercase;
     if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
         run.vertical = 1;
     else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)

@@ -17,6 +17,7 @@ struct RtfRunFormat
     bool italic = false;
     bool underline = false;
     bool strike = false;
+    bool caps = false;
     int vertical = 0; // 1 superscript, -1 subscript
     QColor foreground; // invalid: the automatic colour
     QColor background; // invalid: none
@@ -35,6 +36,9 @@ struct RtfParagraphFormat
     int firstIndent = 0;
     int spaceBefore = 0;
     int spaceAfter = 0;
+    int tableLevel = 0; // the depth of the table the paragraph stands in; 0 on the page
+    int listId = 0;     // the \ls of the list the paragraph is an item of; 0 for none
+    int listLevel = 0;  // \ilvl
 
     static RtfParagraphFormat from(const QTextBlockFormat &format);
     bool operator==(const RtfParagraphFormat &) const = default;

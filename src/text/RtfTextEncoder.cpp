@@ -42,12 +42,20 @@ char *writeWord(char *dst, const char *word)
     return dst;
 }
 
-// "\\u-32768?" is the longest a character gets.
-constexpr qsizetype maxBytesPerChar = 9;
+char *writeUnicode(char *dst, char16_t c)
+{
+    // A signed 16-bit number; a character outside the basic plane is already two UTF-16
+    // units here and goes out as two \u.
+    dst = writeWord(dst, "\\u");
+    const auto [end, ec] = std::to_chars(dst, dst + 6, c > 32767 ? int(c) - 65536 : int(c));
+    Q_UNUSED(ec);
+    return end;
+}
 
-} // namespace
+// "\\u-32768\\'hh" is the longest a character gets.
+constexpr qsizetype maxBytesPerChar = 12;
 
-void RtfTextEncoder::append(QByteArray &out, QStringView text)
+void encode(QByteArray &out, QStringView text, bool unicode)
 {
     const std::array<uchar, 65536> &bytes = cp1251Bytes();
     const qsizetype start = out.size();
@@ -65,16 +73,27 @@ void RtfTextEncoder::append(QByteArray &out, QStringView text)
         } else if (c == QChar::LineSeparator) {
             dst = writeWord(dst, "\\line ");
         } else if (c >= 0x80 && bytes[c]) {
+            if (unicode)
+                dst = writeUnicode(dst, c);
             dst = writeHex(dst, bytes[c]);
         } else {
-            // A signed 16-bit number; a character outside the basic plane is already two
-            // UTF-16 units here and goes out as two \u.
-            dst = writeWord(dst, "\\u");
-            const auto [end, ec] = std::to_chars(dst, dst + 6, c > 32767 ? int(c) - 65536 : int(c));
-            Q_UNUSED(ec);
-            dst = end;
-            *dst++ = '?';
+            // The fallback as a hex byte, as office suites write it: a reader that takes
+            // "?" followed by a blank for one unit eats the blank.
+            dst = writeUnicode(dst, c);
+            dst = writeHex(dst, '?');
         }
     }
     out.resize(dst - begin);
+}
+
+} // namespace
+
+void RtfTextEncoder::append(QByteArray &out, QStringView text)
+{
+    encode(out, text, true);
+}
+
+void RtfTextEncoder::appendName(QByteArray &out, QStringView text)
+{
+    encode(out, text, false);
 }

@@ -1,262 +1,153 @@
 #include "text/RtfWriter.h"
 
-#include "text/RtfRunFormat.h"
-#include "text/RtfTextEncoder.h"
+#include "text/RtfBodyWriter.h"
+#include "text/RtfListWriter.h"
+#include "text/RtfTableWriter.h"
 #include "text/TextPictures.h"
 
 #include <QHash>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QUrl>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
 
 namespace {
 
-// The fonts and colours of a document in the order they first appear, so that the same
-// document always gives the same tables.
-class Tables
+// Writes the page's blocks and tables in their order, tables within cells included.
+class DocumentWriter
 {
 public:
-    int font(const QString &family)
+    DocumentWriter(const QTextDocument &document, QByteArray &out)
+        : m_document(document), m_out(out), m_defaultFont(document.defaultFont())
     {
-        auto it = m_fontIndex.constFind(family);
-        if (it != m_fontIndex.constEnd())
-            return it.value();
-        m_fonts.append(family);
-        return m_fontIndex.insert(family, int(m_fonts.size()) - 1).value();
     }
-    // 0 is the automatic colour; table entries start at 1.
-    int color(const QColor &c)
+
+    void write()
     {
-        if (!c.isValid())
-            return 0;
-        auto it = m_colorIndex.constFind(c.rgb());
-        if (it != m_colorIndex.constEnd())
-            return it.value();
-        m_colors.append(c);
-        return m_colorIndex.insert(c.rgb(), int(m_colors.size())).value();
-    }
-    void add(const RtfRunFormat &run)
-    {
-        font(run.family);
-        color(run.foreground);
-        color(run.background);
-    }
-    void write(QByteArray &out) const
-    {
-        out.append("{\\fonttbl");
-        for (qsizetype i = 0; i < m_fonts.size(); ++i) {
-            QByteArray name;
-            RtfTextEncoder::append(name, m_fonts.at(i));
-            // A ';' would end the entry; escaped it stays part of the name.
-            name.replace(";", "\\'3b");
-            out.append("{\\f" + QByteArray::number(i) + "\\fnil\\fcharset204 " + name + ";}");
-        }
-        out.append("}\r\n");
-        if (m_colors.isEmpty())
-            return;
-        out.append("{\\colortbl ;");
-        for (const QColor &c : m_colors)
-            out.append("\\red" + QByteArray::number(c.red()) + "\\green" +
-                       QByteArray::number(c.green()) + "\\blue" + QByteArray::number(c.blue()) +
-                       ';');
-        out.append("}\r\n");
+        // The tables come first in the file, so a first pass collects them.
+        collect(m_document.rootFrame());
+        if (m_document.isEmpty())
+            m_tables.font(m_defaultFont.family());
+        m_out.append("{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049");
+        m_out.reserve(m_document.characterCount() * 2 + 1024);
+        m_tables.write(m_out);
+        m_lists.write(m_out);
+        m_out.append("\\viewkind4\\uc1");
+        RtfBodyWriter writer(m_out, m_tables);
+        m_writer = &writer;
+        frame(m_document.rootFrame(), 0);
+        m_out.append("}\r\n");
     }
 
 private:
-    QStringList m_fonts;
-    QHash<QString, int> m_fontIndex;
-    QList<QColor> m_colors;
-    QHash<QRgb, int> m_colorIndex;
-};
-
-// The character formatting in force in the written body.
-struct Written
-{
-    int font = -1;
-    int halfPoints = -1;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strike = false;
-    int vertical = 0;
-    int foreground = 0;
-    int background = 0;
-};
-
-class BodyWriter
-{
-public:
-    BodyWriter(QByteArray &out, Tables &tables) : m_out(out), m_tables(tables) {}
-
-    void paragraph(const RtfParagraphFormat &para)
+    const RtfRunFormat &runFormat(int index, const QTextCharFormat &format)
     {
-        if (m_hasPara && para == m_para)
-            return;
-        m_hasPara = true;
-        m_para = para;
-        word("\\pard");
-        if (para.alignment != 'l')
-            word(QByteArray("\\q") + para.alignment);
-        number("\\li", para.leftIndent);
-        number("\\ri", para.rightIndent);
-        number("\\fi", para.firstIndent);
-        number("\\sb", para.spaceBefore);
-        number("\\sa", para.spaceAfter);
-    }
-
-    void run(const RtfRunFormat &run)
-    {
-        const int font = m_tables.font(run.family);
-        if (font != m_state.font)
-            word("\\f" + QByteArray::number(m_state.font = font));
-        if (run.halfPoints != m_state.halfPoints)
-            word("\\fs" + QByteArray::number(m_state.halfPoints = run.halfPoints));
-        toggle(m_state.bold, run.bold, "\\b", "\\b0");
-        toggle(m_state.italic, run.italic, "\\i", "\\i0");
-        toggle(m_state.underline, run.underline, "\\ul", "\\ulnone");
-        toggle(m_state.strike, run.strike, "\\strike", "\\strike0");
-        if (run.vertical != m_state.vertical) {
-            m_state.vertical = run.vertical;
-            word(run.vertical > 0 ? "\\super" : run.vertical < 0 ? "\\sub" : "\\nosupersub");
-        }
-        const int foreground = m_tables.color(run.foreground);
-        if (foreground != m_state.foreground)
-            word("\\cf" + QByteArray::number(m_state.foreground = foreground));
-        const int background = m_tables.color(run.background);
-        if (background != m_state.background)
-            word("\\highlight" + QByteArray::number(m_state.background = background));
-    }
-
-    void text(QStringView text)
-    {
-        if (text.isEmpty())
-            return;
-        if (m_needSpace)
-            m_out.append(' ');
-        m_needSpace = false;
-        RtfTextEncoder::append(m_out, text);
-    }
-
-    // A link is a HYPERLINK field whose result is the link's text; the formatting inside
-    // the field's groups ends with them.
-    void link(const QString &href)
-    {
-        if (href == m_href)
-            return;
-        if (!m_href.isEmpty()) {
-            m_out.append("}}}");
-            m_state = m_outside;
-            m_needSpace = false;
-        }
-        m_href = href;
-        if (href.isEmpty())
-            return;
-        m_outside = m_state;
-        // The address stands in quotes in the field's instruction, where the reader takes
-        // no tab or line break: those go percent-encoded, as in any address.
-        QString target;
-        target.reserve(href.size());
-        for (const QChar c : href) {
-            if (c == u'"' || c.unicode() < 0x20)
-                target += u'%' + QString::number(c.unicode(), 16).rightJustified(2, u'0').toUpper();
-            else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-                target += QString::fromLatin1(QUrl::toPercentEncoding(QString(c)));
-            else
-                target += c;
-        }
-        m_out.append("{\\field{\\*\\fldinst{HYPERLINK \"");
-        RtfTextEncoder::append(m_out, target);
-        m_out.append("\"}}{\\fldrslt{");
-        m_needSpace = false;
-    }
-
-    void picture(const TextPictures::Stored &picture)
-    {
-        m_out.append(picture.kind == TextPictures::Kind::Png ? "{\\pict\\pngblip"
-                                                             : "{\\pict\\jpegblip");
-        m_out.append("\\picw" + QByteArray::number(picture.pixels.width()) + "\\pich" +
-                     QByteArray::number(picture.pixels.height()) + "\\picwgoal" +
-                     QByteArray::number(picture.twips.width()) + "\\pichgoal" +
-                     QByteArray::number(picture.twips.height()) + "\r\n");
-        const QByteArray hex = picture.data.toHex();
-        for (qsizetype at = 0; at < hex.size(); at += 128) {
-            m_out.append(hex.mid(at, 128));
-            m_out.append("\r\n");
-        }
-        m_out.append('}');
-        m_needSpace = false;
-    }
-
-    void endParagraph()
-    {
-        link(QString());
-        m_out.append("\\par\r\n");
-        m_needSpace = false;
-    }
-
-private:
-    void word(const QByteArray &w)
-    {
-        m_out.append(w);
-        m_needSpace = true;
-    }
-    void number(const char *w, int value)
-    {
-        if (value)
-            word(w + QByteArray::number(value));
-    }
-    void toggle(bool &state, bool wanted, const char *on, const char *off)
-    {
-        if (state != wanted)
-            word((state = wanted) ? on : off);
-    }
-
-    QByteArray &m_out;
-    Tables &m_tables;
-    Written m_state;
-    Written m_outside; // the formatting outside the open link
-    QString m_href;
-    RtfParagraphFormat m_para;
-    bool m_hasPara = false;
-    bool m_needSpace = false;
-};
-
-} // namespace
-
-QByteArray RtfWriter::write(const QTextDocument &document)
-{
-    const QFont defaultFont = document.defaultFont();
-    QHash<int, RtfRunFormat> runs; // by the document's format index
-    auto runFormat = [&](int index, const QTextCharFormat &format) -> const RtfRunFormat & {
-        auto it = runs.constFind(index);
-        if (it == runs.constEnd())
-            it = runs.insert(index, RtfRunFormat::from(format, defaultFont));
+        auto it = m_runs.constFind(index);
+        if (it == m_runs.constEnd())
+            it = m_runs.insert(index, RtfRunFormat::from(format, m_defaultFont));
         return it.value();
-    };
+    }
 
-    // The tables come first in the file, so a first pass collects them.
-    Tables tables;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.length() <= 1)
-            tables.add(runFormat(block.charFormatIndex(), block.charFormat()));
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (fragment.isValid())
-                tables.add(runFormat(fragment.charFormatIndex(), fragment.charFormat()));
+    void collect(QTextFrame *root)
+    {
+        for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+            if (block.textList())
+                m_lists.add(block.textList(), block.previous().textList());
+            if (block.length() <= 1)
+                m_tables.add(runFormat(block.charFormatIndex(), block.charFormat()), false);
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (!fragment.isValid())
+                    continue;
+                const QTextCharFormat format = fragment.charFormat();
+                const bool text = !format.isImageFormat() &&
+                                  fragment.text().count(QChar::ObjectReplacementCharacter) <
+                                      fragment.length();
+                m_tables.add(runFormat(fragment.charFormatIndex(), format), text);
+            }
+        }
+        QList<QTextFrame *> frames = root->childFrames();
+        while (!frames.isEmpty()) {
+            QTextFrame *f = frames.takeFirst();
+            if (auto *table = qobject_cast<QTextTable *>(f))
+                RtfTableWriter::addColors(*table, m_tables);
+            frames += f->childFrames();
         }
     }
-    if (document.isEmpty())
-        tables.font(defaultFont.family());
 
-    QByteArray out("{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049");
-    out.reserve(document.characterCount() * 2 + 1024);
-    tables.write(out);
-    out.append("\\viewkind4\\uc1");
-    BodyWriter writer(out, tables);
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        writer.paragraph(RtfParagraphFormat::from(block.blockFormat()));
+    // The blocks of a frame, each ending with \\par, or the last with `lastEnd` (a cell's).
+    void frame(QTextFrame *f, int level, const char *lastEnd = nullptr)
+    {
+        contents(f->begin(), f->end(), level, lastEnd);
+    }
+
+    void contents(QTextFrame::iterator it, QTextFrame::iterator end, int level,
+                  const char *lastEnd)
+    {
+        for (; it != end; ++it) {
+            if (auto *table = qobject_cast<QTextTable *>(it.currentFrame())) {
+                this->table(*table, level + 1);
+                continue;
+            }
+            if (it.currentFrame()) {
+                frame(it.currentFrame(), level);
+                continue;
+            }
+            QTextFrame::iterator next = it;
+            ++next;
+            block(it.currentBlock(), level, lastEnd && next == end ? lastEnd : "\\par\r\n");
+        }
+    }
+
+    // A row's definition comes before its cells; a nested table's, as readers of nested
+    // tables expect, in \\nesttableprops after them, with no fallback text of its own.
+    void table(const QTextTable &table, int level)
+    {
+        const char *cellEnd = level > 1 ? "\\nestcell " : "\\cell ";
+        for (int r = 0; r < table.rows(); ++r) {
+            const QByteArray definition = RtfTableWriter::rowDefinition(table, r, m_tables);
+            if (level == 1)
+                m_writer->words(definition + "\r\n");
+            for (int c = 0; c < table.columns(); ++c) {
+                const QTextTableCell cell = table.cellAt(r, c);
+                if (cell.row() != r || cell.column() != c) {
+                    // A place a merged cell covers: an empty cell of its own.
+                    m_writer->paragraph(inTable(QTextBlockFormat(), level));
+                    m_writer->endBlock(cellEnd);
+                    continue;
+                }
+                contents(cell.begin(), cell.end(), level, cellEnd);
+                m_writer->words(QByteArray());
+            }
+            if (level == 1)
+                m_writer->words("\\row\r\n");
+            else
+                m_writer->words("{\\*\\nesttableprops" + definition + "\\nestrow}"
+                                "{\\nonesttables\\par}\r\n");
+        }
+    }
+
+    static RtfParagraphFormat inTable(const QTextBlockFormat &format, int level)
+    {
+        RtfParagraphFormat para = RtfParagraphFormat::from(format);
+        para.tableLevel = level;
+        return para;
+    }
+
+    void block(const QTextBlock &block, int level, const char *end)
+    {
+        RtfBodyWriter &writer = *m_writer;
+        RtfParagraphFormat para = inTable(block.blockFormat(), level);
+        if (QTextList *list = block.textList()) {
+            para.listId = m_lists.id(list);
+            para.listLevel = qBound(0, list->format().indent() - 1, 8);
+        }
+        writer.paragraph(para);
         if (block.length() <= 1)
             writer.run(runFormat(block.charFormatIndex(), block.charFormat()));
+        if (para.listId)
+            writer.listText(RtfListWriter::marker(block));
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid())
@@ -268,7 +159,7 @@ QByteArray RtfWriter::write(const QTextDocument &document)
             if (format.isImageFormat()) {
                 // One object character per picture; an object that is no picture of
                 // ours (a picture without data) is left out.
-                const TextPictures::Stored picture = TextPictures::stored(document, format);
+                const TextPictures::Stored picture = TextPictures::stored(m_document, format);
                 if (!picture.data.isEmpty()) {
                     for (qsizetype i = 0; i < fragment.length(); ++i)
                         writer.picture(picture);
@@ -277,10 +168,25 @@ QByteArray RtfWriter::write(const QTextDocument &document)
             }
             QString text = fragment.text();
             text.remove(QChar::ObjectReplacementCharacter);
-            writer.text(text);
+            writer.text(text, run);
         }
-        writer.endParagraph();
+        writer.endBlock(end);
     }
-    out.append("}\r\n");
+
+    const QTextDocument &m_document;
+    QByteArray &m_out;
+    const QFont m_defaultFont;
+    QHash<int, RtfRunFormat> m_runs; // by the document's format index
+    RtfWriterTables m_tables;
+    RtfListWriter m_lists;
+    RtfBodyWriter *m_writer = nullptr;
+};
+
+} // namespace
+
+QByteArray RtfWriter::write(const QTextDocument &document)
+{
+    QByteArray out;
+    DocumentWriter(document, out).write();
     return out;
 }

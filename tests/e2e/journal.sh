@@ -67,7 +67,7 @@ xdotool key Return
 quit
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
 [[ "$(page_text)" == *"жир. typed before the kill 17"* ]] || fail "recovered page holds: $(page_text)"
-grep -qF "\\b \\'e6\\'e8\\'f0\\b0" "$page" || fail "formatting lost: $(cat "$page")"
+grep -qF "\\b \\u1078\\'e6\\u1080\\'e8\\u1088\\'f0\\b0" "$page" || fail "formatting lost: $(cat "$page")"
 [ -z "$(journals)" ] || fail "journal left after a clean exit: $(journals)"
 
 # 3. "Нет" discards the journal; the page stays as saved.

@@ -54,5 +54,5 @@ xdotool key --delay 50 ctrl+q
 wait_exit $pid || fail "restart did not quit"
 [[ "$("$RTFCONV" --text "$page")" == *"Привет, Plumka 42"* ]] || fail "text lost across restart"
 [[ "$("$RTFCONV" --text "$page")" == *"жир."* ]] || fail "the page's own text was lost"
-grep -qF "\\b \\'e6\\'e8\\'f0\\b0" "$page" || fail "bold formatting lost: $(cat "$page")"
+grep -qF "\\b \\u1078\\'e6\\u1080\\'e8\\u1088\\'f0\\b0" "$page" || fail "bold formatting lost: $(cat "$page")"
 echo "startup_exit: ok"

@@ -26,7 +26,7 @@ private slots:
         QTest::newRow("picture") << head + "{\\pict\\pngblip 89504e47}x}" << true;
         QTest::newRow("shape picture") << head + "{\\*\\shppict{\\pict\\jpegblip ffd8}}x}" << true;
         QTest::newRow("object") << head + "{\\object\\objemb{\\result x}}}" << true;
-        QTest::newRow("table") << head + "\\trowd\\cellx100 a\\cell\\row}" << true;
+        QTest::newRow("table") << head + "\\trowd\\cellx100 a\\cell\\row}" << false;
         QTest::newRow("footnote") << head + "x{\\footnote note}}" << true;
         QTest::newRow("text box")
             << head + "{\\shp{\\*\\shpinst{\\shptxt box}}}x}" << true;

@@ -135,7 +135,7 @@ void tst_RtfPictures::reading_data()
         << QSizeF();
     QTest::newRow("in a table cell")
         << "\\trowd\\cellx1000\\cellx2000 a\\cell{\\pict\\pngblip " + hex + "}\\cell\\row"
-        << QStringLiteral("a\t\uFFFC") << png << QSizeF(4, 3);
+        << QStringLiteral("\n[a|\uFFFC]\n") << png << QSizeF(4, 3);
 }
 
 void tst_RtfPictures::reading()
@@ -146,7 +146,7 @@ void tst_RtfPictures::reading()
     QFETCH(QSizeF, shown);
     QTextDocument document;
     RtfReader::read(rtf(body), &document);
-    QCOMPARE(contents(document), text);
+    QCOMPARE(structure(document), text);
     const QList<Picture> found = pictures(document);
     if (data.isEmpty()) {
         QVERIFY(found.isEmpty());
@@ -310,7 +310,7 @@ void tst_RtfPictures::linkRoundTrip()
                         "{\\field{\\*\\fldinst HYPERLINK \"http://example.org/\"}{\\fldrslt w}}"),
                     &first);
     const QByteArray written = RtfWriter::write(first);
-    QVERIFY(written.contains("{\\field{\\*\\fldinst{HYPERLINK \"http://example.org/\\'e0\"}}"));
+    QVERIFY(written.contains("{\\field{\\*\\fldinst{HYPERLINK \"http://example.org/%D0%B0\"}}"));
     QTextDocument second;
     RtfReader::read(written, &second);
     QCOMPARE(RtfWriter::write(second), written);
@@ -337,8 +337,9 @@ void tst_RtfPictures::linkAddressEscapes()
     QVERIFY(written.contains("HYPERLINK \"http://a.example/%22q%22%09t%E2%80%A8l\""));
     QTextDocument second;
     RtfReader::read(written, &second);
+    // Encoded ASCII stays encoded; what was beyond ASCII reads as the character again.
     QCOMPARE(formatAt(second, 1).anchorHref(),
-             QStringLiteral("http://a.example/%22q%22%09t%E2%80%A8l"));
+             QStringLiteral(u"http://a.example/%22q%22%09t\u2028l"));
     QCOMPARE(RtfWriter::write(second), written);
 }
 

@@ -62,9 +62,6 @@ void tst_RtfReader::text_data()
     QTest::newRow("leading empty line") << QByteArray(R"({\rtf1 \par a})")
                                         << QStringLiteral("\na");
     QTest::newRow("only a par") << QByteArray(R"({\rtf1 \par})") << QString();
-    QTest::newRow("table cells and rows")
-        << QByteArray(R"({\rtf1\trowd a\cell b\cell\row\trowd c\cell\cell e\cell\row x})")
-        << QStringLiteral("a\tb\nc\t\te\nx");
     QTest::newRow("section and page breaks")
         << QByteArray(R"({\rtf1 a\sect b\par\page c})") << QStringLiteral("a\nb\nc");
     QTest::newRow("typographic symbols")
@@ -158,7 +155,7 @@ void tst_RtfReader::codePages_data()
         << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fcharset128 F;}}"
                       "{\\info{\\title \x83\x5c}}\\f0 x}")
         << QStringLiteral("x");
-    QTest::newRow("2 Symbol") << font(2, R"(a\'b7 )") << QStringLiteral(u"\uf061\uf0b7\uf020");
+    QTest::newRow("2 Symbol") << font(2, R"(a\'b7 )") << QStringLiteral(u"\uf061\u2022 ");
 }
 
 void tst_RtfReader::codePages()
@@ -571,7 +568,7 @@ void tst_RtfReader::fixtures_data()
         << 0 << QStringLiteral("Tahoma 14 b fg#ff0000");
     QTest::newRow("WordPad")
         << "wordpad.rtf"
-        << QStringLiteral(u"Дела на неделю\n\uf0b7\tкупить билеты\n\uf0b7\tотправить письмо\n"
+        << QStringLiteral(u"Дела на неделю\n\u2022 купить билеты\n\u2022 отправить письмо\n"
                           "Важно: не забыть")
         << 51 << QStringLiteral("Calibri 11 b");
     QTest::newRow("LibreOffice")
@@ -580,8 +577,8 @@ void tst_RtfReader::fixtures_data()
         << 24 << QStringLiteral("Liberation Serif 12 fg#ff0000");
     QTest::newRow("Word")
         << "word.rtf"
-        << QStringLiteral("Отчёт за март\nДокумент № 5, см. сайт.\nСтатья\tСумма\n"
-                          "Аренда\t12 000\nКонец.")
+        << QStringLiteral("Отчёт за март\nДокумент № 5, см. сайт.\n[Статья|Сумма/"
+                          "Аренда|12 000]\nКонец.")
         << 0 << QStringLiteral("Calibri 16 b");
 }
 
@@ -595,7 +592,7 @@ void tst_RtfReader::fixtures()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QTextDocument document;
     RtfReader::read(f.readAll(), &document);
-    QCOMPARE(contents(document), expected);
+    QCOMPARE(structure(document), expected);
     QCOMPARE(describe(formatAt(document, probe)), probeFormat);
 }
 

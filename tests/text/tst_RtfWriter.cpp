@@ -155,13 +155,13 @@ void tst_RtfWriter::encoding_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("written");
 
-    QTest::newRow("Cyrillic as Windows-1251 bytes") << QStringLiteral("При№")
-                                                    << QByteArray(R"(\'cf\'f0\'e8\'b9)");
-    QTest::newRow("Greek as \\u") << QStringLiteral("α") << QByteArray(R"(\u945?)");
+    QTest::newRow("Cyrillic as \\u, Windows-1251 bytes after")
+        << QStringLiteral("При№") << QByteArray(R"(\u1055\'cf\u1088\'f0\u1080\'e8\u8470\'b9)");
+    QTest::newRow("Greek as \\u") << QStringLiteral("α") << QByteArray(R"(\u945\'3f)");
     QTest::newRow("above 32767 negative") << QStringLiteral(u"\ufb01")
-                                          << QByteArray(R"(\u-1279?)");
+                                          << QByteArray(R"(\u-1279\'3f)");
     QTest::newRow("surrogate pair as two \\u") << QStringLiteral("😀")
-                                               << QByteArray(R"(\u-10179?\u-8704?)");
+                                               << QByteArray(R"(\u-10179\'3f\u-8704\'3f)");
     QTest::newRow("RTF syntax escaped") << QStringLiteral("{\\}") << QByteArray(R"(\{\\\})");
     QTest::newRow("tab and line") << QStringLiteral(u"a\tb\u2028c")
                                   << QByteArray(R"(a\tab b\line c)");
