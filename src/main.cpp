@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTranslator>
 
 #include <clocale>
 #include <cstdio>
@@ -37,27 +38,38 @@ void print(FILE *to, const QString &text)
     std::fputs(text.toLocal8Bit().constData(), to);
 }
 
+// The command line's texts in the interface's language, read from the same .qm before any
+// application object exists.
+void loadCommandLineTexts(QTranslator *texts)
+{
+    const ProgramFolder::Inputs where = ProgramFolder::fromEnvironment();
+    const QtTranslations translations(QtTranslations::foldersFor(where.executableDir));
+    translations.load(texts, InterfaceLanguage::wanted(translations.languages(),
+                                                       ProgramFolder::resolve(where)));
+}
+
 // A copy runs on the folder: it gets the request, and this start ends. No display is
 // needed for that, so `plumka --quit` works from a script or a console too.
 int handOver(int &argc, char **argv, const QString &folder, const CommandLine::Request &request,
-             bool russian)
+             const QTranslator *texts)
 {
     QCoreApplication app(argc, argv);
     const QByteArray message = CommandLine::encode(request, qgetenv("DESKTOP_STARTUP_ID"));
     if (InstanceChannel::send(folder, message, 5000))
         return 0;
-    print(stderr, (russian ? QStringLiteral("plumka: Plumka уже работает с папкой %1, но не "
-                                            "отвечает.\n")
-                           : QStringLiteral("plumka: Plumka already runs on %1 but does not "
-                                            "answer.\n"))
-                      .arg(folder));
+    print(stderr, QStringLiteral("plumka: ") +
+                      CommandLine::text(texts, QT_TRANSLATE_NOOP("CommandLine",
+                                                                 "Plumka уже работает с папкой "
+                                                                 "%1, но не отвечает."))
+                          .arg(folder) +
+                      QLatin1Char('\n'));
     // A plain second start ended quietly before there was a channel; a command that could
     // not be delivered is an error for the script that gave it.
     return request.action == CommandLine::Action::Start && request.file.isEmpty() ? 0 : 1;
 }
 
 // `plumka --export PAGE.rtf OUT.EXT`: no window, no display, no running copy involved.
-int exportPage(int &argc, char **argv, const CommandLine::Request &request)
+int exportPage(int &argc, char **argv, const CommandLine::Request &request, QTranslator *texts)
 {
     // The fonts and the PDF need a GUI application, but never a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -67,6 +79,8 @@ int exportPage(int &argc, char **argv, const CommandLine::Request &request)
             std::fputs((message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
     });
     QGuiApplication app(argc, argv);
+    if (!texts->isEmpty())
+        QCoreApplication::installTranslator(texts);
     QString error;
     if (PageExport::exportFile(request.file, request.exportTo, &error))
         return 0;
@@ -92,22 +106,21 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const bool russian =
-        CommandLine::russian(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
-                             qEnvironmentVariable("LANG"));
+    QTranslator texts;
+    loadCommandLineTexts(&texts);
     CommandLine::Request request = CommandLine::parse(arguments, QDir::currentPath());
     switch (request.action) {
     case CommandLine::Action::Help:
-        print(stdout, CommandLine::helpText(russian));
+        print(stdout, CommandLine::helpText(&texts));
         return 0;
     case CommandLine::Action::Version:
-        print(stdout, CommandLine::versionText(AboutBox::version, russian));
+        print(stdout, CommandLine::versionText(AboutBox::version, &texts));
         return 0;
     case CommandLine::Action::Error:
-        print(stderr, CommandLine::errorText(request, russian));
+        print(stderr, CommandLine::errorText(request, &texts));
         return 2;
     case CommandLine::Action::Export:
-        return exportPage(argc, argv, request);
+        return exportPage(argc, argv, request, &texts);
     default:
         break;
     }
@@ -118,15 +131,17 @@ int main(int argc, char *argv[])
     const bool prepared = ProgramFolder::prepare(folder, where.executableDir, &folderError);
     FolderLock lock;
     if (prepared && !lock.acquire(folder))
-        return handOver(argc, argv, folder, request, russian);
+        return handOver(argc, argv, folder, request, &texts);
     // Nothing runs that could be hidden or ended.
     if (request.action == CommandLine::Action::Hide || request.action == CommandLine::Action::Quit)
         return 0;
 
     if (!displayAvailable()) {
-        print(stderr, russian
-                          ? QStringLiteral("plumka: нет дисплея (переменная DISPLAY не задана).\n")
-                          : QStringLiteral("plumka: no display (DISPLAY is not set).\n"));
+        print(stderr, QStringLiteral("plumka: ") +
+                          CommandLine::text(&texts, QT_TRANSLATE_NOOP("CommandLine",
+                                                                      "нет дисплея (переменная "
+                                                                      "DISPLAY не задана).")) +
+                          QLatin1Char('\n'));
         return 1;
     }
     // The desktop's start-up notification, before Qt takes it from the environment.

@@ -67,6 +67,83 @@ There is NO WARRANTY.</translation>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: plumka [ПАРАМЕТР] [ФАЙЛ]
+Записная книжка на рабочем столе: страницы с оформленным текстом.
+
+  ФАЙЛ          открыть файл RTF как текущую страницу (текстовый файл
+                становится новой страницей)
+      --show    показать окна запущенной Plumka (или запустить её)
+      --hide    спрятать запущенную Plumka в трей
+      --toggle  показать или спрятать запущенную Plumka (или запустить её)
+      --quit    сохранить страницу и завершить запущенную Plumka
+      --export СТРАНИЦА.rtf ФАЙЛ
+                сохранить страницу как текст, HTML, Markdown, ODT или PDF
+                (по окончанию имени ФАЙЛА: .txt .html .md .odt .pdf)
+  -h, --help    показать эту справку и выйти
+  -v, --version показать версию и выйти
+
+Если Plumka уже работает с той же папкой, повторный запуск передаёт ей
+файл и команду и показывает её окна.
+</source>
+        <translation>Usage: plumka [OPTION] [FILE]
+A rich-text notebook that stays at hand on the desktop.
+
+  FILE          open an RTF file as the current page (a plain-text file
+                becomes a new page)
+      --show    show the running Plumka&apos;s windows (or start it)
+      --hide    hide the running Plumka to the notification area
+      --toggle  show or hide the running Plumka (or start it)
+      --quit    save the page and end the running Plumka
+      --export PAGE.rtf FILE
+                write the page as text, HTML, Markdown, ODT or PDF (by the
+                ending of FILE: .txt .html .md .odt .pdf)
+  -h, --help    display this help and exit
+  -v, --version output version information and exit
+
+When Plumka already runs on the same folder, a second start hands it the
+file and the command and brings its windows forward.
+</translation>
+    </message>
+    <message>
+        <source>Лицензия GPLv3+: GNU GPL версии 3 или более поздней.</source>
+        <translation>License GPLv3+: GNU GPL version 3 or later.</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1»</source>
+        <translation>unrecognized option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>параметру «%1» нужно значение</source>
+        <translation>option &apos;%1&apos; requires an argument</translation>
+    </message>
+    <message>
+        <source>можно открыть только один файл, лишний: «%1»</source>
+        <translation>only one file can be opened, extra: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>можно дать только одну команду, лишняя: «%1»</source>
+        <translation>only one command can be given, extra: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--quit не открывает файлов: «%1»</source>
+        <translation>--quit opens no file: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>По команде «plumka --help» можно получить дополнительную информацию.</source>
+        <translation>Try &apos;plumka --help&apos; for more information.</translation>
+    </message>
+    <message>
+        <source>Plumka уже работает с папкой %1, но не отвечает.</source>
+        <translation>Plumka already runs on %1 but does not answer.</translation>
+    </message>
+    <message>
+        <source>нет дисплея (переменная DISPLAY не задана).</source>
+        <translation>no display (DISPLAY is not set).</translation>
+    </message>
+</context>
+<context>
     <name>CommandRouter</name>
     <message>
         <source> Страни&amp;цы</source>

@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSet>
+#include <QTranslator>
 
 namespace CommandLine {
 
@@ -137,96 +139,72 @@ Request parse(const QStringList &arguments, const QString &workingFolder)
     return r;
 }
 
-bool russian(const QString &lcAll, const QString &lcMessages, const QString &lang)
+QString text(const QTranslator *translator, const char *source)
 {
-    for (const QString &value : {lcAll, lcMessages, lang}) {
-        if (!value.isEmpty())
-            return value.startsWith(QStringLiteral("ru"));
-    }
-    return false;
+    const QString translated =
+        translator ? translator->translate("CommandLine", source) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
 }
 
-QString helpText(bool russian)
+QString helpText(const QTranslator *translator)
 {
-    if (russian)
-        return QStringLiteral(
-            "Использование: plumka [ПАРАМЕТР] [ФАЙЛ]\n"
-            "Записная книжка на рабочем столе: страницы с оформленным текстом.\n"
-            "\n"
-            "  ФАЙЛ          открыть файл RTF как текущую страницу (текстовый файл\n"
-            "                становится новой страницей)\n"
-            "      --show    показать окна запущенной Plumka (или запустить её)\n"
-            "      --hide    спрятать запущенную Plumka в трей\n"
-            "      --toggle  показать или спрятать запущенную Plumka (или запустить её)\n"
-            "      --quit    сохранить страницу и завершить запущенную Plumka\n"
-            "      --export СТРАНИЦА.rtf ФАЙЛ\n"
-            "                сохранить страницу как текст, HTML, Markdown, ODT или PDF\n"
-            "                (по окончанию имени ФАЙЛА: .txt .html .md .odt .pdf)\n"
-            "  -h, --help    показать эту справку и выйти\n"
-            "  -v, --version показать версию и выйти\n"
-            "\n"
-            "Если Plumka уже работает с той же папкой, повторный запуск передаёт ей\n"
-            "файл и команду и показывает её окна.\n");
-    return QStringLiteral(
-        "Usage: plumka [OPTION] [FILE]\n"
-        "A rich-text notebook that stays at hand on the desktop.\n"
-        "\n"
-        "  FILE          open an RTF file as the current page (a plain-text file\n"
-        "                becomes a new page)\n"
-        "      --show    show the running Plumka's windows (or start it)\n"
-        "      --hide    hide the running Plumka to the notification area\n"
-        "      --toggle  show or hide the running Plumka (or start it)\n"
-        "      --quit    save the page and end the running Plumka\n"
-        "      --export PAGE.rtf FILE\n"
-        "                write the page as text, HTML, Markdown, ODT or PDF (by the\n"
-        "                ending of FILE: .txt .html .md .odt .pdf)\n"
-        "  -h, --help    display this help and exit\n"
-        "  -v, --version output version information and exit\n"
-        "\n"
-        "When Plumka already runs on the same folder, a second start hands it the\n"
-        "file and the command and brings its windows forward.\n");
+    return text(translator,
+                QT_TRANSLATE_NOOP("CommandLine",
+                                  "Использование: plumka [ПАРАМЕТР] [ФАЙЛ]\n"
+                                  "Записная книжка на рабочем столе: страницы с оформленным текстом.\n"
+                                  "\n"
+                                  "  ФАЙЛ          открыть файл RTF как текущую страницу (текстовый файл\n"
+                                  "                становится новой страницей)\n"
+                                  "      --show    показать окна запущенной Plumka (или запустить её)\n"
+                                  "      --hide    спрятать запущенную Plumka в трей\n"
+                                  "      --toggle  показать или спрятать запущенную Plumka (или запустить её)\n"
+                                  "      --quit    сохранить страницу и завершить запущенную Plumka\n"
+                                  "      --export СТРАНИЦА.rtf ФАЙЛ\n"
+                                  "                сохранить страницу как текст, HTML, Markdown, ODT или PDF\n"
+                                  "                (по окончанию имени ФАЙЛА: .txt .html .md .odt .pdf)\n"
+                                  "  -h, --help    показать эту справку и выйти\n"
+                                  "  -v, --version показать версию и выйти\n"
+                                  "\n"
+                                  "Если Plumka уже работает с той же папкой, повторный запуск передаёт ей\n"
+                                  "файл и команду и показывает её окна.\n"));
 }
 
-QString versionText(const QString &version, bool russian)
+QString versionText(const QString &version, const QTranslator *translator)
 {
     return QStringLiteral("Plumka %1\n").arg(version) +
-           (russian ? QStringLiteral("Лицензия GPLv3+: GNU GPL версии 3 или более поздней.\n")
-                    : QStringLiteral("License GPLv3+: GNU GPL version 3 or later.\n"));
+           text(translator, QT_TRANSLATE_NOOP("CommandLine",
+                                              "Лицензия GPLv3+: GNU GPL версии 3 или более поздней.")) +
+           QLatin1Char('\n');
 }
 
-QString errorText(const Request &request, bool russian)
+QString errorText(const Request &request, const QTranslator *translator)
 {
     const QString arg = lineOf(request.offending);
-    QString line;
+    const char *line = nullptr;
     switch (request.problem) {
     case Problem::None:
         return QString();
     case Problem::UnknownOption:
-        line = russian ? QStringLiteral("неизвестный параметр «%1»")
-                       : QStringLiteral("unrecognized option '%1'");
+        line = QT_TRANSLATE_NOOP("CommandLine", "неизвестный параметр «%1»");
         break;
     case Problem::MissingValue:
-        line = russian ? QStringLiteral("параметру «%1» нужно значение")
-                       : QStringLiteral("option '%1' requires an argument");
+        line = QT_TRANSLATE_NOOP("CommandLine", "параметру «%1» нужно значение");
         break;
     case Problem::TwoFiles:
-        line = russian ? QStringLiteral("можно открыть только один файл, лишний: «%1»")
-                       : QStringLiteral("only one file can be opened, extra: '%1'");
+        line = QT_TRANSLATE_NOOP("CommandLine", "можно открыть только один файл, лишний: «%1»");
         break;
     case Problem::TwoActions:
-        line = russian ? QStringLiteral("можно дать только одну команду, лишняя: «%1»")
-                       : QStringLiteral("only one command can be given, extra: '%1'");
+        line = QT_TRANSLATE_NOOP("CommandLine", "можно дать только одну команду, лишняя: «%1»");
         break;
     case Problem::QuitWithFile:
-        line = russian ? QStringLiteral("--quit не открывает файлов: «%1»")
-                       : QStringLiteral("--quit opens no file: '%1'");
+        line = QT_TRANSLATE_NOOP("CommandLine", "--quit не открывает файлов: «%1»");
         break;
     }
-    const QString hint = russian ? QStringLiteral("По команде «plumka --help» можно получить "
-                                                  "дополнительную информацию.")
-                                 : QStringLiteral("Try 'plumka --help' for more information.");
-    return QStringLiteral("plumka: ") + line.arg(arg) + QLatin1Char('\n') + hint +
-           QLatin1Char('\n');
+    const QString hint = text(translator, QT_TRANSLATE_NOOP("CommandLine",
+                                                            "По команде «plumka --help» можно "
+                                                            "получить дополнительную информацию."));
+    return QStringLiteral("plumka: ") + text(translator, line).arg(arg) + QLatin1Char('\n') +
+           hint + QLatin1Char('\n');
 }
 
 } // namespace CommandLine

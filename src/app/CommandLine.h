@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTranslator;
+
 // The program's command line, read before anything else runs: what the caller asked for,
 // or what was wrong with it. Qt's own options (-platform, -display, -session ...) are left
 // for Qt.
@@ -37,14 +39,15 @@ struct Request
 // `arguments` without the program's name; `workingFolder` is the caller's folder.
 Request parse(const QStringList &arguments, const QString &workingFolder);
 
-// Whether messages are Russian, from the locale variables in their order of precedence
-// (LC_ALL, LC_MESSAGES, LANG).
-bool russian(const QString &lcAll, const QString &lcMessages, const QString &lang);
-
-QString helpText(bool russian);
-QString versionText(const QString &version, bool russian);
+// The command line's texts, in Russian as written or as `translator` translates them (the
+// context "CommandLine"). They are printed before any application object exists, so the
+// translation is a QTranslator loaded for them alone rather than one installed; a null or
+// empty one keeps the Russian.
+QString text(const QTranslator *translator, const char *source);
+QString helpText(const QTranslator *translator);
+QString versionText(const QString &version, const QTranslator *translator);
 // The one-line error and the hint to --help, for a request that failed.
-QString errorText(const Request &request, bool russian);
+QString errorText(const Request &request, const QTranslator *translator);
 
 // A request travels to the running copy as text lines, and back.
 QByteArray encode(const Request &request, const QByteArray &startupId);

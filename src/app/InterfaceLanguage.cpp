@@ -50,10 +50,15 @@ QString choose(const QString &chosen, const QString &locale, const QStringList &
     return translated.contains(QStringLiteral("en")) ? QStringLiteral("en") : QStringLiteral("ru");
 }
 
-QString install(Translations *translations, const QString &programFolder)
+QString wanted(const QStringList &translated, const QString &programFolder)
 {
     const QString chosen = OwnSettings(programFolder).value(settingsKey()).toString();
-    QString language = choose(chosen, fromEnvironment(), translations->languages());
+    return choose(chosen, fromEnvironment(), translated);
+}
+
+QString install(Translations *translations, const QString &programFolder)
+{
+    QString language = wanted(translations->languages(), programFolder);
     if (!translations->install(language)) {
         // A translation that would not load leaves the texts as written.
         language = QStringLiteral("ru");

@@ -29,6 +29,11 @@ QString fromEnvironment();
 // where not even English is there.
 QString choose(const QString &chosen, const QString &locale, const QStringList &translated);
 
+// The language of the setting in `programFolder`'s plumka.conf and the environment, of
+// the `translated` ones: what install() puts in place, and what the command line prints
+// in before any application object exists to install a translation into.
+QString wanted(const QStringList &translated, const QString &programFolder);
+
 // Reads the setting and the environment and installs the language; returns it.
 QString install(Translations *translations, const QString &programFolder);
 

@@ -47,6 +47,12 @@ QString QtTranslations::find(const QString &language) const
     return {};
 }
 
+bool QtTranslations::load(QTranslator *translator, const QString &language) const
+{
+    const QString path = language == u"ru" ? QString() : find(language);
+    return !path.isEmpty() && translator->load(path);
+}
+
 QStringList QtTranslations::languages() const
 {
     static const QRegularExpression name(QStringLiteral("^plumka_([a-zA-Z_]+)\\.qm$"));
@@ -68,7 +74,7 @@ bool QtTranslations::install(const QString &language)
     bool loaded = true;
     if (language != u"ru") {
         m_program = new QTranslator;
-        loaded = m_program->load(find(language));
+        loaded = load(m_program, language);
         if (loaded) {
             QCoreApplication::installTranslator(m_program);
         } else {

@@ -20,6 +20,11 @@ public:
     static QStringList foldersFor(const QString &executableDir);
     static QString fileName(const QString &language);
 
+    // Reads the program's translation of `language` into `translator` without installing
+    // it: the command line prints its texts before there is an application to install it
+    // in. False for Russian, which needs none, and when no translation loads.
+    bool load(QTranslator *translator, const QString &language) const;
+
     QStringList languages() const override;
     bool install(const QString &language) override;
 

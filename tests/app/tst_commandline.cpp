@@ -1,6 +1,12 @@
 #include "app/CommandLine.h"
+#include "app/InterfaceLanguage.h"
+#include "platform/QtTranslations.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using CommandLine::Action;
 using CommandLine::Problem;
@@ -11,7 +17,19 @@ Q_DECLARE_METATYPE(CommandLine::Problem)
 class TestCommandLine : public QObject
 {
     Q_OBJECT
+    // The command line's texts as the program reads them: straight from the build's .qm.
+    QTranslator m_english;
+    QTranslator m_russian;
+    const QTranslator *texts(bool russian) const { return russian ? &m_russian : &m_english; }
+
 private slots:
+    void initTestCase()
+    {
+        const QtTranslations translations({QStringLiteral(PLUMKA_QM_DIR)});
+        QVERIFY(translations.load(&m_english, QStringLiteral("en")));
+        QVERIFY(!translations.load(&m_russian, QStringLiteral("ru"))); // written in Russian
+    }
+
     void parse_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -85,7 +103,7 @@ private slots:
         if (action == Action::Error) {
             for (bool ru : {false, true}) {
                 const QStringList lines =
-                    CommandLine::errorText(r, ru).split('\n', Qt::SkipEmptyParts);
+                    CommandLine::errorText(r, texts(ru)).split('\n', Qt::SkipEmptyParts);
                 QCOMPARE(lines.size(), 2); // the error and the hint
                 QVERIFY(lines.first().contains(offending));
                 QVERIFY(lines.last().contains("plumka --help"));
@@ -129,8 +147,120 @@ private slots:
         QFETCH(QString, lcMessages);
         QFETCH(QString, lang);
         QFETCH(bool, russian);
-        QCOMPARE(CommandLine::russian(lcAll, lcMessages, lang), russian);
-        QCOMPARE(CommandLine::helpText(russian).contains("Использование"), russian);
+        const QtTranslations translations({QStringLiteral(PLUMKA_QM_DIR)});
+        const QString language = InterfaceLanguage::choose(
+            {}, InterfaceLanguage::fromLocale({}, lcAll, lcMessages, lang), translations.languages());
+        QCOMPARE(language == u"ru", russian);
+        QTranslator translator;
+        translations.load(&translator, language);
+        QCOMPARE(CommandLine::helpText(&translator).contains("Использование"), russian);
+    }
+
+    // Russian as it was written, English as the .qm has it: whole texts, byte for byte.
+    void bothLanguages_data()
+    {
+        QTest::addColumn<bool>("russian");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("expected"); // the whole text; the first and last line of the help
+        QTest::newRow("error, Russian")
+            << true << "error"
+            << "plumka: неизвестный параметр «--bogus»\n"
+               "По команде «plumka --help» можно получить дополнительную информацию.\n";
+        QTest::newRow("error, English")
+            << false << "error"
+            << "plumka: unrecognized option '--bogus'\nTry 'plumka --help' for more information.\n";
+        QTest::newRow("version, Russian")
+            << true << "version"
+            << "Plumka 1.2\nЛицензия GPLv3+: GNU GPL версии 3 или более поздней.\n";
+        QTest::newRow("version, English")
+            << false << "version" << "Plumka 1.2\nLicense GPLv3+: GNU GPL version 3 or later.\n";
+        QTest::newRow("help, Russian")
+            << true << "help"
+            << "Использование: plumka [ПАРАМЕТР] [ФАЙЛ]\nфайл и команду и показывает её окна.";
+        QTest::newRow("help, English")
+            << false << "help"
+            << "Usage: plumka [OPTION] [FILE]\nfile and the command and brings its windows forward.";
+    }
+    void bothLanguages()
+    {
+        QFETCH(bool, russian);
+        QFETCH(QString, kind);
+        QFETCH(QString, expected);
+        if (kind == u"error") {
+            const CommandLine::Request r = CommandLine::parse({QStringLiteral("--bogus")}, {});
+            QCOMPARE(CommandLine::errorText(r, texts(russian)), expected);
+        } else if (kind == u"version") {
+            QCOMPARE(CommandLine::versionText(QStringLiteral("1.2"), texts(russian)), expected);
+        } else {
+            const QStringList lines =
+                CommandLine::helpText(texts(russian)).split('\n', Qt::SkipEmptyParts);
+            QCOMPARE(lines.first() + '\n' + lines.last(), expected);
+        }
+    }
+
+    // The program itself, before any application object exists: the locale and plumka.conf
+    // choose, as for the windows.
+    void programSpeaks_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("setting"); // plumka.conf's Interface/Language
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("begins"); // what stdout and stderr together begin with
+        const QString ru = QStringLiteral("ru_RU.UTF-8");
+        const QString en = QStringLiteral("en_US.UTF-8");
+        QTest::newRow("help, ru_RU")
+            << ru << "" << QStringList{"--help"} << 0 << "Использование: plumka [ПАРАМЕТР] [ФАЙЛ]\n";
+        QTest::newRow("help, de_DE")
+            << "de_DE.UTF-8" << "" << QStringList{"--help"} << 0 << "Usage: plumka [OPTION] [FILE]\n";
+        QTest::newRow("error, ru_RU") << ru << "" << QStringList{"--bogus"} << 2
+                                      << "plumka: неизвестный параметр «--bogus»\nПо команде";
+        QTest::newRow("error, en_US") << en << "" << QStringList{"--bogus"} << 2
+                                      << "plumka: unrecognized option '--bogus'\nTry";
+        QTest::newRow("English chosen, ru_RU") << ru << "en" << QStringList{"--bogus"} << 2
+                                               << "plumka: unrecognized option '--bogus'\nTry";
+        QTest::newRow("export error, ru_RU")
+            << ru << "" << QStringList{"--export", "nope.rtf", "out.txt"} << 1
+            << "plumka: Не удалось прочитать страницу «";
+        QTest::newRow("export error, en_US")
+            << en << "" << QStringList{"--export", "nope.rtf", "out.txt"} << 1
+            << "plumka: Could not read the page “";
+        QTest::newRow("no display, ru_RU")
+            << ru << "" << QStringList{} << 1
+            << "plumka: нет дисплея (переменная DISPLAY не задана).\n";
+        QTest::newRow("no display, en_US")
+            << en << "" << QStringList{} << 1 << "plumka: no display (DISPLAY is not set).\n";
+    }
+    void programSpeaks()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, setting);
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, begins);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        if (!setting.isEmpty()) {
+            QFile conf(home.filePath(QStringLiteral("plumka.conf")));
+            QVERIFY(conf.open(QIODevice::WriteOnly));
+            conf.write("[Interface]\nLanguage=" + setting.toUtf8() + '\n');
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("LANG"), lang);
+        env.insert(QStringLiteral("PLUMKA_HOME"), home.path());
+        QProcess plumka;
+        plumka.setProcessEnvironment(env);
+        plumka.setWorkingDirectory(home.path());
+        plumka.setProcessChannelMode(QProcess::MergedChannels);
+        plumka.start(QStringLiteral(PLUMKA_BINARY), args);
+        QVERIFY(plumka.waitForFinished(60000));
+        const QByteArray said = plumka.readAll();
+        QCOMPARE(plumka.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(plumka.exitCode(), status);
+        QVERIFY2(said.startsWith(begins.toUtf8()), said.constData());
     }
 
     // What the second start sends is what the running copy reads, whatever the path holds.
