@@ -8,6 +8,7 @@
 #include "editing/KeyTable.h"
 #include "editing/PopupMenu.h"
 #include "pages/ListPropDialog.h"
+#include "pages/PageChooser.h"
 #include "pages/PageController.h"
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
@@ -29,6 +30,8 @@ CommandRouter::CommandRouter(Targets targets, EditCommands *edit, QObject *paren
         m_menu->popup(at);
     });
     connect(m_t.first, &TextWindow::keyCommand, this, &CommandRouter::keyCommand);
+    connect(m_t.pages, &PageController::chooserRequested, this,
+            [this] { run(EditCommand::ChoosePage); });
     wireSkin();
 }
 
@@ -80,6 +83,10 @@ void CommandRouter::run(EditCommand command)
     case EditCommand::FindAllPages:
         FindAllPages::open(m_t.pages, m_t.first->text(), m_t.first,
                            m_t.settings->cAlTop->isChecked());
+        break;
+    case EditCommand::ChoosePage:
+        PageChooser::open(m_t.pages, m_t.first->text(), m_t.first,
+                          m_t.settings->cAlTop->isChecked());
         break;
     case EditCommand::FormattingPanel:
         emit formattingPanelRequested();

@@ -23,4 +23,5 @@ enum class EditCommand {
     Tray,
     Exit,
     FindAllPages, // our own: the search across every page
+    ChoosePage,   // our own: the quick page chooser
 };

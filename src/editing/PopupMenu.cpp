@@ -21,6 +21,8 @@ PopupMenu::PopupMenu(QWidget *parent)
     addItem(this, "mnuListProp", QStringLiteral(" &Свойства листа..."), {}, EditCommand::SheetProperties);
     addItem(this, "mnuFindAll", QStringLiteral("Найти на всех страницах..."), QStringLiteral("Ctrl+Shift+F"),
             EditCommand::FindAllPages);
+    addItem(this, "mnuChoosePage", tr("Выбрать страницу..."), QStringLiteral("Ctrl+G"),
+            EditCommand::ChoosePage);
 
     QMenu *other = addMenu(QStringLiteral(" &Дополнительно"));
     other->setObjectName(QStringLiteral("mnuOther"));

@@ -32,10 +32,12 @@ void TestPopupMenu::items_data()
     QTest::newRow("mnuListProp") << 6 << "mnuListProp" << " &Свойства листа..." << false << EditCommand::SheetProperties;
     QTest::newRow("mnuFindAll") << 7 << "mnuFindAll" << "Найти на всех страницах...\tCtrl+Shift+F" << false
                                 << EditCommand::FindAllPages;
-    QTest::newRow("mnuOther") << 8 << "mnuOther" << " &Дополнительно" << false << EditCommand::None;
-    QTest::newRow("mnuSeparator2") << 9 << "mnuSeparator2" << "" << false << EditCommand::None;
-    QTest::newRow("mnuTray") << 10 << "mnuTray" << " В &трей\tCtrl+T" << true << EditCommand::Tray;
-    QTest::newRow("mnuExit") << 11 << "mnuExit" << " Вы&ход\tCtrl+Q" << true << EditCommand::Exit;
+    QTest::newRow("mnuChoosePage") << 8 << "mnuChoosePage" << "Выбрать страницу...\tCtrl+G" << false
+                                   << EditCommand::ChoosePage;
+    QTest::newRow("mnuOther") << 9 << "mnuOther" << " &Дополнительно" << false << EditCommand::None;
+    QTest::newRow("mnuSeparator2") << 10 << "mnuSeparator2" << "" << false << EditCommand::None;
+    QTest::newRow("mnuTray") << 11 << "mnuTray" << " В &трей\tCtrl+T" << true << EditCommand::Tray;
+    QTest::newRow("mnuExit") << 12 << "mnuExit" << " Вы&ход\tCtrl+Q" << true << EditCommand::Exit;
 }
 
 // The items stand in this order, each named, captioned and pictured as the table says, and
@@ -51,7 +53,7 @@ void TestPopupMenu::items()
     PopupMenu menu;
     QCOMPARE(menu.objectName(), QStringLiteral("mnuPopup"));
     const QList<QAction *> actions = menu.actions();
-    QCOMPARE(actions.size(), 12);
+    QCOMPARE(actions.size(), 13);
     QAction *action = actions.at(position);
     QCOMPARE(action->objectName(), name);
     QCOMPARE(action->isSeparator(), text.isEmpty());
