@@ -5,8 +5,11 @@
 // as office suites do; --latin writes English words only (the most text a 10 KB file
 // holds). Prints the first search (every page read), each keystroke's
 // search of a typed query in the window, and the memory the texts take; with
-// SEARCHBENCH_EACH set, the matching time of every keystroke too.
+// SEARCHBENCH_EACH set, the matching time of every keystroke too. Before the search: the
+// page menu's fill and opening, and the page chooser's opening and one filtering keystroke;
+// with --chooser only those.
 #include "ProcessCpu.h"
+#include "pages/PageChooser.h"
 #include "pages/PageController.h"
 #include "platform/HeapTuning.h"
 #include "platform/Messages.h"
@@ -20,6 +23,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
+#include <QListView>
+#include <QMenu>
 #include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -154,8 +159,36 @@ int main(int argc, char **argv)
     RecordedMessages messages;
     PageController pages(&text, folder, &messages);
     pages.setCurrentPagePath(QDir(folder).filePath(QStringLiteral("Главная страница.rtf")));
+    QElapsedTimer menuTime;
+    menuTime.start();
     pages.fillPageMenu();
+    const double fillMs = menuTime.nsecsElapsed() / 1e6;
     pages.loadCurrentPage();
+    menuTime.restart();
+    pages.menu()->popup(QPoint(0, 0));
+    app.processEvents();
+    const double menuMs = menuTime.nsecsElapsed() / 1e6;
+    std::printf("page menu: filled in %.1f ms, open and drawn in %.1f ms, %d x %d px\n", fillMs,
+                menuMs, pages.menu()->width(), pages.menu()->height());
+    pages.menu()->hide();
+    QWidget owner;
+    for (int round = 0; round < 2; ++round) {
+        menuTime.restart();
+        PageChooser *chooser = PageChooser::open(&pages, &text, &owner, false);
+        app.processEvents();
+        const double openMs = menuTime.nsecsElapsed() / 1e6;
+        menuTime.restart();
+        chooser->tFilter->setText(QStringLiteral("Страница 12"));
+        emit chooser->tFilter->textEdited(chooser->tFilter->text());
+        chooser->lPages->repaint();
+        const double keyMs = menuTime.nsecsElapsed() / 1e6;
+        std::printf("page chooser (%s): open and drawn in %.1f ms; \"Страница 12\" typed: %d "
+                    "rows in %.1f ms\n",
+                    round == 0 ? "first" : "again", openMs, chooser->rowCount(), keyMs);
+        chooser->hide();
+    }
+    if (args.contains(QStringLiteral("--chooser")))
+        return 0;
     const long rssBefore = rssKb();
 
     // First search after start: the window opens, the query is typed, every page is read.
