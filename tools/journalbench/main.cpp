@@ -110,6 +110,14 @@ int benchKeys(double mb, int seconds, bool withJournal)
     QTextEdit edit;
     edit.resize(400, 300);
     fillPage(edit.document(), qint64(mb * 1024 * 1024));
+    {
+        // What one journal write used to hold the window's thread for: the page as RTF.
+        QElapsedTimer t;
+        t.start();
+        const qsizetype size = RtfWriter::write(*edit.document()).size();
+        std::printf("the page as RTF (%.1f MB, %d characters) on the window's thread: %.1f ms\n",
+                    size / 1e6, edit.document()->characterCount(), t.nsecsElapsed() / 1e6);
+    }
     edit.show();
     edit.moveCursor(QTextCursor::End);
     PageStore store(dir.path(), edit.document());
@@ -148,14 +156,28 @@ int benchKeys(double mb, int seconds, bool withJournal)
         if (++sent == keys)
             QApplication::quit();
     });
+    // Whatever holds the window's thread between keys shows as a late tick of this probe.
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(2);
+    double lastProbe = 0;
+    double longestHold = 0;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const double at = clockMs.nsecsElapsed() / 1e6;
+        if (lastProbe > 0)
+            longestHold = std::max(longestHold, at - lastProbe - probe.interval());
+        lastProbe = at;
+    });
     clockMs.start();
     timer.start();
+    probe.start();
     QApplication::exec();
     const Figures f = figures(latency);
     std::printf("%s: %d keys into a %.1f MB page: latency mean %.2f ms, median %.2f, p99 %.2f, "
                 "max %.2f",
                 withJournal ? "with journal" : "no journal", keys, mb, f.mean, f.median, f.p99,
                 f.max);
+    std::printf("; the window's thread held at most %.1f ms", longestHold);
     if (journal) {
         const JournalWriter::Stats st = journal->stats();
         std::printf("; %d journal writes (%d whole)", st.wholeWrites + st.appends, st.wholeWrites);
