@@ -6,6 +6,7 @@
 #include "search/HitDelegate.h"
 #include "search/HitModel.h"
 #include "search/PageTextCache.h"
+#include "search/PageTextStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +25,8 @@ FindAllPages::FindAllPages(PageController *pages, QTextEdit *text, QWidget *pare
       m_pages(pages), m_text(text), m_cache(new PageTextCache(this))
 {
     setObjectName(QStringLiteral("FindAllPages"));
+    if (m_pages)
+        m_cache->setStoreFile(PageTextStore::placeFor(m_pages->store().programFolder()));
     setWindowTitle(QStringLiteral("Поиск по всем страницам"));
     setModal(false);
     const double twips = Twips::perPixel(logicalDpiX());

@@ -40,6 +40,13 @@ PageTextCache::Stamp PageTextCache::stampOf(const QString &path)
             quint64(st.st_ino)};
 }
 
+void PageTextCache::setStoreFile(const QString &file)
+{
+    m_storeFile = file;
+    m_stored = std::make_shared<Stored>();
+    m_stored->file = file;
+}
+
 void PageTextCache::refresh(const QStringList &paths)
 {
     QList<Read> reads;
@@ -53,6 +60,7 @@ void PageTextCache::refresh(const QStringList &paths)
         if (entry.stamp == stamp)
             continue;         // read already, or unreadable and unchanged
         if (stamp.size < 0) { // gone
+            m_storeChanged = m_storeChanged || entry.text;
             entry.stamp = stamp;
             entry.text.reset();
             continue;
@@ -69,11 +77,17 @@ void PageTextCache::startReading(const QList<Read> &reads)
     for (qsizetype i = 0; i < reads.size(); i += pagesPerTask) {
         QList<Read> batch = reads.mid(i, pagesPerTask);
         std::shared_ptr<std::atomic_bool> stop = m_stop;
-        m_pool.start([this, batch = std::move(batch), stop]() mutable {
+        m_pool.start([this, batch = std::move(batch), stop, stored = m_stored]() mutable {
+            if (stored)
+                std::call_once(stored->once,
+                               [&] { stored->pages = PageTextStore::load(stored->file); });
             for (Read &read : batch) {
                 if (stop->load())
                     return;
-                read.text = readFile(read.path);
+                const auto kept = stored ? stored->pages.constFind(read.path)
+                                         : QHash<QString, PageTextStore::Page>::const_iterator();
+                read.fromStore = stored && kept != stored->pages.cend() && kept->stamp == read.stamp;
+                read.text = read.fromStore ? kept->text : readFile(read.path);
             }
             // Queued to the cache's thread; dropped if the cache is gone by then.
             QMetaObject::invokeMethod(
@@ -90,6 +104,7 @@ void PageTextCache::accept(const QList<Read> &reads)
         entry.reading = false;
         entry.stamp = read.stamp;
         entry.text = read.text;
+        m_storeChanged = m_storeChanged || !read.fromStore;
         if (entry.again) {
             entry.again = false;
             changed.append(read.path);
@@ -102,8 +117,24 @@ void PageTextCache::accept(const QList<Read> &reads)
     if (m_pending == 0) {
         // The documents the pages were read through are gone; their memory goes back.
         HeapTuning::releaseUnused();
+        saveStore();
         emit allRead();
     }
+}
+
+// Written on a worker thread from the texts as they are now; the store read at the start
+// is no longer needed: every page asked for has its text here.
+void PageTextCache::saveStore()
+{
+    m_stored.reset();
+    if (m_storeFile.isEmpty() || !m_storeChanged)
+        return;
+    m_storeChanged = false;
+    QHash<QString, PageTextStore::Page> pages;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+        if (it->text && !it->reading)
+            pages.insert(it.key(), {it->stamp, it->text});
+    m_pool.start([file = m_storeFile, pages = std::move(pages)] { PageTextStore::save(file, pages); });
 }
 
 PageTextPtr PageTextCache::text(const QString &path) const

@@ -126,8 +126,9 @@ void RecoveryJournal::write(qint64 t, bool atOnce)
     } else {
         m_writer.write(m_journalPath, page, reference, RtfWriter::write(*doc), t);
     }
-    // The text's making counts wherever it ran: a huge page is journaled less often.
-    m_schedule.written(cost.elapsed() + m_producedMs->load());
+    // Making the text on the writer's thread holds up no key: it may take a tenth of the
+    // time while typing goes on, where the window's thread takes a fiftieth.
+    m_schedule.written(cost.elapsed() + m_producedMs->load() / 5);
 }
 
 void RecoveryJournal::secureUnsaved()

@@ -5,7 +5,9 @@
 // as office suites do; --latin writes English words only (the most text a 10 KB file
 // holds). Prints the first search (every page read), each keystroke's
 // search of a typed query in the window, and the memory the texts take; with
-// SEARCHBENCH_EACH set, the matching time of every keystroke too. Before the search: the
+// SEARCHBENCH_EACH set, the matching time of every keystroke too. The search keeps its
+// texts between runs (under $XDG_CACHE_HOME): a second run with the same --keep folder
+// reuses the pages as they are and times the first search after a start. Before the search: the
 // page menu's fill and opening, and the page chooser's opening and one filtering keystroke;
 // with --chooser only those.
 #include "ProcessCpu.h"
@@ -22,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -138,7 +141,17 @@ int main(int argc, char **argv)
     QDir().mkpath(folder);
 
     qint64 fileBytes = 0;
-    for (int i = 0; i < pageCount; ++i) {
+    // A kept folder is used as it is (the search's store stays valid for it): timing the
+    // first search after a start is a second run with the same --keep.
+    const bool reuse = args.contains(QStringLiteral("--keep")) &&
+                       QDir(folder).entryList({QStringLiteral("*.rtf")}, QDir::Files).size() ==
+                           pageCount;
+    for (int i = 0; i < pageCount && reuse; ++i)
+        fileBytes += QFileInfo(QDir(folder).filePath(
+                                   i == 0 ? QStringLiteral("Главная страница.rtf")
+                                          : QStringLiteral("Страница %1.rtf").arg(i, 4, 10, QLatin1Char('0'))))
+                         .size();
+    for (int i = 0; i < pageCount && !reuse; ++i) {
         const QString name = i == 0 ? QStringLiteral("Главная страница")
                                     : QStringLiteral("Страница %1").arg(i, 4, 10, QLatin1Char('0'));
         QFile file(QDir(folder).filePath(name + QStringLiteral(".rtf")));
