@@ -11,10 +11,15 @@
 
 #include <sys/stat.h>
 
+#include <thread>
+
 namespace {
 // Pages read per task: few enough that results come in while the rest is read, many
 // enough that posting them back costs nothing.
 constexpr qsizetype pagesPerTask = 16;
+// Files looked at per helper thread at least, and the most helpers.
+constexpr qsizetype filesPerThread = 2000;
+constexpr qsizetype maxStatThreads = 8;
 } // namespace
 
 PageTextCache::PageTextCache(QObject *parent) : QObject(parent)
@@ -47,11 +52,33 @@ void PageTextCache::setStoreFile(const QString &file)
     m_stored->file = file;
 }
 
+// Looking at tens of thousands of files one after another holds up a keystroke's search
+// for tens of milliseconds; shared among a few threads it takes a few.
+std::vector<PageTextCache::Stamp> PageTextCache::stampsOf(const QStringList &paths)
+{
+    std::vector<Stamp> stamps(size_t(paths.size()));
+    const qsizetype threads =
+        qBound<qsizetype>(1, paths.size() / filesPerThread, maxStatThreads);
+    const auto look = [&](qsizetype part) {
+        for (qsizetype i = part; i < paths.size(); i += threads)
+            stamps[size_t(i)] = stampOf(paths.at(i));
+    };
+    std::vector<std::thread> helpers;
+    for (qsizetype part = 1; part < threads; ++part)
+        helpers.emplace_back(look, part);
+    look(0);
+    for (std::thread &helper : helpers)
+        helper.join();
+    return stamps;
+}
+
 void PageTextCache::refresh(const QStringList &paths)
 {
     QList<Read> reads;
-    for (const QString &path : paths) {
-        const Stamp stamp = stampOf(path);
+    const std::vector<Stamp> stamps = stampsOf(paths);
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString &path = paths.at(i);
+        const Stamp &stamp = stamps[size_t(i)];
         Entry &entry = m_entries[path];
         if (entry.reading) {
             entry.again = true;

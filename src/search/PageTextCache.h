@@ -11,6 +11,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 // The plain text of every page, kept in memory for searching. A page is read on first
 // use and again when its file's size or modification time changes; reading happens on
@@ -70,6 +71,7 @@ private:
     };
 
     static Stamp stampOf(const QString &path);
+    static std::vector<Stamp> stampsOf(const QStringList &paths);
     void startReading(const QList<Read> &reads);
     void accept(const QList<Read> &reads);
     void saveStore();
