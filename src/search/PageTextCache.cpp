@@ -143,8 +143,8 @@ void PageTextCache::accept(const QList<Read> &reads)
     emit pagesRead();
     if (m_pending == 0) {
         // The documents the pages were read through are gone; their memory goes back.
-        HeapTuning::releaseUnused();
         saveStore();
+        HeapTuning::releaseUnused();
         emit allRead();
     }
 }
