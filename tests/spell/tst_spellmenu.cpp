@@ -125,7 +125,7 @@ void TestSpellMenu::menuOrder()
     open(QStringLiteral("Это превет мир"));
     m_spell->prepareMenu(pointAt(6));
     const QList<QAction *> actions = m_menu->actions();
-    QCOMPARE(actions.size(), 5 + 2 + 12 + 2);
+    QCOMPARE(actions.size(), 5 + 2 + 13 + 2);
     const QStringList captions{"привет", "пребывает", "a", "b", "c"};
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(actions.at(i)->text(), captions.at(i));
@@ -135,7 +135,7 @@ void TestSpellMenu::menuOrder()
     QCOMPARE(actions.at(5)->text(), QStringLiteral("Добавить в словарь"));
     QVERIFY(actions.at(6)->isSeparator());
     const QStringList own{"mnuCopy", "mnuCut",      "mnuPaste", "-", "mnuFull",
-                          "mnuTop",  "mnuListProp", "mnuFindAll", "mnuOther", "-", "mnuTray",
+                          "mnuTop",  "mnuListProp", "mnuFindAll", "mnuChoosePage", "mnuOther", "-", "mnuTray",
                           "mnuExit", "-",           "mnuSpell"};
     QCOMPARE(menuNames().mid(7), own);
     QAction *check = actions.last();
@@ -146,7 +146,7 @@ void TestSpellMenu::menuOrder()
 
     // The next popup starts afresh.
     m_spell->prepareMenu(pointAt(2));
-    QCOMPARE(m_menu->actions().size(), 14);
+    QCOMPARE(m_menu->actions().size(), 15);
 }
 
 void TestSpellMenu::noSuggestion()
