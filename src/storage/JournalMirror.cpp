@@ -16,7 +16,14 @@ JournalMirror::JournalMirror(QTextDocument *document, QObject *parent)
     // A document tells format changes only once it has a layout (a text control's has one).
     document->documentLayout();
     connect(document, &QTextDocument::contentsChange, this, &JournalMirror::onChange);
-    if (!document->isEmpty())
+    // Only a page with unsaved changes is journaled: one merely read costs no copy, and a
+    // save gives the copy's memory back.
+    connect(document, &QTextDocument::modificationChanged, this, [this](bool modified) {
+        forget();
+        if (modified)
+            scheduleReading();
+    });
+    if (document->isModified())
         scheduleReading();
 }
 
@@ -35,7 +42,8 @@ void JournalMirror::onChange(int position, int removed, int added)
     if (first > oldLast || oldLast >= before) {
         // Not a change this copy can follow: it is read anew.
         forget();
-        scheduleReading();
+        if (m_document->isModified())
+            scheduleReading();
         return;
     }
     for (int i = first; i <= oldLast; ++i)
@@ -45,7 +53,7 @@ void JournalMirror::onChange(int position, int removed, int added)
     m_paragraphs.insert(m_paragraphs.begin() + first, size_t(last - first + 1), nullptr);
     m_unread += last - first + 1;
     // Typing is read when the journal is taken; a page that came in is read while idle.
-    if (last - first >= piece)
+    if (last - first >= piece && m_document->isModified())
         scheduleReading();
 }
 

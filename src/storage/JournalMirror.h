@@ -15,8 +15,8 @@ class QTextDocument;
 // A copy of the page kept up to date paragraph by paragraph, from which the journal's text
 // is made on the writer's thread: the window's thread only copies the paragraphs typed in
 // since the last look, however large the page. Paragraphs a change touched are read again
-// when the journal is next taken; after a page comes in, the whole copy is read in small
-// pieces while the window is idle. Pages with tables, lists or pictures are not copied
+// when the journal is next taken; once the page has unsaved changes, the whole copy is
+// read in small pieces while the window is idle, and a save lets it go. Pages with tables, lists or pictures are not copied
 // (their text is taken whole, as before).
 class JournalMirror : public QObject
 {

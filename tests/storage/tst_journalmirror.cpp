@@ -101,6 +101,7 @@ private slots:
     void followsEdits();
     void madeOnAnotherThread();
     void pagesItDoesNotCarry();
+    void savedPageHoldsNoCopy();
 };
 
 void TestJournalMirror::followsEdits_data()
@@ -182,6 +183,23 @@ void TestJournalMirror::pagesItDoesNotCarry()
     picture.setName(QStringLiteral("x.png"));
     QTextCursor(&withPicture).insertImage(picture);
     QVERIFY(!pictureMirror.take(snapshot));
+}
+
+// The copy is read only while the page has unsaved changes.
+void TestJournalMirror::savedPageHoldsNoCopy()
+{
+    QTextDocument doc;
+    page(doc);
+    doc.setModified(false);
+    JournalMirror mirror(&doc);
+    QCoreApplication::processEvents();
+    QCOMPARE(mirror.unread(), doc.blockCount());
+    at(doc, 5, QStringLiteral("б"));
+    QTRY_COMPARE(mirror.unread(), 0);
+    doc.setModified(false);
+    QCOMPARE(mirror.unread(), doc.blockCount());
+    QCoreApplication::processEvents();
+    QCOMPARE(mirror.unread(), doc.blockCount());
 }
 
 QTEST_MAIN(TestJournalMirror)
