@@ -1,5 +1,6 @@
 #include "pages/PageChooser.h"
 
+#include "controls/ToolBox.h"
 #include "pages/PageController.h"
 #include "platform/InputFocus.h"
 #include "platform/Twips.h"
@@ -11,10 +12,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
-#include <QScreen>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <QWindow>
 
 // The rows are entry numbers; a name is looked up only when its row is drawn.
 class PageNameModel : public QAbstractListModel
@@ -89,16 +88,9 @@ PageChooser *PageChooser::open(PageController *pages, QTextEdit *text, QWidget *
         parent ? parent->findChild<PageChooser *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (!box) {
         box = new PageChooser(pages, text, parent);
-        if (const QScreen *screen = parent ? parent->screen() : box->screen()) {
-            QRect frame = box->frameGeometry();
-            frame.moveCenter(screen->geometry().center());
-            box->move(frame.topLeft());
-        }
+        ToolBox::centreOnScreen(box, parent);
     }
-    if (QWindow *window = box->windowHandle())
-        window->setFlag(Qt::WindowStaysOnTopHint, alwaysOnTop);
-    else
-        box->setWindowFlag(Qt::WindowStaysOnTopHint, alwaysOnTop);
+    ToolBox::setStaysOnTop(box, alwaysOnTop);
     box->reload();
     WindowHints::bringForward(box);
     box->tFilter->setFocus();
@@ -171,13 +163,9 @@ void PageChooser::keyPressEvent(QKeyEvent *event)
 // The arrow and page keys in the name box move through the list.
 bool PageChooser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == tFilter && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
-            key == Qt::Key_PageDown) {
-            QCoreApplication::sendEvent(lPages, event);
-            return true;
-        }
+    if (watched == tFilter && ToolBox::isListKey(event)) {
+        QCoreApplication::sendEvent(lPages, event);
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

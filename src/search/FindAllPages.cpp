@@ -1,5 +1,6 @@
 #include "search/FindAllPages.h"
 
+#include "controls/ToolBox.h"
 #include "pages/PageController.h"
 #include "platform/Twips.h"
 #include "platform/WindowHints.h"
@@ -88,11 +89,7 @@ FindAllPages *FindAllPages::open(PageController *pages, QTextEdit *text, QWidget
         parent ? parent->findChild<FindAllPages *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (!window) {
         window = new FindAllPages(pages, text, parent);
-        if (const QScreen *screen = parent ? parent->screen() : window->screen()) {
-            QRect frame = window->frameGeometry();
-            frame.moveCenter(screen->geometry().center());
-            window->move(frame.topLeft());
-        }
+        ToolBox::centreOnScreen(window, parent);
     }
     WindowHints::bringForward(window);
     window->tQuery->setFocus();
@@ -106,10 +103,7 @@ FindAllPages *FindAllPages::open(PageController *pages, QTextEdit *text, QWidget
 void FindAllPages::setAlwaysOnTop(bool on)
 {
     m_onTop = on;
-    if (QWindow *window = windowHandle())
-        window->setFlag(Qt::WindowStaysOnTopHint, on);
-    else
-        setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    ToolBox::setStaysOnTop(this, on);
 }
 
 // Opening is the first use: the pages are read while the user types the query.
@@ -352,14 +346,10 @@ bool FindAllPages::eventFilter(QObject *watched, QEvent *event)
         m_hiddenWithOwner = false;
         show();
     }
-    if (watched == tQuery && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
-            key == Qt::Key_PageDown) {
-            m_openWhenRead = false;
-            QCoreApplication::sendEvent(lMatches, event);
-            return true;
-        }
+    if (watched == tQuery && ToolBox::isListKey(event)) {
+        m_openWhenRead = false;
+        QCoreApplication::sendEvent(lMatches, event);
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }
