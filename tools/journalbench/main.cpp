@@ -117,6 +117,11 @@ int benchKeys(double mb, int seconds, bool withJournal)
         const qsizetype size = RtfWriter::write(*edit.document()).size();
         std::printf("the page as RTF (%.1f MB, %d characters) on the window's thread: %.1f ms\n",
                     size / 1e6, edit.document()->characterCount(), t.nsecsElapsed() / 1e6);
+        // What the autosave holds it for: the same, written whole and synced.
+        t.restart();
+        RtfFile::save(*edit.document(), dir.filePath(QStringLiteral("saved.rtf")));
+        std::printf("the page saved as the autosave saves it, on the window's thread: %.1f ms\n",
+                    t.nsecsElapsed() / 1e6);
     }
     edit.show();
     edit.moveCursor(QTextCursor::End);
