@@ -45,6 +45,16 @@ PageTextCache::Stamp PageTextCache::stampOf(const QString &path)
             quint64(st.st_ino)};
 }
 
+PageTextPtr PageTextCache::Stored::find(const QString &path, const Stamp &stamp)
+{
+    const int s = PageTextStore::shardOf(path);
+    std::call_once(once[size_t(s)], [&] {
+        shards[size_t(s)] = PageTextStore::load(PageTextStore::shardFile(file, s));
+    });
+    const auto kept = shards[size_t(s)].constFind(path);
+    return kept != shards[size_t(s)].cend() && kept->stamp == stamp ? kept->text : PageTextPtr();
+}
+
 void PageTextCache::setStoreFile(const QString &file)
 {
     m_storeFile = file;
@@ -105,16 +115,13 @@ void PageTextCache::startReading(const QList<Read> &reads)
         QList<Read> batch = reads.mid(i, pagesPerTask);
         std::shared_ptr<std::atomic_bool> stop = m_stop;
         m_pool.start([this, batch = std::move(batch), stop, stored = m_stored]() mutable {
-            if (stored)
-                std::call_once(stored->once,
-                               [&] { stored->pages = PageTextStore::load(stored->file); });
             for (Read &read : batch) {
                 if (stop->load())
                     return;
-                const auto kept = stored ? stored->pages.constFind(read.path)
-                                         : QHash<QString, PageTextStore::Page>::const_iterator();
-                read.fromStore = stored && kept != stored->pages.cend() && kept->stamp == read.stamp;
-                read.text = read.fromStore ? kept->text : readFile(read.path);
+                read.text = stored ? stored->find(read.path, read.stamp) : PageTextPtr();
+                read.fromStore = bool(read.text);
+                if (!read.fromStore)
+                    read.text = readFile(read.path);
             }
             // Queued to the cache's thread; dropped if the cache is gone by then.
             QMetaObject::invokeMethod(

@@ -9,6 +9,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <array>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -66,8 +67,10 @@ private:
     struct Stored
     {
         QString file;
-        std::once_flag once;
-        QHash<QString, PageTextStore::Page> pages;
+        std::array<std::once_flag, PageTextStore::shardCount> once;
+        std::array<QHash<QString, PageTextStore::Page>, PageTextStore::shardCount> shards;
+        // The text kept of the page, if its shard has one; reads the shard on first use.
+        PageTextPtr find(const QString &path, const Stamp &stamp);
     };
 
     static Stamp stampOf(const QString &path);

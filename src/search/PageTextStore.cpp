@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
 #include <mutex>
 
 namespace PageTextStore {
@@ -70,7 +71,32 @@ QHash<QString, Page> load(const QString &file)
     return pages;
 }
 
-bool save(const QString &file, const QHash<QString, Page> &pages)
+int shardOf(const QString &pagePath)
+{
+    // Its own hash, the same in every run and every version of the libraries.
+    quint32 h = 2166136261u;
+    for (const QChar c : pagePath)
+        h = (h ^ c.unicode()) * 16777619u;
+    return int(h % shardCount);
+}
+
+QString shardFile(const QString &store, int shard)
+{
+    return store + QLatin1Char('.') + QString::number(shard);
+}
+
+bool save(const QString &store, const QHash<QString, Page> &pages)
+{
+    std::array<QHash<QString, Page>, shardCount> shards;
+    for (auto it = pages.cbegin(); it != pages.cend(); ++it)
+        shards[size_t(shardOf(it.key()))].insert(it.key(), it.value());
+    bool ok = true;
+    for (int s = 0; s < shardCount; ++s)
+        ok = saveShard(shardFile(store, s), shards[size_t(s)]) && ok;
+    return ok;
+}
+
+bool saveShard(const QString &file, const QHash<QString, Page> &pages)
 {
     QByteArray data;
     {

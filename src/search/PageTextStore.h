@@ -7,8 +7,9 @@
 #include <QString>
 
 // The search's page texts kept between runs, so that the first search after a start reads
-// no page that has not changed: one file under $XDG_CACHE_HOME per program folder, each
-// text with the size, modification time and file number of the page it was read from.
+// no page that has not changed: a few files under $XDG_CACHE_HOME per program folder (the
+// pages shared among them by path, so that they are read side by side), each text with the
+// size, modification time and file number of the page it was read from.
 // The program folder is never written. A store that cannot be read is taken as empty.
 namespace PageTextStore {
 
@@ -25,14 +26,21 @@ struct Page
     PageTextPtr text;
 };
 
-// Where the texts of the pages in `programFolder` are kept; `cacheHome` is $XDG_CACHE_HOME
-// (empty or relative: ~/.cache).
+// Where the texts of the pages in `programFolder` are kept (the name the shards' files
+// begin with); `cacheHome` is $XDG_CACHE_HOME (empty or relative: ~/.cache).
 QString placeFor(const QString &programFolder, const QString &cacheHome, const QString &home);
 QString placeFor(const QString &programFolder);
 
-// By page path.
+constexpr int shardCount = 8;
+int shardOf(const QString &pagePath);
+QString shardFile(const QString &store, int shard);
+
+// One shard's texts by page path.
 QHash<QString, Page> load(const QString &file);
-// Replaces the store whole; its folder is made the user's alone.
-bool save(const QString &file, const QHash<QString, Page> &pages);
+// Replaces every shard of the store whole with the pages; its folder is made the user's
+// alone.
+bool save(const QString &store, const QHash<QString, Page> &pages);
+// Replaces one file whole.
+bool saveShard(const QString &file, const QHash<QString, Page> &pages);
 
 } // namespace PageTextStore

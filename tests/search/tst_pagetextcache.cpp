@@ -131,7 +131,8 @@ void TestPageTextCache::textsKeptBetweenRuns()
         cache.setStoreFile(store);
         QVERIFY(readAll(cache, paths));
     }
-    QVERIFY(QFileInfo::exists(store));
+    for (const QString &path : paths)
+        QVERIFY(QFileInfo::exists(PageTextStore::shardFile(store, PageTextStore::shardOf(path))));
     QCOMPARE(folder.files(), pageFiles);
 
     QFile a(paths.at(0));
@@ -165,7 +166,7 @@ void TestPageTextCache::damagedStoreIsIgnored()
         cache.setStoreFile(store);
         QVERIFY(readAll(cache, paths));
     }
-    QFile file(store);
+    QFile file(PageTextStore::shardFile(store, PageTextStore::shardOf(paths.at(0))));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray whole = file.readAll();
     file.close();
@@ -176,7 +177,7 @@ void TestPageTextCache::damagedStoreIsIgnored()
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(damaged);
         file.close();
-        QVERIFY(PageTextStore::load(store).isEmpty());
+        QVERIFY(PageTextStore::load(file.fileName()).isEmpty());
         PageTextCache cache;
         cache.setStoreFile(store);
         QVERIFY(readAll(cache, paths));

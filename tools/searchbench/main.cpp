@@ -18,6 +18,7 @@
 #include "search/FindAllPages.h"
 #include "search/PageSearch.h"
 #include "search/PageTextCache.h"
+#include "search/PageTextStore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -204,6 +205,20 @@ int main(int argc, char **argv)
         return 0;
     const long rssBefore = rssKb();
 
+    {
+        // The texts kept from an earlier run, read alone.
+        const QString store = PageTextStore::placeFor(folder);
+        QElapsedTimer t;
+        t.start();
+        qsizetype kept = 0;
+        qint64 bytes = 0;
+        for (int s = 0; s < PageTextStore::shardCount; ++s) {
+            kept += PageTextStore::load(PageTextStore::shardFile(store, s)).size();
+            bytes += QFileInfo(PageTextStore::shardFile(store, s)).size();
+        }
+        std::printf("the search's store: %lld pages, %.1f MB, read in %.0f ms on one thread\n",
+                    qlonglong(kept), bytes / 1e6, t.nsecsElapsed() / 1e6);
+    }
     // First search after start: the window opens, the query is typed, every page is read.
     QElapsedTimer wall;
     wall.start();
