@@ -46,12 +46,23 @@ void JournalMirror::onChange(int position, int removed, int added)
             scheduleReading();
         return;
     }
-    for (int i = first; i <= oldLast; ++i)
-        m_unread -= m_paragraphs[size_t(i)] ? 0 : 1;
-    const auto begin = m_paragraphs.begin() + first;
-    m_paragraphs.erase(begin, begin + (oldLast - first + 1));
-    m_paragraphs.insert(m_paragraphs.begin() + first, size_t(last - first + 1), nullptr);
-    m_unread += last - first + 1;
+    // The touched paragraphs are marked unread where they stand; only a change in their
+    // number moves the ones after them (typing moves nothing, however long the page).
+    const int common = qMin(oldLast, last);
+    for (int i = first; i <= common; ++i) {
+        if (m_paragraphs[size_t(i)]) {
+            m_paragraphs[size_t(i)].reset();
+            ++m_unread;
+        }
+    }
+    if (oldLast > last) {
+        for (int i = last + 1; i <= oldLast; ++i)
+            m_unread -= m_paragraphs[size_t(i)] ? 0 : 1;
+        m_paragraphs.erase(m_paragraphs.begin() + last + 1, m_paragraphs.begin() + oldLast + 1);
+    } else if (last > oldLast) {
+        m_paragraphs.insert(m_paragraphs.begin() + oldLast + 1, size_t(last - oldLast), nullptr);
+        m_unread += last - oldLast;
+    }
     // Typing is read when the journal is taken; a page that came in is read while idle.
     if (last - first >= piece && m_document->isModified())
         scheduleReading();
