@@ -144,21 +144,32 @@ void FindAllPages::pagesArrived()
 // since they were read are read again meanwhile.
 QList<SearchPage> FindAllPages::collectPages()
 {
-    QList<SearchPage> pages;
     if (!m_pages)
-        return pages;
+        return {};
     const PageStore &store = m_pages->store();
     const QString current = QDir::cleanPath(store.currentPagePath());
-    QStringList paths;
-    for (int k = 1; k <= store.pageCount(); ++k) {
-        if (store.entry(k).hidden)
-            continue;
-        const QString path = store.entryPath(k);
-        const QString &name = store.entry(k).name;
-        pages.append({path, name, nameText(name), {}});
-        if (path != current)
-            paths.append(path);
+    // The menu's pages change seldom; what each keystroke would look up again for them is
+    // kept while they stay the same.
+    QList<bool> hidden(store.pageCount());
+    for (int k = 1; k <= store.pageCount(); ++k)
+        hidden[k - 1] = store.entry(k).hidden;
+    if (hidden != m_listedHidden || store.programFolder() != m_listedFolder) {
+        m_listed.clear();
+        m_listedPaths.clear();
+        for (int k = 1; k <= store.pageCount(); ++k) {
+            if (hidden[k - 1])
+                continue;
+            const QString path = store.entryPath(k);
+            const QString &name = store.entry(k).name;
+            m_listed.append({path, name, nameText(name), {}});
+            m_listedPaths.append(path);
+        }
+        m_listedHidden = hidden;
+        m_listedFolder = store.programFolder();
     }
+    QList<SearchPage> pages = m_listed;
+    QStringList paths = m_listedPaths;
+    paths.removeOne(current);
     m_cache->refresh(paths);
     for (SearchPage &page : pages)
         page.text = page.path == current ? liveText() : m_cache->text(page.path);
