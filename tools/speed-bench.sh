@@ -18,7 +18,7 @@
 #   PAGES_DIR where the generated pages are kept between runs (default /tmp/plumka-speed-pages)
 # Environment: FREEZE_TIMEOUT (s, default 60) bounds each editor page; SKIP_READER=1 leaves
 # out the reader and editor figures; SKIP_EDITOR=1 and
-# SKIP_IDLE=1 leave those parts out.
+# SKIP_IDLE=1 leave those parts out; SKIP_SCALE=1 leaves out the many and huge pages.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=$(cd "${1:-$root/build/bin}" && pwd)
@@ -195,6 +195,27 @@ if [ "${SKIP_EDITOR:-0}" != 1 ]; then
     done
 fi
 INNER
+# Many and huge pages, offscreen: the page menu and the page chooser at 50 000 pages, the
+# search across them on a second start (its texts kept from the first), beside rg -l and
+# grep -rl of the same word; the window's thread while typing into a page of 6 million
+# characters, with and without the journal.
+if [ "${SKIP_SCALE:-0}" != 1 ] && [ -x "$bin/searchbench" ]; then
+    scale=$pages/folder-50k
+    export XDG_CACHE_HOME=${XDG_CACHE_HOME:-$pages/cache}
+    echo "== 50 000 pages (English words, 1 KB each)"
+    "$bin/searchbench" --pages 50000 --kb 1 --latin --keep "$scale" > /dev/null 2>&1
+    "$bin/searchbench" --pages 50000 --kb 1 --latin --keep "$scale" 2> /dev/null | sed 's/^/  /'
+    for peer in "rg -l -i" "grep -rl -i"; do
+        command -v ${peer%% *} > /dev/null || continue
+        printf "  %-12s %s s wall\n" "$peer" "$(timed $peer kangaroo "$scale" | cut -d' ' -f1)"
+    done
+fi
+if [ "${SKIP_SCALE:-0}" != 1 ] && [ -x "$bin/journalbench" ]; then
+    echo "== typing into a 20 MB page (6.4 million characters), one key every 100 ms for 12 s"
+    "$bin/journalbench" keys 20 12 2> /dev/null | sed 's/^/  /'
+    "$bin/journalbench" keys 20 12 --no-journal 2> /dev/null | tail -1 | sed 's/^/  /'
+fi
+
 ROOT=$root BIN=$bin MAPTIME=$maptime BASELINE=$baseline PAGES=$pages FREEZE_TIMEOUT=${FREEZE_TIMEOUT:-60} SKIP_IDLE=${SKIP_IDLE:-0} \
     SKIP_EDITOR=${SKIP_EDITOR:-0} bash "$root/tests/e2e/run-in-x.sh" bash "$inner" 2>&1 | grep -v '^dbus-daemon\|SpiRegistry'
 rm -f "$inner"

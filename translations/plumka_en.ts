@@ -575,6 +575,17 @@ nor among the files of the installed program.</translation>
     </message>
 </context>
 <context>
+    <name>PageChooser</name>
+    <message>
+        <source>Выбор страницы</source>
+        <translation>Choose a Page</translation>
+    </message>
+    <message>
+        <source>Часть названия страницы</source>
+        <translation>Part of the page name</translation>
+    </message>
+</context>
+<context>
     <name>PageController</name>
     <message>
         <source>Новая страница</source>
@@ -603,6 +614,10 @@ nor among the files of the installed program.</translation>
     <message>
         <source>Страницу «%1» вернуть не удалось: её файл уже есть или пропал из корзины. Прежние версии — в «История страницы...».</source>
         <translation>The page “%1” could not be brought back: its file exists already or is gone from the trash. Its earlier versions are in “Page history...”.</translation>
+    </message>
+    <message>
+        <source>Ещё страницы...</source>
+        <translation>More pages...</translation>
     </message>
 </context>
 <context>
@@ -819,6 +834,10 @@ The previous page file has been kept beside it:
     <message>
         <source> &amp;О программе...</source>
         <translation> A&amp;bout...</translation>
+    </message>
+    <message>
+        <source>Выбрать страницу...</source>
+        <translation>Choose page...</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "editing/KeyTable.h"
 #include "editing/PopupMenu.h"
 #include "pages/ListPropDialog.h"
+#include "pages/PageChooser.h"
 #include "pages/PageController.h"
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
@@ -35,6 +36,8 @@ CommandRouter::CommandRouter(Targets targets, EditCommands *edit, QObject *paren
         item->setText(tr(" Страни&цы"));
         item->setObjectName(QStringLiteral("mnuPages"));
     }
+    connect(m_t.pages, &PageController::chooserRequested, this,
+            [this] { run(EditCommand::ChoosePage); });
     wireSkin();
 }
 
@@ -86,6 +89,10 @@ void CommandRouter::run(EditCommand command)
     case EditCommand::FindAllPages:
         FindAllPages::open(m_t.pages, m_t.first->text(), m_t.first,
                            m_t.settings->cAlTop->isChecked());
+        break;
+    case EditCommand::ChoosePage:
+        PageChooser::open(m_t.pages, m_t.first->text(), m_t.first,
+                          m_t.settings->cAlTop->isChecked());
         break;
     case EditCommand::FormattingPanel:
         emit formattingPanelRequested();

@@ -31,4 +31,5 @@ enum class EditCommand {
     ZoomReset,
     Export,
     About,        // the skin's help button from the keyboard: the About box
+    ChoosePage,   // our own: the quick page chooser
 };

@@ -19,6 +19,8 @@ EditCommand KeyTable::commandForCode(int code)
         return EditCommand::Calculate;
     case 6:
         return EditCommand::Find;
+    case 7:
+        return EditCommand::ChoosePage;
     case 12:
         return EditCommand::InsertSeparator;
     case 14:

@@ -12,6 +12,7 @@ class KeyTable
 {
 public:
     // The command of a character code; EditCommand::None for every code not in the table.
+    // Ctrl+G (7), free in the table, opens the page chooser.
     static EditCommand commandForCode(int code);
 
     // The control code a key press stands for, or 0. X11 delivers the code as the event's

@@ -21,6 +21,8 @@ PopupMenu::PopupMenu(QWidget *parent)
     addItem(this, "mnuListProp", tr(" &Свойства листа..."), {}, EditCommand::SheetProperties);
     addItem(this, "mnuFindAll", tr("Найти на всех страницах..."), QStringLiteral("Ctrl+Shift+F"),
             EditCommand::FindAllPages);
+    addItem(this, "mnuChoosePage", tr("Выбрать страницу..."), QStringLiteral("Ctrl+G"),
+            EditCommand::ChoosePage);
     addItem(this, "mnuExport", tr("Экспорт..."), {}, EditCommand::Export);
 
     QMenu *other = addMenu(tr(" &Дополнительно"));

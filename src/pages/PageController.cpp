@@ -3,6 +3,7 @@
 #include "pages/LoadingText.h"
 #include "pages/PageLoad.h"
 #include "editing/KeyHandover.h"
+#include "pages/PageMenuRows.h"
 #include "pages/PageMessages.h"
 #include "pages/PageNames.h"
 #include "pages/RichTextEdit.h"
@@ -41,6 +42,15 @@ PageController::PageController(QTextEdit *text, const QString &programFolder, Me
             emit currentPageChanged(notice.path);
     });
     m_menu->setObjectName(QStringLiteral("mnupopupList"));
+    // Past what fits on the screen the rest of the pages are reached through the chooser.
+    m_more = m_menu->addAction(tr("Ещё страницы..."));
+    m_more->setObjectName(QStringLiteral("mnuMore"));
+    m_more->setVisible(false);
+    connect(m_more, &QAction::triggered, this, &PageController::chooserRequested);
+    connect(m_menu.get(), &QMenu::aboutToShow, this, [this] {
+        m_menuRows = PageMenuRows::fitting(m_menu.get());
+        syncEntryActions();
+    });
     m_separator = m_menu->addSeparator();
     m_separator->setObjectName(QStringLiteral("mnuSep1"));
     QAction *add = m_menu->addAction(tr("Новая страница"));
@@ -73,8 +83,8 @@ void PageController::fillPageMenu()
     // pages are listed.
     m_store.settleOtherPages();
     m_store.fillPageMenu();
-    for (int k = 1; k <= m_store.pageCount(); ++k)
-        addEntryAction(k);
+    m_menuRows = PageMenuRows::fitting(m_menu.get());
+    syncEntryActions();
     watchCurrentPage();
 }
 
@@ -122,11 +132,25 @@ void PageController::checkOutside()
     watchCurrentPage();
 }
 
+// Items exist for the first entries only, up to as many shown pages as fit on the screen:
+// a folder of thousands of pages neither overflows the screen nor costs an item per page.
 void PageController::syncEntryActions()
 {
-    while (m_entryActions.size() < m_store.pageCount())
-        addEntryAction(int(m_entryActions.size()) + 1);
+    int shown = 0;
+    int k = 1;
+    for (; k <= m_store.pageCount() && shown < m_menuRows; ++k) {
+        if (k > m_entryActions.size())
+            addEntryAction(k);
+        if (!m_store.entry(k).hidden)
+            ++shown;
+    }
+    while (m_entryActions.size() >= k)
+        delete m_entryActions.takeLast();
     refreshEntryActions();
+    bool more = false;
+    for (; k <= m_store.pageCount() && !more; ++k)
+        more = !m_store.entry(k).hidden;
+    m_more->setVisible(more);
 }
 
 bool PageController::loadCurrentPage(PageStore::Result *why)
@@ -247,7 +271,7 @@ bool PageController::newPage(const QString &proposed)
         report(result, name, m_store.currentPagePath());
         switch (result) {
         case PageStore::Result::Ok:
-            addEntryAction(m_store.pageCount());
+            syncEntryActions();
             emit currentPageChanged(m_store.currentPagePath());
             replayKeys();
             return true;
@@ -274,7 +298,7 @@ bool PageController::deletePage()
     replayKeys();
     if (result != PageStore::Result::Ok)
         return false;
-    refreshEntryActions();
+    syncEntryActions();
     if (m_tell) {
         const QString name = PageNames::pageName(QFileInfo(deleted).fileName());
         m_tell(tr("Страница «%1» удалена.").arg(name), tr("Вернуть"), [this, name] {
@@ -301,7 +325,7 @@ QAction *PageController::addEntryAction(int k)
     action->setProperty("index", k);
     action->setVisible(!m_store.entry(k).hidden);
     connect(action, &QAction::triggered, this, [this, k] { switchPage(k); });
-    m_menu->insertAction(m_separator, action);
+    m_menu->insertAction(m_more, action);
     m_entryActions.append(action);
     return action;
 }

@@ -73,6 +73,8 @@ signals:
     void currentPageChanged(const QString &path);
     // A page was chosen from the menu, whether or not the switch could be made.
     void pageChosen();
+    // «Ещё страницы...»: the pages the menu has no room for are chosen in the page chooser.
+    void chooserRequested();
     // A background load ended, with the page in the window or (`ok` false) unreadable.
     void pageLoadFinished(bool ok);
 
@@ -99,6 +101,8 @@ private:
     PageStore m_store;
     std::unique_ptr<QMenu> m_menu;
     QAction *m_separator = nullptr;
+    QAction *m_more = nullptr;
+    int m_menuRows = 1;
     QList<QAction *> m_entryActions;
     NameAsker m_askName;
     NoticeSink m_tell;

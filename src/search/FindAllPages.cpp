@@ -1,11 +1,13 @@
 #include "search/FindAllPages.h"
 
+#include "controls/ToolBox.h"
 #include "pages/PageController.h"
 #include "platform/Twips.h"
 #include "platform/WindowHints.h"
 #include "search/HitDelegate.h"
 #include "search/HitModel.h"
 #include "search/PageTextCache.h"
+#include "search/PageTextStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +26,8 @@ FindAllPages::FindAllPages(PageController *pages, QTextEdit *text, QWidget *pare
       m_pages(pages), m_text(text), m_cache(new PageTextCache(this))
 {
     setObjectName(QStringLiteral("FindAllPages"));
+    if (m_pages)
+        m_cache->setStoreFile(PageTextStore::placeFor(m_pages->store().programFolder()));
     setWindowTitle(tr("Поиск по всем страницам"));
     setModal(false);
     const double twips = Twips::perPixel(logicalDpiX());
@@ -85,11 +89,7 @@ FindAllPages *FindAllPages::open(PageController *pages, QTextEdit *text, QWidget
         parent ? parent->findChild<FindAllPages *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (!window) {
         window = new FindAllPages(pages, text, parent);
-        if (const QScreen *screen = parent ? parent->screen() : window->screen()) {
-            QRect frame = window->frameGeometry();
-            frame.moveCenter(screen->geometry().center());
-            window->move(frame.topLeft());
-        }
+        ToolBox::centreOnScreen(window, parent);
     }
     WindowHints::bringForward(window);
     window->tQuery->setFocus();
@@ -103,10 +103,7 @@ FindAllPages *FindAllPages::open(PageController *pages, QTextEdit *text, QWidget
 void FindAllPages::setAlwaysOnTop(bool on)
 {
     m_onTop = on;
-    if (QWindow *window = windowHandle())
-        window->setFlag(Qt::WindowStaysOnTopHint, on);
-    else
-        setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    ToolBox::setStaysOnTop(this, on);
 }
 
 // Opening is the first use: the pages are read while the user types the query.
@@ -147,21 +144,32 @@ void FindAllPages::pagesArrived()
 // since they were read are read again meanwhile.
 QList<SearchPage> FindAllPages::collectPages()
 {
-    QList<SearchPage> pages;
     if (!m_pages)
-        return pages;
+        return {};
     const PageStore &store = m_pages->store();
     const QString current = QDir::cleanPath(store.currentPagePath());
-    QStringList paths;
-    for (int k = 1; k <= store.pageCount(); ++k) {
-        if (store.entry(k).hidden)
-            continue;
-        const QString path = store.entryPath(k);
-        const QString &name = store.entry(k).name;
-        pages.append({path, name, nameText(name), {}});
-        if (path != current)
-            paths.append(path);
+    // The menu's pages change seldom; what each keystroke would look up again for them is
+    // kept while they stay the same.
+    QList<bool> hidden(store.pageCount());
+    for (int k = 1; k <= store.pageCount(); ++k)
+        hidden[k - 1] = store.entry(k).hidden;
+    if (hidden != m_listedHidden || store.programFolder() != m_listedFolder) {
+        m_listed.clear();
+        m_listedPaths.clear();
+        for (int k = 1; k <= store.pageCount(); ++k) {
+            if (hidden[k - 1])
+                continue;
+            const QString path = store.entryPath(k);
+            const QString &name = store.entry(k).name;
+            m_listed.append({path, name, nameText(name), {}});
+            m_listedPaths.append(path);
+        }
+        m_listedHidden = hidden;
+        m_listedFolder = store.programFolder();
     }
+    QList<SearchPage> pages = m_listed;
+    QStringList paths = m_listedPaths;
+    paths.removeOne(current);
     m_cache->refresh(paths);
     for (SearchPage &page : pages)
         page.text = page.path == current ? liveText() : m_cache->text(page.path);
@@ -349,14 +357,10 @@ bool FindAllPages::eventFilter(QObject *watched, QEvent *event)
         m_hiddenWithOwner = false;
         show();
     }
-    if (watched == tQuery && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
-            key == Qt::Key_PageDown) {
-            m_openWhenRead = false;
-            QCoreApplication::sendEvent(lMatches, event);
-            return true;
-        }
+    if (watched == tQuery && ToolBox::isListKey(event)) {
+        m_openWhenRead = false;
+        QCoreApplication::sendEvent(lMatches, event);
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -85,4 +85,9 @@ private:
     PageTextPtr m_live;  // the open page as the editor holds it; null once it changed
     QString m_livePath;
     QHash<QString, PageTextPtr> m_names;
+    // The pages of the last search, without their texts, and what they were made from.
+    QList<SearchPage> m_listed;
+    QStringList m_listedPaths;
+    QList<bool> m_listedHidden;
+    QString m_listedFolder;
 };

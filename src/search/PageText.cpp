@@ -2,6 +2,8 @@
 
 #include "search/SearchFold.h"
 
+#include <QDataStream>
+
 #include <algorithm>
 #include <array>
 
@@ -64,4 +66,45 @@ QString PageText::mid(qsizetype from, qsizetype length) const
          it != m_places.cend() && *it < from + length; ++it)
         o[*it - from] = m_chars.at(it - m_places.cbegin());
     return out;
+}
+
+// Raw bytes in this machine's order: the store is a cache of this machine's.
+void PageText::writeTo(QDataStream &out) const
+{
+    out << qint64(m_folded.size()) << qint64(m_places.size());
+    out.writeRawData(m_folded.constData(), int(m_folded.size()));
+    out.writeRawData(reinterpret_cast<const char *>(m_places.constData()),
+                     int(m_places.size() * qsizetype(sizeof(qint32))));
+    out.writeRawData(reinterpret_cast<const char *>(m_chars.constData()),
+                     int(m_chars.size() * qsizetype(sizeof(char16_t))));
+}
+
+std::shared_ptr<const PageText> PageText::readFrom(QDataStream &in)
+{
+    qint64 size = -1;
+    qint64 count = -1;
+    in >> size >> count;
+    // A text is never larger than a page file may be; anything else is a damaged store.
+    constexpr qint64 most = qint64(1) << 30;
+    if (in.status() != QDataStream::Ok || size < 0 || count < 0 || count > size || size > most)
+        return {};
+    auto page = std::make_shared<PageText>();
+    page->m_folded.resize(size);
+    page->m_places.resize(count);
+    page->m_chars.resize(count);
+    const auto read = [&](void *to, qint64 bytes) {
+        return in.readRawData(static_cast<char *>(to), int(bytes)) == bytes;
+    };
+    if (!read(page->m_folded.data(), size) ||
+        !read(page->m_places.data(), count * qint64(sizeof(qint32))) ||
+        !read(page->m_chars.data(), count * qint64(sizeof(char16_t))))
+        return {};
+    // Places out of order or past the text would read beyond it.
+    qint32 previous = -1;
+    for (const qint32 place : std::as_const(page->m_places)) {
+        if (place <= previous || place >= size)
+            return {};
+        previous = place;
+    }
+    return page;
 }

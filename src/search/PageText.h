@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QDataStream;
+
 // A page's plain text as the search keeps it: its folded bytes (SearchFold), searched
 // instead of the text, and what it takes to give the text back: every character that is
 // not the plain small letter its byte stands for (capitals, "ё", most punctuation beyond
@@ -28,6 +30,10 @@ public:
         return m_folded.size() + m_places.size() * qsizetype(sizeof(qint32)) +
                m_chars.size() * qsizetype(sizeof(char16_t));
     }
+
+    // As kept between runs (PageTextStore); null when the stream holds no sound text.
+    void writeTo(QDataStream &out) const;
+    static std::shared_ptr<const PageText> readFrom(QDataStream &in);
 
 private:
     QByteArray m_folded;

@@ -11,10 +11,15 @@
 
 #include <sys/stat.h>
 
+#include <thread>
+
 namespace {
 // Pages read per task: few enough that results come in while the rest is read, many
 // enough that posting them back costs nothing.
 constexpr qsizetype pagesPerTask = 16;
+// Files looked at per helper thread at least, and the most helpers.
+constexpr qsizetype filesPerThread = 2000;
+constexpr qsizetype maxStatThreads = 8;
 } // namespace
 
 PageTextCache::PageTextCache(QObject *parent) : QObject(parent)
@@ -40,11 +45,50 @@ PageTextCache::Stamp PageTextCache::stampOf(const QString &path)
             quint64(st.st_ino)};
 }
 
+PageTextPtr PageTextCache::Stored::find(const QString &path, const Stamp &stamp)
+{
+    const int s = PageTextStore::shardOf(path);
+    std::call_once(once[size_t(s)], [&] {
+        shards[size_t(s)] = PageTextStore::load(PageTextStore::shardFile(file, s));
+    });
+    const auto kept = shards[size_t(s)].constFind(path);
+    return kept != shards[size_t(s)].cend() && kept->stamp == stamp ? kept->text : PageTextPtr();
+}
+
+void PageTextCache::setStoreFile(const QString &file)
+{
+    m_storeFile = file;
+    m_stored = std::make_shared<Stored>();
+    m_stored->file = file;
+}
+
+// Looking at tens of thousands of files one after another holds up a keystroke's search
+// for tens of milliseconds; shared among a few threads it takes a few.
+std::vector<PageTextCache::Stamp> PageTextCache::stampsOf(const QStringList &paths)
+{
+    std::vector<Stamp> stamps(size_t(paths.size()));
+    const qsizetype threads =
+        qBound<qsizetype>(1, paths.size() / filesPerThread, maxStatThreads);
+    const auto look = [&](qsizetype part) {
+        for (qsizetype i = part; i < paths.size(); i += threads)
+            stamps[size_t(i)] = stampOf(paths.at(i));
+    };
+    std::vector<std::thread> helpers;
+    for (qsizetype part = 1; part < threads; ++part)
+        helpers.emplace_back(look, part);
+    look(0);
+    for (std::thread &helper : helpers)
+        helper.join();
+    return stamps;
+}
+
 void PageTextCache::refresh(const QStringList &paths)
 {
     QList<Read> reads;
-    for (const QString &path : paths) {
-        const Stamp stamp = stampOf(path);
+    const std::vector<Stamp> stamps = stampsOf(paths);
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString &path = paths.at(i);
+        const Stamp &stamp = stamps[size_t(i)];
         Entry &entry = m_entries[path];
         if (entry.reading) {
             entry.again = true;
@@ -53,6 +97,7 @@ void PageTextCache::refresh(const QStringList &paths)
         if (entry.stamp == stamp)
             continue;         // read already, or unreadable and unchanged
         if (stamp.size < 0) { // gone
+            m_storeChanged = m_storeChanged || entry.text;
             entry.stamp = stamp;
             entry.text.reset();
             continue;
@@ -69,11 +114,14 @@ void PageTextCache::startReading(const QList<Read> &reads)
     for (qsizetype i = 0; i < reads.size(); i += pagesPerTask) {
         QList<Read> batch = reads.mid(i, pagesPerTask);
         std::shared_ptr<std::atomic_bool> stop = m_stop;
-        m_pool.start([this, batch = std::move(batch), stop]() mutable {
+        m_pool.start([this, batch = std::move(batch), stop, stored = m_stored]() mutable {
             for (Read &read : batch) {
                 if (stop->load())
                     return;
-                read.text = readFile(read.path);
+                read.text = stored ? stored->find(read.path, read.stamp) : PageTextPtr();
+                read.fromStore = bool(read.text);
+                if (!read.fromStore)
+                    read.text = readFile(read.path);
             }
             // Queued to the cache's thread; dropped if the cache is gone by then.
             QMetaObject::invokeMethod(
@@ -90,6 +138,7 @@ void PageTextCache::accept(const QList<Read> &reads)
         entry.reading = false;
         entry.stamp = read.stamp;
         entry.text = read.text;
+        m_storeChanged = m_storeChanged || !read.fromStore;
         if (entry.again) {
             entry.again = false;
             changed.append(read.path);
@@ -101,9 +150,25 @@ void PageTextCache::accept(const QList<Read> &reads)
     emit pagesRead();
     if (m_pending == 0) {
         // The documents the pages were read through are gone; their memory goes back.
+        saveStore();
         HeapTuning::releaseUnused();
         emit allRead();
     }
+}
+
+// Written on a worker thread from the texts as they are now; the store read at the start
+// is no longer needed: every page asked for has its text here.
+void PageTextCache::saveStore()
+{
+    m_stored.reset();
+    if (m_storeFile.isEmpty() || !m_storeChanged)
+        return;
+    m_storeChanged = false;
+    QHash<QString, PageTextStore::Page> pages;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+        if (it->text && !it->reading)
+            pages.insert(it.key(), {it->stamp, it->text});
+    m_pool.start([file = m_storeFile, pages = std::move(pages)] { PageTextStore::save(file, pages); });
 }
 
 PageTextPtr PageTextCache::text(const QString &path) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/PageText.h"
+#include "search/PageTextStore.h"
 
 #include <QHash>
 #include <QObject>
@@ -8,7 +9,10 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <array>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 // The plain text of every page, kept in memory for searching. A page is read on first
 // use and again when its file's size or modification time changes; reading happens on
@@ -20,6 +24,9 @@ public:
     explicit PageTextCache(QObject *parent = nullptr);
     ~PageTextCache() override;
 
+    // Keeps the texts in `file` between runs (see PageTextStore): the first reading takes
+    // what the store holds of unchanged pages, and the store is written when all is read.
+    void setStoreFile(const QString &file);
     // Starts reading the files among `paths` that are new or changed since they were read.
     void refresh(const QStringList &paths);
     // Null while the page is not read yet, and for a file that cannot be read.
@@ -41,13 +48,7 @@ signals:
 private:
     // What tells a changed file: its size and modification time (and the file itself, for
     // one replaced by another of the same size within the same instant).
-    struct Stamp
-    {
-        qint64 size = -1;
-        qint64 modifiedNs = -1;
-        quint64 inode = 0;
-        bool operator==(const Stamp &) const = default;
-    };
+    using Stamp = PageTextStore::Stamp;
     struct Entry
     {
         Stamp stamp; // of the text held
@@ -60,14 +61,29 @@ private:
         QString path;
         Stamp stamp;
         PageTextPtr text;
+        bool fromStore = false;
+    };
+    // The store as read at the first reading, shared by the reading tasks.
+    struct Stored
+    {
+        QString file;
+        std::array<std::once_flag, PageTextStore::shardCount> once;
+        std::array<QHash<QString, PageTextStore::Page>, PageTextStore::shardCount> shards;
+        // The text kept of the page, if its shard has one; reads the shard on first use.
+        PageTextPtr find(const QString &path, const Stamp &stamp);
     };
 
     static Stamp stampOf(const QString &path);
+    static std::vector<Stamp> stampsOf(const QStringList &paths);
     void startReading(const QList<Read> &reads);
     void accept(const QList<Read> &reads);
+    void saveStore();
 
     QHash<QString, Entry> m_entries;
     int m_pending = 0;
+    QString m_storeFile;
+    std::shared_ptr<Stored> m_stored;
+    bool m_storeChanged = false;
     std::shared_ptr<std::atomic_bool> m_stop = std::make_shared<std::atomic_bool>(false);
     QThreadPool m_pool;
 };

@@ -9,28 +9,36 @@
 class Hunspell;
 
 // The spelling engine on Hunspell with the system's dictionaries (UTF-8 ones, as Debian
-// ships them). A word is asked of the dictionary of its alphabet first.
+// ships them). A word is asked of the dictionary of its alphabet first. Only the Russian
+// dictionary is read at once; another (English, a third of the memory) is read the first
+// time a word of its alphabet is asked about, so a page of Russian text never holds it.
 class HunspellEngine : public SpellEngine
 {
 public:
-    // Reads the dictionaries: a tenth of a second or more, so it is run off the
-    // user-interface thread. Null when none could be read.
+    // Reads the Russian dictionary (or, without one, the others): a tenth of a second or
+    // more, so it is run off the user-interface thread. Null when none could be read.
     static std::unique_ptr<HunspellEngine> load(const QList<DictionaryFiles::Pair> &pairs);
     ~HunspellEngine() override;
 
     bool isCorrect(const QString &word) const override;
     QStringList suggest(const QString &word, int max) const override;
+    // The languages whose dictionary is in memory.
+    QStringList loadedLanguages() const;
 
 private:
     struct Dictionary
     {
+        DictionaryFiles::Pair pair;
         bool cyrillic;
-        std::unique_ptr<Hunspell> hunspell;
+        std::unique_ptr<Hunspell> hunspell; // null until read
+        bool failed = false;                // could not be used
     };
     HunspellEngine() = default;
+    // Reads the dictionary now if it is not read yet; false when it cannot be used.
+    static bool read(Dictionary &d);
     // The dictionaries in the order to ask them about the word; with `onlyOwn`, those of
     // the word's alphabet only (an English dictionary has nothing to offer a Russian word).
     std::vector<Hunspell *> order(const QString &word, bool onlyOwn) const;
 
-    std::vector<Dictionary> m_dictionaries;
+    mutable std::vector<Dictionary> m_dictionaries;
 };

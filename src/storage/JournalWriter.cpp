@@ -67,6 +67,17 @@ void JournalWriter::write(const QString &journalPath, const QString &pagePath,
     m_wake.notify_all();
 }
 
+void JournalWriter::write(const QString &journalPath, const QString &pagePath,
+                          const QString &pageReference, Producer produce, qint64 nowMs)
+{
+    {
+        std::lock_guard lock(m_queueMutex);
+        m_waiting.insert(journalPath,
+                         Job{pagePath, pageReference, {}, nowMs, m_generation, std::move(produce)});
+    }
+    m_wake.notify_all();
+}
+
 void JournalWriter::discard(const QString &journalPath)
 {
     {
@@ -110,9 +121,14 @@ void JournalWriter::run()
             continue;
         }
         const QString journalPath = m_waiting.begin().key();
-        const Job job = m_waiting.take(journalPath);
+        Job job = m_waiting.take(journalPath);
         m_busy = true;
         lock.unlock();
+        // Made before the file lock is taken: a removal never waits for the text.
+        if (job.produce) {
+            job.text = job.produce();
+            job.produce = nullptr;
+        }
         {
             std::lock_guard files(m_fileMutex);
             bool current;

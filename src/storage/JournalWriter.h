@@ -40,6 +40,11 @@ public:
     // the journal records what that file was when the journal began.
     void write(const QString &journalPath, const QString &pagePath, const QString &pageReference,
                const QByteArray &text, qint64 nowMs);
+    // The same with the text made on the writer's thread, only if no newer text replaced it
+    // before its turn came.
+    using Producer = std::function<QByteArray()>;
+    void write(const QString &journalPath, const QString &pagePath, const QString &pageReference,
+               Producer produce, qint64 nowMs);
     // Removes the journal file now.
     void discard(const QString &journalPath);
     // Returns once everything asked for so far is on disk (or failed).
@@ -59,6 +64,7 @@ private:
         QByteArray text;
         qint64 nowMs = 0;
         quint64 generation = 0;
+        Producer produce;
     };
     // What is on disk for a journal written in this run.
     struct Written

@@ -27,6 +27,7 @@ RecoveryJournal::RecoveryJournal(PageStore *store, const Clock *clock, QObject *
             this, [=, this] { onWriteReport(written, journalPath, reason); }, Qt::QueuedConnection);
     });
     if (QTextDocument *doc = m_store->document()) {
+        m_mirror = new JournalMirror(doc, this);
         connect(doc, &QTextDocument::contentsChanged, this, &RecoveryJournal::onChanged);
         connect(doc, &QTextDocument::modificationChanged, this,
                 &RecoveryJournal::onModificationChanged);
@@ -92,7 +93,7 @@ void RecoveryJournal::tick()
     write(t);
 }
 
-void RecoveryJournal::write(qint64 t)
+void RecoveryJournal::write(qint64 t, bool atOnce)
 {
     m_timer.stop();
     const QTextDocument *doc = m_store->document();
@@ -102,23 +103,41 @@ void RecoveryJournal::write(qint64 t)
     }
     QElapsedTimer cost;
     cost.start();
-    const QByteArray text = RtfWriter::write(*doc);
     const QString page = m_store->currentPagePath();
     if (m_journalPath.isEmpty() || m_journalPage != page) {
         m_journalPath = newJournalPath(page, t);
         m_journalPage = page;
         m_owned.append(m_journalPath);
     }
-    m_writer.write(m_journalPath, page,
-                   JournalFormat::pageReference(m_store->programFolder(), page), text, t);
-    m_schedule.written(cost.elapsed());
+    const QString reference = JournalFormat::pageReference(m_store->programFolder(), page);
+    auto snapshot = std::make_shared<JournalMirror::Snapshot>();
+    if (!atOnce && m_mirror && m_mirror->take(*snapshot)) {
+        // The page is made into RTF on the writer's thread, from the copy.
+        m_writer.write(
+            m_journalPath, page, reference,
+            [snapshot, produced = m_producedMs] {
+                QElapsedTimer making;
+                making.start();
+                const QByteArray text = RtfWriter::write(*JournalMirror::rebuild(*snapshot));
+                produced->store(making.elapsed());
+                return text;
+            },
+            t);
+    } else {
+        m_writer.write(m_journalPath, page, reference, RtfWriter::write(*doc), t);
+    }
+    // Making the text on the writer's thread holds up no key: it may take a tenth of the
+    // time while typing goes on, where the window's thread takes a fiftieth.
+    m_schedule.written(cost.elapsed() + m_producedMs->load() / 5);
 }
 
 void RecoveryJournal::secureUnsaved()
 {
     const QTextDocument *doc = m_store->document();
+    // The program is ending, maybe with its display gone: the text is taken here, as it
+    // stands, with no document made on another thread.
     if (m_active && doc && doc->isModified())
-        write(now());
+        write(now(), true);
     m_writer.waitIdle();
 }
 

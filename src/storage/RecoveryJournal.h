@@ -1,11 +1,15 @@
 #pragma once
 
+#include "storage/JournalMirror.h"
 #include "storage/JournalSchedule.h"
 #include "storage/JournalWriter.h"
 
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+
+#include <atomic>
+#include <memory>
 
 class Clock;
 class PageStore;
@@ -62,7 +66,8 @@ private:
     void onChanged();
     void onModificationChanged(bool modified);
     void arm(qint64 now);
-    void write(qint64 now);
+    // `atOnce`: the text is made on this thread (at the end of the program).
+    void write(qint64 now, bool atOnce = false);
     qint64 now() const;
     QString newJournalPath(const QString &pagePath, qint64 now) const;
     void onWriteReport(bool written, const QString &journalPath, const QString &reason);
@@ -72,6 +77,9 @@ private:
     JournalSchedule m_schedule;
     QTimer m_timer;
     JournalWriter m_writer;
+    JournalMirror *m_mirror = nullptr;
+    // What making the last text on the writer's thread cost, in ms.
+    std::shared_ptr<std::atomic<qint64>> m_producedMs = std::make_shared<std::atomic<qint64>>(0);
     bool m_active = false;
     QString m_folder;
     QString m_journalPath; // the journal the next write goes to

@@ -17,15 +17,20 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// A table: a page in a single-byte code page is mostly \'hh, two hex digits a character.
+constexpr std::array<signed char, 256> hexValues = [] {
+    std::array<signed char, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[c] = c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                      : -1;
+    return t;
+}();
+
 int hexValue(char c)
 {
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return hexValues[uchar(c)];
 }
 
 // The bytes that end a run of text, as a table: text runs are most of a page's bytes.
@@ -64,6 +69,17 @@ RtfToken RtfTokenizer::next()
             return token(RtfToken::GroupEnd);
         }
         if (c == '\\') {
+            // \'hh whole, before anything else: most tokens of a Cyrillic page.
+            if (size - m_pos >= 4 && m_data[m_pos + 1] == '\'') {
+                const int high = hexValue(m_data[m_pos + 2]);
+                const int low = hexValue(m_data[m_pos + 3]);
+                if ((high | low) >= 0) {
+                    m_pos += 4;
+                    RtfToken t = token(RtfToken::HexByte);
+                    t.byte = uchar(high * 16 + low);
+                    return t;
+                }
+            }
             ++m_pos;
             RtfToken t = readControl();
             if (t.type != RtfToken::End || m_pos >= size)

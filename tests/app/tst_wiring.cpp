@@ -242,6 +242,27 @@ private slots:
         QCOMPARE(topLevel(QStringLiteral("FindAllPages")), find);
     }
 
+    // The page chooser (ours): Ctrl+G in either window, the context menu and the page menu's
+    // «Ещё страницы...» open one box.
+    void ctrlGOpensThePageChooser()
+    {
+        const QString before = text()->toPlainText();
+        QTest::keyClick(text(), Qt::Key_G, Qt::ControlModifier);
+        QWidget *chooser = topLevel(QStringLiteral("PageChooser"));
+        QVERIFY(chooser);
+        QCOMPARE(text()->toPlainText(), before); // the key stops at the table
+        chooser->hide();
+        QTest::keyClick(m_program->skinWindow(), Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(topLevel(QStringLiteral("PageChooser")), chooser);
+        chooser->hide();
+        m_program->commands()->menu()->findChild<QAction *>(QStringLiteral("mnuChoosePage"))->trigger();
+        QCOMPARE(topLevel(QStringLiteral("PageChooser")), chooser);
+        chooser->hide();
+        m_program->pages()->menu()->findChild<QAction *>(QStringLiteral("mnuMore"))->trigger();
+        QCOMPARE(topLevel(QStringLiteral("PageChooser")), chooser);
+        chooser->hide();
+    }
+
     void skinHelpButtonShowsTheOneAboutBox()
     {
         QVERIFY(!m_program->aboutBox());

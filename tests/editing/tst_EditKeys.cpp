@@ -26,7 +26,8 @@ private slots:
 void TestEditKeys::table()
 {
     const QMap<int, EditCommand> expected{
-        {4, EditCommand::Calculate},       {6, EditCommand::Find},   {12, EditCommand::InsertSeparator},
+        {4, EditCommand::Calculate},       {6, EditCommand::Find},   {7, EditCommand::ChoosePage},
+        {12, EditCommand::InsertSeparator},
         {14, EditCommand::RunTask},        {15, EditCommand::Settings}, {16, EditCommand::FormattingPanel},
         {17, EditCommand::Exit},           {19, EditCommand::SwitchMode}, {20, EditCommand::Tray},
     };

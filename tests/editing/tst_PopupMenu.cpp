@@ -32,12 +32,14 @@ void TestPopupMenu::items_data()
     QTest::newRow("mnuListProp") << 6 << "mnuListProp" << " &Свойства листа..." << false << EditCommand::SheetProperties;
     QTest::newRow("mnuFindAll") << 7 << "mnuFindAll" << "Найти на всех страницах...\tCtrl+Shift+F" << false
                                 << EditCommand::FindAllPages;
-    QTest::newRow("mnuExport") << 8 << "mnuExport" << "Экспорт..." << false << EditCommand::Export;
-    QTest::newRow("mnuOther") << 9 << "mnuOther" << " &Дополнительно" << false << EditCommand::None;
-    QTest::newRow("mnuAbout") << 10 << "mnuAbout" << " &О программе..." << false << EditCommand::About;
-    QTest::newRow("mnuSeparator2") << 11 << "mnuSeparator2" << "" << false << EditCommand::None;
-    QTest::newRow("mnuTray") << 12 << "mnuTray" << " В &трей\tCtrl+T" << true << EditCommand::Tray;
-    QTest::newRow("mnuExit") << 13 << "mnuExit" << " Вы&ход\tCtrl+Q" << true << EditCommand::Exit;
+    QTest::newRow("mnuChoosePage") << 8 << "mnuChoosePage" << "Выбрать страницу...\tCtrl+G" << false
+                                   << EditCommand::ChoosePage;
+    QTest::newRow("mnuExport") << 9 << "mnuExport" << "Экспорт..." << false << EditCommand::Export;
+    QTest::newRow("mnuOther") << 10 << "mnuOther" << " &Дополнительно" << false << EditCommand::None;
+    QTest::newRow("mnuAbout") << 11 << "mnuAbout" << " &О программе..." << false << EditCommand::About;
+    QTest::newRow("mnuSeparator2") << 12 << "mnuSeparator2" << "" << false << EditCommand::None;
+    QTest::newRow("mnuTray") << 13 << "mnuTray" << " В &трей\tCtrl+T" << true << EditCommand::Tray;
+    QTest::newRow("mnuExit") << 14 << "mnuExit" << " Вы&ход\tCtrl+Q" << true << EditCommand::Exit;
 }
 
 // The items stand in this order, each named, captioned and pictured as the table says, and
@@ -53,7 +55,7 @@ void TestPopupMenu::items()
     PopupMenu menu;
     QCOMPARE(menu.objectName(), QStringLiteral("mnuPopup"));
     const QList<QAction *> actions = menu.actions();
-    QCOMPARE(actions.size(), 14);
+    QCOMPARE(actions.size(), 15);
     QAction *action = actions.at(position);
     QCOMPARE(action->objectName(), name);
     QCOMPARE(action->isSeparator(), text.isEmpty());

@@ -2,6 +2,7 @@
 #include "controls/DsButton.h"
 #include "pages/LinkQuestion.h"
 #include "pages/LinkRule.h"
+#include "pages/PageChooser.h"
 #include "pages/ListPropDialog.h"
 #include "pages/PageController.h"
 #include "pages/RichTextEdit.h"
@@ -13,6 +14,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QScreen>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -58,6 +61,8 @@ class TestPageWindows : public QObject
     Q_OBJECT
 private slots:
     void menuFollowsThePages();
+    void manyPagesMenuFitsTheScreen();
+    void chooserOpensThePageTyped();
     void refusedNameIsAskedAgain();
     void messagesOfFailedCommands();
     void sheetProperties();
@@ -75,14 +80,15 @@ void TestPageWindows::menuFollowsThePages()
 {
     Pages p;
     QCOMPARE(p.pages->menu()->objectName(), QStringLiteral("mnupopupList"));
-    QCOMPARE(p.menuNames(), (QStringList{"mnuList1", "mnuList1", "mnuSep1", "mnuNew", "mnuDel"}));
+    QCOMPARE(p.menuNames(), (QStringList{"mnuList1", "mnuList1", "mnuMore (hidden)", "mnuSep1", "mnuNew", "mnuDel"}));
     QCOMPARE(p.pages->menu()->actions().at(1)->text(), QStringLiteral("Главная страница"));
     QSignalSpy changed(p.pages.get(), &PageController::currentPageChanged);
 
     p.answers << QStringLiteral("Дом & сад");
     p.pages->menu()->findChild<QAction *>(QStringLiteral("mnuNew"))->trigger();
     QCOMPARE(p.menuNames(),
-             (QStringList{"mnuList1", "mnuList1", "mnuList1", "mnuSep1", "mnuNew", "mnuDel"}));
+             (QStringList{"mnuList1", "mnuList1", "mnuList1", "mnuMore (hidden)", "mnuSep1", "mnuNew",
+                          "mnuDel"}));
     QCOMPARE(p.pages->menu()->actions().at(2)->text(), QStringLiteral("Дом && сад"));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.last().first().toString(), p.folder.path(QStringLiteral("Дом & сад.rtf")));
@@ -90,10 +96,96 @@ void TestPageWindows::menuFollowsThePages()
     p.pages->menu()->actions().at(0)->trigger();
     QCOMPARE(p.text.toPlainText(), QStringLiteral("alpha text"));
     p.pages->menu()->findChild<QAction *>(QStringLiteral("mnuDel"))->trigger();
-    QCOMPARE(p.menuNames(), (QStringList{"mnuList1 (hidden)", "mnuList1", "mnuList1", "mnuSep1",
-                                         "mnuNew", "mnuDel"}));
+    QCOMPARE(p.menuNames(), (QStringList{"mnuList1 (hidden)", "mnuList1", "mnuList1", "mnuMore (hidden)",
+                                         "mnuSep1", "mnuNew", "mnuDel"}));
     QCOMPARE(changed.last().first().toString(), p.folder.path(mainFile));
     QVERIFY(p.messages.shown.isEmpty());
+}
+
+// Past what the screen holds the menu keeps one column: «Ещё страницы...» leads to the
+// chooser, and the page commands stay on the screen.
+void TestPageWindows::manyPagesMenuFitsTheScreen()
+{
+    Pages p;
+    for (int i = 0; i < 400; ++i)
+        p.folder.write(QStringLiteral("Страница %1.rtf").arg(i, 3, 10, QLatin1Char('0')), QString());
+    p.pages->fillPageMenu();
+    QMenu *menu = p.pages->menu();
+    QSignalSpy more(p.pages.get(), &PageController::chooserRequested);
+    menu->popup(QPoint(0, 0));
+    const auto shownPages = [&] {
+        QStringList names;
+        for (QAction *a : menu->actions())
+            if (a->isVisible() && a->objectName() == QStringLiteral("mnuList1"))
+                names << a->text();
+        return names;
+    };
+    const QStringList shown = shownPages();
+    QVERIFY(shown.size() > 5);
+    QVERIFY(shown.size() < 400);
+    QCOMPARE(shown.first(), QStringLiteral("Альфа"));
+    QVERIFY(menu->height() <= menu->screen()->availableGeometry().height());
+    for (const char *name : {"mnuMore", "mnuNew", "mnuDel"}) {
+        QAction *a = menu->findChild<QAction *>(QLatin1String(name));
+        QVERIFY(a->isVisible());
+        QVERIFY(menu->rect().contains(menu->actionGeometry(a)));
+    }
+    menu->hide();
+    menu->findChild<QAction *>(QStringLiteral("mnuMore"))->trigger();
+    QCOMPARE(more.count(), 1);
+
+    // A deleted page gives its row to the next one.
+    menu->actions().at(0)->trigger();
+    QVERIFY(p.pages->deletePage());
+    menu->popup(QPoint(0, 0));
+    const QStringList after = shownPages();
+    QCOMPARE(after.size(), shown.size());
+    QCOMPARE(after.mid(0, shown.size() - 1), shown.mid(1));
+    menu->hide();
+}
+
+// Typed as the keyboard types it, Cyrillic included.
+void typeInto(QWidget *box, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(box, &press);
+    }
+}
+
+void TestPageWindows::chooserOpensThePageTyped()
+{
+    Pages p;
+    p.folder.write(QStringLiteral("Рецепты.rtf"), QStringLiteral("recipes"));
+    p.folder.write(QStringLiteral("Мои рецепты.rtf"), QStringLiteral("mine"));
+    p.pages->fillPageMenu();
+    QWidget owner;
+    PageChooser *box = PageChooser::open(p.pages.get(), &p.text, &owner, false);
+    QVERIFY(box->isVisible());
+    // The current page is chosen at first, every page listed.
+    QCOMPARE(box->rowCount(), 4);
+    QCOMPARE(box->lPages->currentIndex().data().toString(), QStringLiteral("Главная страница"));
+
+    typeInto(box->tFilter, QStringLiteral("РЕЦ"));
+    QCOMPARE(box->rowCount(), 2);
+    QCOMPARE(box->lPages->currentIndex().data().toString(), QStringLiteral("Рецепты"));
+    QTest::keyClick(box->tFilter, Qt::Key_Down);
+    QCOMPARE(box->lPages->currentIndex().data().toString(), QStringLiteral("Мои рецепты"));
+    QTest::keyClick(box->tFilter, Qt::Key_Return);
+    QVERIFY(!box->isVisible());
+    QCOMPARE(p.text.toPlainText(), QStringLiteral("mine"));
+    QCOMPARE(p.pages->currentPagePath(), p.folder.path(QStringLiteral("Мои рецепты.rtf")));
+
+    // Opened again: the query is gone and the new current page is chosen; Esc changes nothing.
+    QCOMPARE(PageChooser::open(p.pages.get(), &p.text, &owner, false), box);
+    QVERIFY(box->tFilter->text().isEmpty());
+    QCOMPARE(box->lPages->currentIndex().data().toString(), QStringLiteral("Мои рецепты"));
+    typeInto(box->tFilter, QStringLiteral("нет такой"));
+    QCOMPARE(box->rowCount(), 0);
+    QTest::keyClick(box->tFilter, Qt::Key_Return);
+    QTest::keyClick(box->tFilter, Qt::Key_Escape);
+    QVERIFY(!box->isVisible());
+    QCOMPARE(p.text.toPlainText(), QStringLiteral("mine"));
 }
 
 void TestPageWindows::refusedNameIsAskedAgain()

@@ -4,7 +4,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
 
 #include <sys/stat.h>
 
@@ -16,6 +19,10 @@ class TestPageTextCache : public QObject
 private slots:
     void changedFileIsReadAgain();
     void unreadablePagesAreSkipped();
+    void textsKeptBetweenRuns();
+    void damagedStoreIsIgnored();
+    void storePlace_data();
+    void storePlace();
 
 private:
     static bool readAll(PageTextCache &cache, const QStringList &paths)
@@ -86,6 +93,116 @@ void TestPageTextCache::unreadablePagesAreSkipped()
     QCOMPARE(cache.text(good)->toString(), QStringLiteral("good text"));
     // Reading writes nothing.
     QCOMPARE(folder.files(), before);
+}
+
+namespace {
+
+// Puts other bytes of the same size into the file and gives it back its time: only a
+// text kept from before can still say what was there.
+void replaceBehindItsBack(const QString &path, const QByteArray &bytes)
+{
+    struct stat before = {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QCOMPARE(file.size(), bytes.size());
+    file.write(bytes);
+    file.close();
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+} // namespace
+
+// A second run takes the texts of unchanged pages from the store and reads the changed
+// ones from their files; the program folder gets no file of it.
+void TestPageTextCache::textsKeptBetweenRuns()
+{
+    PageFolder folder;
+    QTemporaryDir cacheHome;
+    const QString store = PageTextStore::placeFor(folder.dir.path(), cacheHome.path(), {});
+    folder.write(QStringLiteral("a.rtf"), QStringLiteral("Ёжик в тумане"));
+    folder.write(QStringLiteral("b.rtf"), QStringLiteral("beta"));
+    const QStringList paths{folder.path(QStringLiteral("a.rtf")),
+                            folder.path(QStringLiteral("b.rtf"))};
+    const QStringList pageFiles = folder.files();
+    {
+        PageTextCache cache;
+        cache.setStoreFile(store);
+        QVERIFY(readAll(cache, paths));
+    }
+    for (const QString &path : paths)
+        QVERIFY(QFileInfo::exists(PageTextStore::shardFile(store, PageTextStore::shardOf(path))));
+    QCOMPARE(folder.files(), pageFiles);
+
+    QFile a(paths.at(0));
+    QVERIFY(a.open(QIODevice::ReadOnly));
+    const qint64 size = a.size();
+    a.close();
+    replaceBehindItsBack(paths.at(0), QByteArray(size, ' '));
+    folder.write(QStringLiteral("b.rtf"), QStringLiteral("gamma, longer"));
+    {
+        PageTextCache cache;
+        cache.setStoreFile(store);
+        QVERIFY(readAll(cache, paths));
+        QCOMPARE(cache.text(paths.at(0))->toString(), QStringLiteral("Ёжик в тумане"));
+        QCOMPARE(cache.text(paths.at(1))->toString(), QStringLiteral("gamma, longer"));
+    }
+    // Without the store the file's bytes are all there is.
+    PageTextCache plain;
+    QVERIFY(readAll(plain, paths));
+    QCOMPARE(plain.text(paths.at(0))->toString().trimmed(), QString());
+}
+
+void TestPageTextCache::damagedStoreIsIgnored()
+{
+    PageFolder folder;
+    QTemporaryDir cacheHome;
+    const QString store = PageTextStore::placeFor(folder.dir.path(), cacheHome.path(), {});
+    folder.write(QStringLiteral("a.rtf"), QStringLiteral("alpha"));
+    const QStringList paths{folder.path(QStringLiteral("a.rtf"))};
+    {
+        PageTextCache cache;
+        cache.setStoreFile(store);
+        QVERIFY(readAll(cache, paths));
+    }
+    QFile file(PageTextStore::shardFile(store, PageTextStore::shardOf(paths.at(0))));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    // Cut short, and with a text that claims more than the file holds.
+    for (const QByteArray &damaged : {whole.left(whole.size() - 3),
+                                      whole.left(16) + QByteArray(8, '\x7f') + whole.mid(24)}) {
+        // The store is replaced whole by each run: it is written anew here too.
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+        file.close();
+        QVERIFY(PageTextStore::load(file.fileName()).isEmpty());
+        PageTextCache cache;
+        cache.setStoreFile(store);
+        QVERIFY(readAll(cache, paths));
+        QCOMPARE(cache.text(paths.at(0))->toString(), QStringLiteral("alpha"));
+    }
+}
+
+void TestPageTextCache::storePlace_data()
+{
+    QTest::addColumn<QString>("cacheHome");
+    QTest::addColumn<QString>("base");
+    QTest::newRow("XDG_CACHE_HOME") << "/var/cache-of-user" << "/var/cache-of-user/plumka/search/";
+    QTest::newRow("unset") << "" << "/home/user/.cache/plumka/search/";
+    QTest::newRow("relative is ignored") << "cache" << "/home/user/.cache/plumka/search/";
+}
+
+// One store per program folder, under the cache folder.
+void TestPageTextCache::storePlace()
+{
+    QFETCH(QString, cacheHome);
+    QFETCH(QString, base);
+    const QString one = PageTextStore::placeFor("/home/user/notes", cacheHome, "/home/user");
+    QVERIFY2(one.startsWith(base), qPrintable(one));
+    QCOMPARE(PageTextStore::placeFor("/home/user/notes/", cacheHome, "/home/user"), one);
+    QVERIFY(PageTextStore::placeFor("/home/user/other", cacheHome, "/home/user") != one);
 }
 
 QTEST_MAIN(TestPageTextCache)

@@ -27,6 +27,7 @@ private slots:
     void replace();
     void systemDictionaries_data();
     void systemDictionaries();
+    void englishReadWhenFirstNeeded();
 
 private:
     static QByteArray read(const QString &path)
@@ -277,6 +278,32 @@ void TestSpeller::systemDictionaries()
     QCOMPARE(!speller.isMisspelt(word), correct);
     if (!correct)
         QCOMPARE(speller.suggestions(word).value(0), first);
+}
+
+// A Russian page never reads the English dictionary; the first Latin word does.
+void TestSpeller::englishReadWhenFirstNeeded()
+{
+    const auto pairs = DictionaryFiles::find({QStringLiteral("/usr/share/hunspell")});
+    if (pairs.size() < 2)
+        QSKIP("hunspell-ru and hunspell-en-us are not installed");
+    const std::unique_ptr<HunspellEngine> engine = HunspellEngine::load(pairs);
+    QVERIFY(engine);
+    const QStringList russian{pairs.at(0).language};
+    QCOMPARE(engine->loadedLanguages(), russian);
+    QVERIFY(engine->isCorrect(QStringLiteral("здравствуйте")));
+    QVERIFY(!engine->isCorrect(QStringLiteral("здраствуйте")));
+    QVERIFY(!engine->suggest(QStringLiteral("здраствуйте"), 3).isEmpty());
+    QCOMPARE(engine->loadedLanguages(), russian);
+    QVERIFY(!engine->isCorrect(QStringLiteral("recieve")));
+    QCOMPARE(engine->loadedLanguages(), (QStringList{pairs.at(0).language, pairs.at(1).language}));
+    QCOMPARE(engine->suggest(QStringLiteral("recieve"), 3).value(0), QStringLiteral("receive"));
+
+    // Without a Russian dictionary the English one is read at once.
+    const std::unique_ptr<HunspellEngine> english = HunspellEngine::load({pairs.at(1)});
+    QVERIFY(english);
+    QCOMPARE(english->loadedLanguages(), QStringList{pairs.at(1).language});
+    QVERIFY(!HunspellEngine::load({{QStringLiteral("ru_RU"), QStringLiteral("/nonexistent.aff"),
+                                    QStringLiteral("/nonexistent.dic")}}));
 }
 
 QTEST_GUILESS_MAIN(TestSpeller)

@@ -126,7 +126,7 @@ void TestSpellMenu::menuOrder()
     open(QStringLiteral("Это превет мир"));
     m_spell->prepareMenu(pointAt(6));
     const QList<QAction *> actions = m_menu->actions();
-    QCOMPARE(actions.size(), 5 + 2 + 13 + 3 + 1);
+    QCOMPARE(actions.size(), 5 + 2 + 15 + 3);
     const QStringList captions{"привет", "пребывает", "a", "b", "c"};
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(actions.at(i)->text(), captions.at(i));
@@ -136,7 +136,7 @@ void TestSpellMenu::menuOrder()
     QCOMPARE(actions.at(5)->text(), QStringLiteral("Добавить в словарь"));
     QVERIFY(actions.at(6)->isSeparator());
     const QStringList own{"mnuCopy", "mnuCut",      "mnuPaste", "-", "mnuFull",
-                          "mnuTop",  "mnuListProp", "mnuFindAll", "mnuExport", "mnuOther", "mnuAbout", "-", "mnuTray",
+                          "mnuTop",  "mnuListProp", "mnuFindAll", "mnuChoosePage", "mnuExport", "mnuOther", "mnuAbout", "-", "mnuTray",
                           "mnuExit", "-",           "mnuSpellLanguages", "mnuSpell"};
     QCOMPARE(menuNames().mid(7), own);
     QAction *check = actions.last();
@@ -147,7 +147,7 @@ void TestSpellMenu::menuOrder()
 
     // The next popup starts afresh.
     m_spell->prepareMenu(pointAt(2));
-    QCOMPARE(m_menu->actions().size(), 17);
+    QCOMPARE(m_menu->actions().size(), 18);
 }
 
 void TestSpellMenu::noSuggestion()

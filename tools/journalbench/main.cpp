@@ -1,9 +1,10 @@
 // journalbench: what the recovery journal costs.
 //   journalbench write [MB] [WRITES]  one journal write after each small edit of an MB page,
 //                                     appended changes against whole-file replacement
-//   journalbench keys [MB] [SECONDS] [--no-journal]
+//   journalbench keys [MB] [SECONDS] [--no-journal] [--lines]
 //                                     keystroke latency while typing into an MB page, one
-//                                     key every 40 ms, shown in a text editor
+//                                     key every 100 ms, shown in a text editor; --lines
+//                                     makes it a page of short lines
 #include "storage/JournalWriter.h"
 #include "pages/PageStore.h"
 #include "storage/RecoveryJournal.h"
@@ -25,8 +26,9 @@
 
 namespace {
 
-// A page of about `bytes` of RTF: Cyrillic paragraphs with a bold word now and then.
-void fillPage(QTextDocument *doc, qint64 bytes)
+// A page of about `bytes` of RTF: Cyrillic paragraphs with a bold word now and then; with
+// `lines`, a paragraph per short line (a list of a word or two a line).
+void fillPage(QTextDocument *doc, qint64 bytes, bool lines = false)
 {
     QTextCursor cursor(doc);
     QTextCharFormat plain, bold;
@@ -36,6 +38,11 @@ void fillPage(QTextDocument *doc, qint64 bytes)
     int i = 0;
     while (RtfWriter::write(*doc).size() < bytes) {
         for (int k = 0; k < 500; ++k, ++i) {
+            if (lines) {
+                cursor.insertText(QStringLiteral("строка %1").arg(i), i % 7 ? plain : bold);
+                cursor.insertBlock();
+                continue;
+            }
             cursor.insertText(words, plain);
             cursor.insertText(QStringLiteral("слово%1").arg(i), i % 7 ? plain : bold);
             if (i % 5 == 0)
@@ -104,12 +111,25 @@ int benchWrite(double mb, int writes)
     return 0;
 }
 
-int benchKeys(double mb, int seconds, bool withJournal)
+int benchKeys(double mb, int seconds, bool withJournal, bool lines)
 {
     QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/journalbench-XXXXXX"));
     QTextEdit edit;
     edit.resize(400, 300);
-    fillPage(edit.document(), qint64(mb * 1024 * 1024));
+    fillPage(edit.document(), qint64(mb * 1024 * 1024), lines);
+    {
+        // What one journal write used to hold the window's thread for: the page as RTF.
+        QElapsedTimer t;
+        t.start();
+        const qsizetype size = RtfWriter::write(*edit.document()).size();
+        std::printf("the page as RTF (%.1f MB, %d characters) on the window's thread: %.1f ms\n",
+                    size / 1e6, edit.document()->characterCount(), t.nsecsElapsed() / 1e6);
+        // What the autosave holds it for: the same, written whole and synced.
+        t.restart();
+        RtfFile::save(*edit.document(), dir.filePath(QStringLiteral("saved.rtf")));
+        std::printf("the page saved as the autosave saves it, on the window's thread: %.1f ms\n",
+                    t.nsecsElapsed() / 1e6);
+    }
     edit.show();
     edit.moveCursor(QTextCursor::End);
     PageStore store(dir.path(), edit.document());
@@ -148,14 +168,28 @@ int benchKeys(double mb, int seconds, bool withJournal)
         if (++sent == keys)
             QApplication::quit();
     });
+    // Whatever holds the window's thread between keys shows as a late tick of this probe.
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(2);
+    double lastProbe = 0;
+    double longestHold = 0;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const double at = clockMs.nsecsElapsed() / 1e6;
+        if (lastProbe > 0)
+            longestHold = std::max(longestHold, at - lastProbe - probe.interval());
+        lastProbe = at;
+    });
     clockMs.start();
     timer.start();
+    probe.start();
     QApplication::exec();
     const Figures f = figures(latency);
     std::printf("%s: %d keys into a %.1f MB page: latency mean %.2f ms, median %.2f, p99 %.2f, "
                 "max %.2f",
                 withJournal ? "with journal" : "no journal", keys, mb, f.mean, f.median, f.p99,
                 f.max);
+    std::printf("; the window's thread held at most %.1f ms", longestHold);
     if (journal) {
         const JournalWriter::Stats st = journal->stats();
         std::printf("; %d journal writes (%d whole)", st.wholeWrites + st.appends, st.wholeWrites);
@@ -179,8 +213,10 @@ int main(int argc, char **argv)
     if (a.size() >= 2 && a[1] == QLatin1String("keys"))
         return benchKeys(a.value(2, QStringLiteral("5")).toDouble(),
                          a.value(3, QStringLiteral("30")).toInt(),
-                         !a.contains(QLatin1String("--no-journal")));
-    std::fputs("usage: journalbench write [MB] [WRITES] | keys [MB] [SECONDS] [--no-journal]\n",
+                         !a.contains(QLatin1String("--no-journal")),
+                         a.contains(QLatin1String("--lines")));
+    std::fputs("usage: journalbench write [MB] [WRITES] | keys [MB] [SECONDS] [--no-journal] "
+               "[--lines]\n",
                stderr);
     return 2;
 }

@@ -5,21 +5,30 @@
 // as office suites do; --latin writes English words only (the most text a 10 KB file
 // holds). Prints the first search (every page read), each keystroke's
 // search of a typed query in the window, and the memory the texts take; with
-// SEARCHBENCH_EACH set, the matching time of every keystroke too.
+// SEARCHBENCH_EACH set, the matching time of every keystroke too. The search keeps its
+// texts between runs (under $XDG_CACHE_HOME): a second run with the same --keep folder
+// reuses the pages as they are and times the first search after a start. Before the search: the
+// page menu's fill and opening, and the page chooser's opening and one filtering keystroke;
+// with --chooser only those.
 #include "ProcessCpu.h"
+#include "pages/PageChooser.h"
 #include "pages/PageController.h"
 #include "platform/HeapTuning.h"
 #include "platform/Messages.h"
 #include "search/FindAllPages.h"
 #include "search/PageSearch.h"
 #include "search/PageTextCache.h"
+#include "search/PageTextStore.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QListView>
+#include <QMenu>
 #include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -133,7 +142,17 @@ int main(int argc, char **argv)
     QDir().mkpath(folder);
 
     qint64 fileBytes = 0;
-    for (int i = 0; i < pageCount; ++i) {
+    // A kept folder is used as it is (the search's store stays valid for it): timing the
+    // first search after a start is a second run with the same --keep.
+    const bool reuse = args.contains(QStringLiteral("--keep")) &&
+                       QDir(folder).entryList({QStringLiteral("*.rtf")}, QDir::Files).size() ==
+                           pageCount;
+    for (int i = 0; i < pageCount && reuse; ++i)
+        fileBytes += QFileInfo(QDir(folder).filePath(
+                                   i == 0 ? QStringLiteral("Главная страница.rtf")
+                                          : QStringLiteral("Страница %1.rtf").arg(i, 4, 10, QLatin1Char('0'))))
+                         .size();
+    for (int i = 0; i < pageCount && !reuse; ++i) {
         const QString name = i == 0 ? QStringLiteral("Главная страница")
                                     : QStringLiteral("Страница %1").arg(i, 4, 10, QLatin1Char('0'));
         QFile file(QDir(folder).filePath(name + QStringLiteral(".rtf")));
@@ -154,10 +173,52 @@ int main(int argc, char **argv)
     RecordedMessages messages;
     PageController pages(&text, folder, &messages);
     pages.setCurrentPagePath(QDir(folder).filePath(QStringLiteral("Главная страница.rtf")));
+    QElapsedTimer menuTime;
+    menuTime.start();
     pages.fillPageMenu();
+    const double fillMs = menuTime.nsecsElapsed() / 1e6;
     pages.loadCurrentPage();
+    menuTime.restart();
+    pages.menu()->popup(QPoint(0, 0));
+    app.processEvents();
+    const double menuMs = menuTime.nsecsElapsed() / 1e6;
+    std::printf("page menu: filled in %.1f ms, open and drawn in %.1f ms, %d x %d px\n", fillMs,
+                menuMs, pages.menu()->width(), pages.menu()->height());
+    pages.menu()->hide();
+    QWidget owner;
+    for (int round = 0; round < 2; ++round) {
+        menuTime.restart();
+        PageChooser *chooser = PageChooser::open(&pages, &text, &owner, false);
+        app.processEvents();
+        const double openMs = menuTime.nsecsElapsed() / 1e6;
+        menuTime.restart();
+        chooser->tFilter->setText(QStringLiteral("Страница 12"));
+        emit chooser->tFilter->textEdited(chooser->tFilter->text());
+        chooser->lPages->repaint();
+        const double keyMs = menuTime.nsecsElapsed() / 1e6;
+        std::printf("page chooser (%s): open and drawn in %.1f ms; \"Страница 12\" typed: %d "
+                    "rows in %.1f ms\n",
+                    round == 0 ? "first" : "again", openMs, chooser->rowCount(), keyMs);
+        chooser->hide();
+    }
+    if (args.contains(QStringLiteral("--chooser")))
+        return 0;
     const long rssBefore = rssKb();
 
+    {
+        // The texts kept from an earlier run, read alone.
+        const QString store = PageTextStore::placeFor(folder);
+        QElapsedTimer t;
+        t.start();
+        qsizetype kept = 0;
+        qint64 bytes = 0;
+        for (int s = 0; s < PageTextStore::shardCount; ++s) {
+            kept += PageTextStore::load(PageTextStore::shardFile(store, s)).size();
+            bytes += QFileInfo(PageTextStore::shardFile(store, s)).size();
+        }
+        std::printf("the search's store: %lld pages, %.1f MB, read in %.0f ms on one thread\n",
+                    qlonglong(kept), bytes / 1e6, t.nsecsElapsed() / 1e6);
+    }
     // First search after start: the window opens, the query is typed, every page is read.
     QElapsedTimer wall;
     wall.start();
