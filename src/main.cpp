@@ -29,6 +29,9 @@
 
 namespace {
 
+static_assert(CommandLine::maxMessage <= InstanceChannel::maxMessage,
+              "a request the command line lets through is taken by the running copy");
+
 void print(FILE *to, const QString &text)
 {
     std::fputs(text.toLocal8Bit().constData(), to);

@@ -65,6 +65,13 @@ QString lineOf(const QString &text)
     return t;
 }
 
+QString hintText(bool russian)
+{
+    return russian ? QStringLiteral("По команде «plumka --help» можно получить "
+                                    "дополнительную информацию.")
+                   : QStringLiteral("Try 'plumka --help' for more information.");
+}
+
 } // namespace
 
 Request parse(const QStringList &arguments, const QString &workingFolder)
@@ -120,6 +127,9 @@ Request parse(const QStringList &arguments, const QString &workingFolder)
     }
     if (r.action == Action::Quit && !r.file.isEmpty())
         return failed(Problem::QuitWithFile, r.file);
+    // Refused here, at once: the running copy would let it go unanswered.
+    if (encodedFileBytes(r.file) > maxFileBytes)
+        return failed(Problem::FileTooLong, r.file);
     return r;
 }
 
@@ -201,11 +211,17 @@ QString errorText(const Request &request, bool russian)
         line = russian ? QStringLiteral("--quit не открывает файлов: «%1»")
                        : QStringLiteral("--quit opens no file: '%1'");
         break;
+    case Problem::FileTooLong:
+        line = (russian ? QStringLiteral("слишком длинный путь к файлу (%1 байт, можно не больше "
+                                         "%2): «%3…»")
+                        : QStringLiteral("file path too long (%1 bytes, at most %2): '%3...'"))
+                   .arg(encodedFileBytes(request.offending))
+                   .arg(maxFileBytes)
+                   .arg(arg.left(60));
+        return QStringLiteral("plumka: ") + line + QLatin1Char('\n') + hintText(russian) +
+               QLatin1Char('\n');
     }
-    const QString hint = russian ? QStringLiteral("По команде «plumka --help» можно получить "
-                                                  "дополнительную информацию.")
-                                 : QStringLiteral("Try 'plumka --help' for more information.");
-    return QStringLiteral("plumka: ") + line.arg(arg) + QLatin1Char('\n') + hint +
+    return QStringLiteral("plumka: ") + line.arg(arg) + QLatin1Char('\n') + hintText(russian) +
            QLatin1Char('\n');
 }
 
