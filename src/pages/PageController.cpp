@@ -1,6 +1,7 @@
 #include "pages/PageController.h"
 
 #include "pages/LoadingText.h"
+#include "pages/OutsideNotice.h"
 #include "pages/PageLoad.h"
 #include "editing/KeyHandover.h"
 #include "pages/PageMessages.h"
@@ -25,7 +26,8 @@ PageController::PageController(QTextEdit *text, const QString &programFolder, Me
     m_store.setNoticeHandler([this](const PageStore::Notice &notice) {
         if (!m_quiet)
             PageMessages::show(m_messages, PageMessages::forNotice(notice));
-        if (notice.kind == PageStore::Notice::TextRecovered)
+        if (notice.kind == PageStore::Notice::TextRecovered ||
+            notice.kind == PageStore::Notice::LinkedOutside)
             emit currentPageChanged(notice.path);
     });
     m_menu->setObjectName(QStringLiteral("mnupopupList"));
@@ -42,6 +44,9 @@ PageController::PageController(QTextEdit *text, const QString &programFolder, Me
         m_loadingText = new LoadingText(text, this);
         connect(m_load, &PageLoad::progress, m_loadingText, &LoadingText::setPercent);
         connect(m_load, &PageLoad::finished, this, &PageController::onLoadFinished);
+        m_outside = new OutsideNotice(text, this);
+        connect(this, &PageController::currentPageChanged, this,
+                &PageController::showWhereItLeads);
     }
 }
 
@@ -104,6 +109,14 @@ void PageController::checkOutside()
     if (m_store.refreshPageList())
         syncEntryActions();
     watchCurrentPage();
+    showWhereItLeads();
+}
+
+void PageController::showWhereItLeads()
+{
+    // While a page comes in the loading look owns the control; it ends with this call.
+    if (m_outside && !loading())
+        m_outside->show(m_store.outsideTarget());
 }
 
 void PageController::syncEntryActions()
@@ -157,6 +170,7 @@ void PageController::cancelLoad()
     if (auto *rich = qobject_cast<RichTextEdit *>(m_text))
         rich->setLoading(false);
     m_loadingText->end();
+    showWhereItLeads();
 }
 
 void PageController::onLoadFinished(bool ok, bool droppedContent)
@@ -166,6 +180,7 @@ void PageController::onLoadFinished(bool ok, bool droppedContent)
         rich->setLoading(false);
     RichTextEdit::readPage(m_text, [] { return true; });
     m_loadingText->end();
+    showWhereItLeads();
     if (!ok && m_switching)
         report(PageStore::Result::NoSuchPage, QString(), m_load->path());
     if (ok)

@@ -5,6 +5,8 @@
 #include "platform/SaveReason.h"
 #include "text/RtfFile.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QString plumka = QStringLiteral("Plumka");
 const QString adding = QStringLiteral("Добавление страницы");
@@ -89,6 +91,14 @@ PageMessages::Message PageMessages::forNotice(const PageStore::Notice &notice)
                                "страница \"%2\", ваш текст — на странице \"%1\".")
                     .arg(PageNames::pageName(QFileInfo(notice.page).fileName()),
                          PageNames::pageName(QFileInfo(notice.path).fileName()))};
+    case PageStore::Notice::LinkedOutside:
+        return {Messages::Information, plumka,
+                QCoreApplication::translate(
+                    "PageMessages",
+                    "Файл страницы стал ссылкой на файл вне папки программы:\n%1\nТуда "
+                    "программа не пишет, поэтому набранный текст сохранен на новой "
+                    "странице:\n%2")
+                    .arg(notice.page, notice.path)};
     case PageStore::Notice::TextRecovered:
         break;
     }

@@ -48,6 +48,8 @@ public:
             TextRecovered, // text typed over a page that never loaded went to a new page
             BothKept,      // another program wrote the page while it was edited: its
                            // version went to a page of its own, the user's to the page
+            LinkedOutside, // the page's file became a link out of the folder while it was
+                           // edited: the text went to a new page (`page`: where it leads)
         };
         Kind kind;
         QString path; // the copy, or the new page
@@ -92,6 +94,9 @@ public:
     // The page that holds text typed while no page was loaded, once there is one.
     bool textRecovered() const { return m_recovered; }
     QTextDocument *document() const { return m_document; }
+    // Where the current page's file leads when it is a link out of the program folder
+    // (see PageLink): the page is only read then, and never written.
+    QString outsideTarget() const;
 
     // Entries are numbered from 1, as the menu items are.
     const QList<PageEntry> &pageList() const { return m_entries; }
@@ -141,7 +146,7 @@ private:
     bool keepOriginal();
     // Before the edited text is written: the file another program wrote is kept first.
     bool keepOtherVersion(QString *copy);
-    bool saveRecovered();
+    bool saveRecovered(Notice::Kind kind = Notice::TextRecovered, const QString &target = {});
     void notify(Notice::Kind kind, const QString &path);
     int entryOf(const QString &path) const;
     bool loadInto(const QString &path);
