@@ -1,5 +1,7 @@
 #include "pages/PageLoad.h"
 
+#include "pages/LayoutPacer.h"
+
 #include "platform/FileAccess.h"
 #include "text/RtfFile.h"
 #include "text/RtfReader.h"
@@ -47,7 +49,8 @@ bool PageLoad::inBackground(const QString &path)
            QFileInfo(path).size() > backgroundFromBytes;
 }
 
-PageLoad::PageLoad(QTextDocument *target, QObject *parent) : QObject(parent), m_target(target)
+PageLoad::PageLoad(QTextDocument *target, QObject *parent)
+    : QObject(parent), m_target(target), m_pacer(target ? new LayoutPacer(target, this) : nullptr)
 {
     m_step.setSingleShot(true);
     m_step.setInterval(0);
@@ -68,9 +71,16 @@ void PageLoad::stopThread()
     m_stop.reset();
 }
 
+bool PageLoad::layingOut() const
+{
+    return m_pacer && m_pacer->running();
+}
+
 void PageLoad::start(const QString &path)
 {
     cancel();
+    if (m_pacer)
+        m_pacer->stop();
     m_path = path;
     m_running = true;
     m_touched = false;
@@ -217,6 +227,10 @@ void PageLoad::finishFill()
         TextPictures::copyPictures(*m_read->doc, doc);
     const bool dropped = m_read->droppedContent;
     m_read.reset();
+    // Given its page size back, the layout would lay the whole page out in steps that
+    // grow too long to let anything else in: it is laid out in short slices instead.
+    if (m_pacer)
+        m_pacer->start();
     doc->setPageSize(m_pageSize);
     doc->setUndoRedoEnabled(m_undoWasEnabled);
     doc->setModified(false);

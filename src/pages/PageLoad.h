@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+class LayoutPacer;
 class QTextDocument;
 
 // Loads a big page file into the text window's document without holding the windows up:
@@ -34,6 +35,8 @@ public:
     // Whether the window's document has been changed by this load (its filling began).
     bool targetTouched() const { return m_touched; }
     QString path() const { return m_path; }
+    // Whether the page that came in is still being laid out ahead of the user.
+    bool layingOut() const;
 
 signals:
     // How far the load has come, 0 to 100.
@@ -60,4 +63,5 @@ private:
     bool m_touched = false;
     bool m_undoWasEnabled = true;
     QSizeF m_pageSize;
+    LayoutPacer *m_pacer = nullptr; // lays the page out once it is in
 };
