@@ -18,8 +18,8 @@ struct Fixture
     {
         text.resize(300, 200);
         text.show();
-        // Its first resize lays out the whole text (the control asks for the size of all
-        // of it), as a window resized while a big page is in it would.
+        // Shown and settled first: the control's first showing lays out all the text it
+        // holds then.
         QVERIFY(QTest::qWaitForWindowExposed(&text));
         QTest::qWait(20);
         QTextDocument *doc = text.document();
