@@ -177,7 +177,7 @@ void PageController::onLoadFinished(bool ok, bool droppedContent)
 {
     m_store.endLoad(ok, droppedContent, m_load->targetTouched());
     if (auto *rich = qobject_cast<RichTextEdit *>(m_text))
-        rich->setLoading(false);
+        rich->setLoading(false, ok ? std::optional(m_load->wrapMode()) : std::nullopt);
     RichTextEdit::readPage(m_text, [] { return true; });
     m_loadingText->end();
     showWhereItLeads();

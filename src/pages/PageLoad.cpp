@@ -1,6 +1,7 @@
 #include "pages/PageLoad.h"
 
 #include "pages/LayoutPacer.h"
+#include "pages/WrapChoice.h"
 
 #include "platform/FileAccess.h"
 #include "text/RtfFile.h"
@@ -40,6 +41,8 @@ struct PageLoad::Read
     bool ok = false;
     bool droppedContent = false;
     std::unique_ptr<QTextDocument> doc;
+    // Scanning the whole text for the wrap would hold the window up at the end.
+    QTextOption::WrapMode wrap = QTextOption::WrapAtWordBoundaryOrAnywhere;
     int done = 0; // the characters of `doc` already in the window's document
 };
 
@@ -113,6 +116,7 @@ void PageLoad::start(const QString &path)
             if (!*stop) {
                 read->ok = true;
                 read->droppedContent = notes.droppedContent;
+                read->wrap = WrapChoice::forText(doc->toRawText());
                 doc->moveToThread(home);
                 read->doc = std::move(doc);
             }
@@ -226,6 +230,7 @@ void PageLoad::finishFill()
     if (holdsPictures(*m_read->doc))
         TextPictures::copyPictures(*m_read->doc, doc);
     const bool dropped = m_read->droppedContent;
+    m_wrap = m_read->wrap;
     m_read.reset();
     // Given its page size back, the layout would lay the whole page out in steps that
     // grow too long to let anything else in: it is laid out in short slices instead.

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSizeF>
+#include <QTextOption>
 #include <QTimer>
 
 #include <atomic>
@@ -35,6 +36,8 @@ public:
     // Whether the window's document has been changed by this load (its filling began).
     bool targetTouched() const { return m_touched; }
     QString path() const { return m_path; }
+    // How the page that came in wraps (see WrapChoice), found on the load's own thread.
+    QTextOption::WrapMode wrapMode() const { return m_wrap; }
     // Whether the page that came in is still being laid out ahead of the user.
     bool layingOut() const;
 
@@ -64,4 +67,5 @@ private:
     bool m_undoWasEnabled = true;
     QSizeF m_pageSize;
     LayoutPacer *m_pacer = nullptr; // lays the page out once it is in
+    QTextOption::WrapMode m_wrap = QTextOption::WrapAtWordBoundaryOrAnywhere;
 };

@@ -6,6 +6,7 @@
 #include "pages/PageController.h"
 #include "pages/PageLoad.h"
 #include "pages/RichTextEdit.h"
+#include "pages/WrapChoice.h"
 #include "platform/Messages.h"
 #include "text/RtfWriter.h"
 
@@ -160,6 +161,34 @@ private slots:
         QCOMPARE(RtfWriter::write(*text.document()), RtfWriter::write(atOnce));
         QVERIFY(!text.document()->isModified());
         QVERIFY(text.document()->isUndoRedoEnabled());
+    }
+
+    // The wrap of a page read in the background is found on the load's thread, as a page
+    // read at once finds it: a word too long to look for its end wraps anywhere.
+    void wrapFoundInTheBackground_data()
+    {
+        QTest::addColumn<bool>("longWord");
+        QTest::newRow("ordinary words") << false;
+        QTest::newRow("a very long word") << true;
+    }
+    void wrapFoundInTheBackground()
+    {
+        QFETCH(bool, longWord);
+        PageFolder folder;
+        QString text = QString(QStringLiteral("обычные слова в строке\n")).repeated(40000);
+        if (longWord)
+            text += QString(WrapChoice::longWord + 10, QLatin1Char('x'));
+        folder.write(bigFile, text);
+        QVERIFY(PageLoad::inBackground(folder.path(bigFile)));
+        RichTextEdit edit;
+        RecordedMessages messages;
+        PageController pages(&edit, folder.dir.path(), &messages);
+        QSignalSpy finished(&pages, &PageController::pageLoadFinished);
+        pages.setCurrentPagePath(folder.path(bigFile));
+        QVERIFY(pages.loadCurrentPage());
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(edit.wordWrapMode(), longWord ? QTextOption::WrapAnywhere
+                                              : QTextOption::WrapAtWordBoundaryOrAnywhere);
     }
 
     // Given up while the file is read, or while its text comes into the window: the page
