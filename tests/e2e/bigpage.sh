@@ -36,9 +36,10 @@ for how in ctrl+q TERM; do
 done
 
 # 3. While a page of some 40 MB comes in and is laid out, the program answers a second start
-#    every second; a switch by a second start meanwhile is made, and SIGTERM after it ends
-#    the program. The big page stays as it was.
-for at in 1 6; do
+#    every second; a switch by a second start meanwhile is made, and SIGTERM (after it, or
+#    instead of it) ends the program. The big page stays as it was.
+for run in "1 switch" "6 switch" "6 stay"; do
+    read -r at what <<< "$run"
     text_only_home "$PLUMKA"
     big_page "$page" 1300000
     before=$(md5sum < "$page")
@@ -51,13 +52,17 @@ for at in 1 6; do
         PLUMKA_HOME=$home timeout 10 "$PLUMKA" --show ||
             fail "a second start got no answer $i s after the start"
     done
-    PLUMKA_HOME=$home timeout 10 "$PLUMKA" "$other" || fail "the switch after $at s got no answer"
-    sleep 1
+    expected=$page
+    if [ $what = switch ]; then
+        PLUMKA_HOME=$home timeout 10 "$PLUMKA" "$other" || fail "the switch after $at s got no answer"
+        expected=$other
+        sleep 1
+    fi
     kill -TERM $pid
-    wait_exit $pid || fail "SIGTERM did not end the program after the switch at $at s"
-    [ "$(md5sum < "$page")" = "$before" ] || fail "the big page changed (switch at $at s)"
-    grep -q $'^OpenPage='"$other"$'\r$' "$home/plumka.ini" ||
-        fail "the switch at $at s was lost: $(grep OpenPage "$home/plumka.ini")"
+    wait_exit $pid || fail "SIGTERM did not end the program ($run)"
+    [ "$(md5sum < "$page")" = "$before" ] || fail "the big page changed ($run)"
+    grep -q $'^OpenPage='"$expected"$'\r$' "$home/plumka.ini" ||
+        fail "the page at the end is not $expected ($run): $(grep OpenPage "$home/plumka.ini")"
 done
 
 # 4. What is typed while a page of some 2 MB comes in is in it after the quit.
