@@ -28,6 +28,16 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
+// Reads the big page of `folder` into `text` in the background and waits until it is in.
+bool loadInBackground(const PageFolder &folder, RichTextEdit *text)
+{
+    RecordedMessages messages;
+    PageController pages(text, folder.dir.path(), &messages);
+    QSignalSpy finished(&pages, &PageController::pageLoadFinished);
+    pages.setCurrentPagePath(folder.path(bigFile));
+    return pages.loadCurrentPage() && pages.loading() && finished.wait(60000);
+}
+
 struct Fixture
 {
     PageFolder folder;
@@ -151,13 +161,7 @@ private slots:
         QVERIFY(RtfFile::load(folder.path(bigFile), &atOnce));
 
         RichTextEdit text;
-        RecordedMessages messages;
-        PageController pages(&text, folder.dir.path(), &messages);
-        QSignalSpy finished(&pages, &PageController::pageLoadFinished);
-        pages.setCurrentPagePath(folder.path(bigFile));
-        QVERIFY(pages.loadCurrentPage());
-        QVERIFY(pages.loading());
-        QVERIFY(finished.wait(60000));
+        QVERIFY(loadInBackground(folder, &text));
         QCOMPARE(RtfWriter::write(*text.document()), RtfWriter::write(atOnce));
         QVERIFY(!text.document()->isModified());
         QVERIFY(text.document()->isUndoRedoEnabled());
@@ -181,12 +185,7 @@ private slots:
         folder.write(bigFile, text);
         QVERIFY(PageLoad::inBackground(folder.path(bigFile)));
         RichTextEdit edit;
-        RecordedMessages messages;
-        PageController pages(&edit, folder.dir.path(), &messages);
-        QSignalSpy finished(&pages, &PageController::pageLoadFinished);
-        pages.setCurrentPagePath(folder.path(bigFile));
-        QVERIFY(pages.loadCurrentPage());
-        QVERIFY(finished.wait(60000));
+        QVERIFY(loadInBackground(folder, &edit));
         QCOMPARE(edit.wordWrapMode(), longWord ? QTextOption::WrapAnywhere
                                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
     }
