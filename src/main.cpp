@@ -5,6 +5,7 @@
 #include "app/ProgramFolder.h"
 #include "app/RequestHandler.h"
 #include "export/PageExport.h"
+#include "app/StartChoice.h"
 #include "help/AboutBox.h"
 #include "pages/CursorBlinkTimeout.h"
 #include "platform/Clock.h"
@@ -27,11 +28,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QTranslator>
+#include <QElapsedTimer>
 
 #include <clocale>
 #include <cstdio>
 
 namespace {
+
+static_assert(CommandLine::maxMessage <= InstanceChannel::maxMessage,
+              "a request the command line lets through is taken by the running copy");
 
 void print(FILE *to, const QString &text)
 {
@@ -48,24 +53,23 @@ void loadCommandLineTexts(QTranslator *texts)
                                                        ProgramFolder::resolve(where)));
 }
 
-// A copy runs on the folder: it gets the request, and this start ends. No display is
-// needed for that, so `plumka --quit` works from a script or a console too.
-int handOver(int &argc, char **argv, const QString &folder, const CommandLine::Request &request,
-             const QTranslator *texts)
+// Another copy holds the folder's lock: it gets the request, or, when it is just ending
+// (after --quit, a crash, kill -9) and no longer answers, this start waits for the lock and
+// runs itself. No display is needed for that, so `plumka --quit` works from a script or a
+// console too.
+StartChoice::Outcome handOver(int &argc, char **argv, FolderLock &lock, const QString &folder,
+                              const CommandLine::Request &request)
 {
     QCoreApplication app(argc, argv);
     const QByteArray message = CommandLine::encode(request, qgetenv("DESKTOP_STARTUP_ID"));
-    if (InstanceChannel::send(folder, message, 5000))
-        return 0;
-    print(stderr, QStringLiteral("plumka: ") +
-                      CommandLine::text(texts, QT_TRANSLATE_NOOP("CommandLine",
-                                                                 "Plumka уже работает с папкой "
-                                                                 "%1, но не отвечает."))
-                          .arg(folder) +
-                      QLatin1Char('\n'));
-    // A plain second start ended quietly before there was a channel; a command that could
-    // not be delivered is an error for the script that gave it.
-    return request.action == CommandLine::Action::Start && request.file.isEmpty() ? 0 : 1;
+    QElapsedTimer since;
+    since.start();
+    StartChoice::Ops ops;
+    ops.takeLock = [&] { return lock.acquire(folder); };
+    ops.deliver = [&](int ms) { return InstanceChannel::send(folder, message, ms); };
+    ops.waitFree = [&](int ms) { return lock.waitFree(ms); };
+    ops.elapsedMs = [&] { return since.elapsed(); };
+    return StartChoice::choose(ops);
 }
 
 // `plumka --export PAGE.rtf OUT.EXT`: no window, no display, no running copy involved.
@@ -130,8 +134,23 @@ int main(int argc, char *argv[])
     QString folderError;
     const bool prepared = ProgramFolder::prepare(folder, where.executableDir, &folderError);
     FolderLock lock;
-    if (prepared && !lock.acquire(folder))
-        return handOver(argc, argv, folder, request, &texts);
+    if (prepared && !lock.acquire(folder)) {
+        switch (handOver(argc, argv, lock, folder, request)) {
+        case StartChoice::Outcome::Run:
+            break;
+        case StartChoice::Outcome::HandedOver:
+            return 0;
+        case StartChoice::Outcome::NoAnswer:
+            print(stderr, QStringLiteral("plumka: ") +
+                              CommandLine::text(&texts, QT_TRANSLATE_NOOP("CommandLine",
+                                                                          "Plumka уже работает с "
+                                                                          "папкой %1, но не "
+                                                                          "отвечает."))
+                                  .arg(folder) +
+                              QLatin1Char('\n'));
+            return 1;
+        }
+    }
     // Nothing runs that could be hidden or ended.
     if (request.action == CommandLine::Action::Hide || request.action == CommandLine::Action::Quit)
         return 0;
@@ -213,6 +232,11 @@ int main(int argc, char *argv[])
                          else
                              program.requests()->handle(r, id, true);
                      });
+    // A copy that is ending takes no more requests: the start that asks waits for the lock
+    // and runs itself instead of losing what it asked.
+    channel.setAccepting(
+        [&program] { return !program.endRequested() && !program.exitRoutine().exiting(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &channel, &InstanceChannel::close);
     channel.listen(folder);
 
     const Startup::Outcome outcome = program.start();

@@ -142,6 +142,10 @@ file and the command and brings its windows forward.
         <source>нет дисплея (переменная DISPLAY не задана).</source>
         <translation>no display (DISPLAY is not set).</translation>
     </message>
+    <message>
+        <source>слишком длинный путь к файлу (%1 байт, можно не больше %2): «%3…»</source>
+        <translation>file path too long (%1 bytes, at most %2): &apos;%3...&apos;</translation>
+    </message>
 </context>
 <context>
     <name>CommandRouter</name>
@@ -575,6 +579,17 @@ nor among the files of the installed program.</translation>
     </message>
 </context>
 <context>
+    <name>OutsideNotice</name>
+    <message>
+        <source>Файл этой страницы - ссылка на файл вне папки программы:
+%1
+Страница открыта только для чтения, программа туда не пишет.</source>
+        <translation>This page&apos;s file is a link to a file outside the program folder:
+%1
+The page is open read-only; the program does not write there.</translation>
+    </message>
+</context>
+<context>
     <name>PageChooser</name>
     <message>
         <source>Выбор страницы</source>
@@ -756,6 +771,16 @@ The previous page file has been kept beside it:
     <message>
         <source>Страница &quot;%1&quot; одновременно изменена здесь и другой программой (на другом компьютере). Ваша версия сохранена как страница &quot;%2&quot;, версия другой программы — на странице &quot;%1&quot;.</source>
         <translation>The page &quot;%1&quot; was changed here and by another program (on another computer) at the same time. Your version has been saved as the page &quot;%2&quot;, the other program&apos;s version is on the page &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Файл страницы стал ссылкой на файл вне папки программы:
+%1
+Туда программа не пишет, поэтому набранный текст сохранен на новой странице:
+%2</source>
+        <translation>The page&apos;s file has become a link to a file outside the program folder:
+%1
+The program does not write there, so the text you typed has been saved on a new page:
+%2</translation>
     </message>
 </context>
 <context>

@@ -136,6 +136,9 @@ Request parse(const QStringList &arguments, const QString &workingFolder)
     }
     if (r.action == Action::Quit && !r.file.isEmpty())
         return failed(Problem::QuitWithFile, r.file);
+    // Refused here, at once: the running copy would let it go unanswered.
+    if (encodedFileBytes(r.file) > maxFileBytes)
+        return failed(Problem::FileTooLong, r.file);
     return r;
 }
 
@@ -180,6 +183,9 @@ QString versionText(const QString &version, const QTranslator *translator)
 QString errorText(const Request &request, const QTranslator *translator)
 {
     const QString arg = lineOf(request.offending);
+    const QString hint = text(translator, QT_TRANSLATE_NOOP("CommandLine",
+                                                            "По команде «plumka --help» можно "
+                                                            "получить дополнительную информацию."));
     const char *line = nullptr;
     switch (request.problem) {
     case Problem::None:
@@ -199,10 +205,16 @@ QString errorText(const Request &request, const QTranslator *translator)
     case Problem::QuitWithFile:
         line = QT_TRANSLATE_NOOP("CommandLine", "--quit не открывает файлов: «%1»");
         break;
+    case Problem::FileTooLong:
+        return QStringLiteral("plumka: ") +
+               text(translator, QT_TRANSLATE_NOOP("CommandLine",
+                                                  "слишком длинный путь к файлу (%1 байт, можно "
+                                                  "не больше %2): «%3…»"))
+                   .arg(encodedFileBytes(request.offending))
+                   .arg(maxFileBytes)
+                   .arg(arg.left(60)) +
+               QLatin1Char('\n') + hint + QLatin1Char('\n');
     }
-    const QString hint = text(translator, QT_TRANSLATE_NOOP("CommandLine",
-                                                            "По команде «plumka --help» можно "
-                                                            "получить дополнительную информацию."));
     return QStringLiteral("plumka: ") + text(translator, line).arg(arg) + QLatin1Char('\n') +
            hint + QLatin1Char('\n');
 }

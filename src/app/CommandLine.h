@@ -22,7 +22,21 @@ enum class Action {
     Error    // print what is wrong and a hint, end with status 2
 };
 
-enum class Problem { None, UnknownOption, MissingValue, TwoFiles, TwoActions, QuitWithFile };
+enum class Problem {
+    None,
+    UnknownOption,
+    MissingValue,
+    TwoFiles,
+    TwoActions,
+    QuitWithFile,
+    FileTooLong, // more than a request to the running copy may carry
+};
+
+// The most a request may hold on its way to the running copy (the channel lets a longer
+// one go unanswered).
+constexpr qsizetype maxMessage = 64 * 1024;
+// The most the file's path may take of it, encoded.
+constexpr qsizetype maxFileBytes = maxMessage - 1024;
 
 struct Request
 {
@@ -51,6 +65,8 @@ QString errorText(const Request &request, const QTranslator *translator);
 
 // A request travels to the running copy as text lines, and back.
 QByteArray encode(const Request &request, const QByteArray &startupId);
+// The bytes a file's path takes in a request.
+qsizetype encodedFileBytes(const QString &file);
 bool decode(const QByteArray &bytes, Request *request, QByteArray *startupId);
 
 } // namespace CommandLine

@@ -29,14 +29,21 @@ QByteArray actionName(Action a)
 
 } // namespace
 
+qsizetype encodedFileBytes(const QString &file)
+{
+    return file.toUtf8().toPercentEncoding("/").size();
+}
+
 QByteArray encode(const Request &request, const QByteArray &startupId)
 {
     QByteArray out = magic + '\n';
     out += "action " + actionName(request.action) + '\n';
     if (!request.file.isEmpty())
         out += "file " + request.file.toUtf8().toPercentEncoding("/") + '\n';
-    if (!startupId.isEmpty())
-        out += "startup-id " + startupId.toPercentEncoding() + '\n';
+    // The notification's id is a courtesy to the launcher: one that would not fit stays out.
+    const QByteArray id = startupId.toPercentEncoding();
+    if (!id.isEmpty() && out.size() + id.size() + 16 < maxMessage)
+        out += "startup-id " + id + '\n';
     return out + '\n';
 }
 

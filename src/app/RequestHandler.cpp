@@ -138,9 +138,12 @@ bool RequestHandler::openFile(const QString &path)
 bool RequestHandler::switchTo(const QString &path)
 {
     PageController *pages = m_p.pages;
-    const QString before = pages->currentPagePath();
-    if (QFileInfo(before) == QFileInfo(path))
+    if (QFileInfo(pages->currentPagePath()) == QFileInfo(path))
         return true;
+    // A page still coming in is given up first, as choosing another page from the menu
+    // does: the page before it is current again and nothing is written.
+    pages->cancelLoad();
+    const QString before = pages->currentPagePath();
     if (!pages->saveCurrentPage()) {
         PageMessages::show(m_p.messages,
                            PageMessages::forResult(PageStore::Result::SaveFailed, QString(), before,

@@ -1,6 +1,7 @@
 #include "pages/PageController.h"
 
 #include "pages/LoadingText.h"
+#include "pages/OutsideNotice.h"
 #include "pages/PageLoad.h"
 #include "editing/KeyHandover.h"
 #include "pages/PageMenuRows.h"
@@ -38,7 +39,8 @@ PageController::PageController(QTextEdit *text, const QString &programFolder, Me
             else
                 PageMessages::show(m_messages, message);
         }
-        if (notice.kind == PageStore::Notice::TextRecovered)
+        if (notice.kind == PageStore::Notice::TextRecovered ||
+            notice.kind == PageStore::Notice::LinkedOutside)
             emit currentPageChanged(notice.path);
     });
     m_menu->setObjectName(QStringLiteral("mnupopupList"));
@@ -64,6 +66,9 @@ PageController::PageController(QTextEdit *text, const QString &programFolder, Me
         m_loadingText = new LoadingText(text, this);
         connect(m_load, &PageLoad::progress, m_loadingText, &LoadingText::setPercent);
         connect(m_load, &PageLoad::finished, this, &PageController::onLoadFinished);
+        m_outside = new OutsideNotice(text, this);
+        connect(this, &PageController::currentPageChanged, this,
+                &PageController::showWhereItLeads);
     }
 }
 
@@ -130,6 +135,14 @@ void PageController::checkOutside()
     if (m_store.refreshPageList())
         syncEntryActions();
     watchCurrentPage();
+    showWhereItLeads();
+}
+
+void PageController::showWhereItLeads()
+{
+    // While a page comes in the loading look owns the control; it ends with this call.
+    if (m_outside && !loading())
+        m_outside->show(m_store.outsideTarget());
 }
 
 // Items exist for the first entries only, up to as many shown pages as fit on the screen:
@@ -197,15 +210,17 @@ void PageController::cancelLoad()
     if (auto *rich = qobject_cast<RichTextEdit *>(m_text))
         rich->setLoading(false);
     m_loadingText->end();
+    showWhereItLeads();
 }
 
 void PageController::onLoadFinished(bool ok, bool droppedContent)
 {
     m_store.endLoad(ok, droppedContent, m_load->targetTouched());
     if (auto *rich = qobject_cast<RichTextEdit *>(m_text))
-        rich->setLoading(false);
+        rich->setLoading(false, ok ? std::optional(m_load->wrapMode()) : std::nullopt);
     RichTextEdit::readPage(m_text, [] { return true; });
     m_loadingText->end();
+    showWhereItLeads();
     if (!ok && m_switching)
         report(PageStore::Result::NoSuchPage, QString(), m_load->path());
     if (ok)

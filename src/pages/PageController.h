@@ -7,6 +7,7 @@
 #include <memory>
 
 class LoadingText;
+class OutsideNotice;
 class Messages;
 class PageWatcher;
 class PageLoad;
@@ -91,6 +92,8 @@ private:
     void startLoad(const QString &path, bool switching);
     void onLoadFinished(bool ok, bool droppedContent);
     void replayKeys();
+    // A page whose file leads out of the folder is shown read-only, with where it leads.
+    void showWhereItLeads();
     // Asks for a name; `answered` runs with the name the user confirmed while the box still
     // exists (not on Cancel).
     QString askName(const QString &proposed,
@@ -111,5 +114,6 @@ private:
     PageWatcher *m_watcher;
     PageLoad *m_load = nullptr;
     LoadingText *m_loadingText = nullptr;
+    OutsideNotice *m_outside = nullptr;
     bool m_switching = false; // the load under way is a switch from the menu
 };

@@ -1,5 +1,8 @@
 #include "pages/PageLoad.h"
 
+#include "pages/LayoutPacer.h"
+#include "pages/WrapChoice.h"
+
 #include "platform/FileAccess.h"
 #include "text/RtfFile.h"
 #include "text/RtfReader.h"
@@ -38,6 +41,8 @@ struct PageLoad::Read
     bool ok = false;
     bool droppedContent = false;
     std::unique_ptr<QTextDocument> doc;
+    // Scanning the whole text for the wrap would hold the window up at the end.
+    QTextOption::WrapMode wrap = QTextOption::WrapAtWordBoundaryOrAnywhere;
     int done = 0; // the characters of `doc` already in the window's document
 };
 
@@ -47,7 +52,8 @@ bool PageLoad::inBackground(const QString &path)
            QFileInfo(path).size() > backgroundFromBytes;
 }
 
-PageLoad::PageLoad(QTextDocument *target, QObject *parent) : QObject(parent), m_target(target)
+PageLoad::PageLoad(QTextDocument *target, QObject *parent)
+    : QObject(parent), m_target(target), m_pacer(target ? new LayoutPacer(target, this) : nullptr)
 {
     m_step.setSingleShot(true);
     m_step.setInterval(0);
@@ -68,9 +74,16 @@ void PageLoad::stopThread()
     m_stop.reset();
 }
 
+bool PageLoad::layingOut() const
+{
+    return m_pacer && m_pacer->running();
+}
+
 void PageLoad::start(const QString &path)
 {
     cancel();
+    if (m_pacer)
+        m_pacer->stop();
     m_path = path;
     m_running = true;
     m_touched = false;
@@ -103,6 +116,7 @@ void PageLoad::start(const QString &path)
             if (!*stop) {
                 read->ok = true;
                 read->droppedContent = notes.droppedContent;
+                read->wrap = WrapChoice::forText(doc->toRawText());
                 doc->moveToThread(home);
                 read->doc = std::move(doc);
             }
@@ -216,7 +230,12 @@ void PageLoad::finishFill()
     if (holdsPictures(*m_read->doc))
         TextPictures::copyPictures(*m_read->doc, doc);
     const bool dropped = m_read->droppedContent;
+    m_wrap = m_read->wrap;
     m_read.reset();
+    // Given its page size back, the layout would lay the whole page out in steps that
+    // grow too long to let anything else in: it is laid out in short slices instead.
+    if (m_pacer)
+        m_pacer->start();
     doc->setPageSize(m_pageSize);
     doc->setUndoRedoEnabled(m_undoWasEnabled);
     doc->setModified(false);

@@ -3,12 +3,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QSizeF>
+#include <QTextOption>
 #include <QTimer>
 
 #include <atomic>
 #include <memory>
 #include <thread>
 
+class LayoutPacer;
 class QTextDocument;
 
 // Loads a big page file into the text window's document without holding the windows up:
@@ -34,6 +36,10 @@ public:
     // Whether the window's document has been changed by this load (its filling began).
     bool targetTouched() const { return m_touched; }
     QString path() const { return m_path; }
+    // How the page that came in wraps (see WrapChoice), found on the load's own thread.
+    QTextOption::WrapMode wrapMode() const { return m_wrap; }
+    // Whether the page that came in is still being laid out ahead of the user.
+    bool layingOut() const;
 
 signals:
     // How far the load has come, 0 to 100.
@@ -60,4 +66,6 @@ private:
     bool m_touched = false;
     bool m_undoWasEnabled = true;
     QSizeF m_pageSize;
+    LayoutPacer *m_pacer = nullptr; // lays the page out once it is in
+    QTextOption::WrapMode m_wrap = QTextOption::WrapAtWordBoundaryOrAnywhere;
 };

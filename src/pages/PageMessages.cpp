@@ -7,6 +7,8 @@
 #include "platform/SaveReason.h"
 #include "text/RtfFile.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QString plumka = QStringLiteral("Plumka");
 const DeferredText adding{"PageMessages", QT_TRANSLATE_NOOP("PageMessages", "Добавление страницы")};
@@ -108,6 +110,14 @@ PageMessages::Message PageMessages::forNotice(const PageStore::Notice &notice)
                     "другой программы — на странице \"%1\".")
                     .arg(PageNames::pageName(QFileInfo(notice.page).fileName()),
                          PageNames::pageName(QFileInfo(notice.path).fileName()))};
+    case PageStore::Notice::LinkedOutside:
+        return {Messages::Information, plumka,
+                QCoreApplication::translate(
+                    "PageMessages",
+                    "Файл страницы стал ссылкой на файл вне папки программы:\n%1\nТуда "
+                    "программа не пишет, поэтому набранный текст сохранен на новой "
+                    "странице:\n%2")
+                    .arg(notice.page, notice.path)};
     case PageStore::Notice::TextRecovered:
         break;
     }

@@ -4,6 +4,7 @@
 #include "platform/FileAccess.h"
 #include "platform/Clock.h"
 #include "platform/SafeSave.h"
+#include "pages/PageLink.h"
 #include "text/RtfFile.h"
 
 #include <QDir>
@@ -181,6 +182,9 @@ bool PageStore::saveCurrentPage()
         return saveRecovered();
     if (!m_document)
         return false;
+    // Never written through: an unedited page needs nothing, edited text goes to a new page.
+    if (const QString target = outsideTarget(); !target.isEmpty())
+        return saveRecovered(Notice::LinkedOutside, target);
     // An unedited page stays byte for byte as its file has it: whatever the reader does
     // not keep (pictures, tables, fields) would otherwise be lost by merely opening it.
     if (unchangedOnDisk())
@@ -241,7 +245,12 @@ bool PageStore::keepOriginal()
 
 // Text typed while no page was loaded (start-up stopped before it) is never written over
 // the page it did not come from: it becomes a new page under a free name.
-bool PageStore::saveRecovered()
+QString PageStore::outsideTarget() const
+{
+    return PageLink::outsideTarget(m_currentPath, m_folder);
+}
+
+bool PageStore::saveRecovered(Notice::Kind kind, const QString &target)
 {
     if (!m_document || !m_document->isModified())
         return true;
@@ -261,7 +270,8 @@ bool PageStore::saveRecovered()
     m_pageLoaded = true;
     m_dropsContent = false;
     m_recovered = true;
-    notify(Notice::TextRecovered, path);
+    if (m_notice)
+        m_notice({kind, path, target});
     return true;
 }
 

@@ -54,6 +54,8 @@ public:
             Merged,        // a version made elsewhere from an older text: both in the page
             OursCopied,    // ...changing the same paragraphs: it is the page, the user's
                            // version a page of its own (the other machine chooses alike)
+            LinkedOutside, // the page's file became a link out of the folder while it was
+                           // edited: the text went to a new page (`page`: where it leads)
         };
         Kind kind;
         QString path; // the copy, or the new page
@@ -110,6 +112,9 @@ public:
     // The page that holds text typed while no page was loaded, once there is one.
     bool textRecovered() const { return m_recovered; }
     QTextDocument *document() const { return m_document; }
+    // Where the current page's file leads when it is a link out of the program folder
+    // (see PageLink): the page is only read then, and never written.
+    QString outsideTarget() const;
 
     // Entries are numbered from 1, as the menu items are.
     const QList<PageEntry> &pageList() const { return m_entries; }
@@ -172,7 +177,6 @@ private:
     bool keepOriginal();
     // Before the edited text is written: the file another program wrote is kept first.
     bool keepOtherVersion(QString *copy);
-    bool saveRecovered();
     // Writes the document to the current page's file and keeps the version written.
     bool writeCurrentPage();
     // The file of a page being deleted goes to the trash, its text into the history.
@@ -189,6 +193,7 @@ private:
     // running, over the version it wrote last: settled as when the program watches (the
     // document then holds what the page file holds afterwards). Else it is kept as seen.
     bool takeUpLoaded(const QString &path);
+    bool saveRecovered(Notice::Kind kind = Notice::TextRecovered, const QString &target = {});
     void notify(Notice::Kind kind, const QString &path);
     int entryOf(const QString &path) const;
     bool loadInto(const QString &path);

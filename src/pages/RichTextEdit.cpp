@@ -44,13 +44,17 @@ void RichTextEdit::onContentsChange(int, int removed, int added)
         setWordWrapMode(mode);
 }
 
-void RichTextEdit::setLoading(bool loading)
+void RichTextEdit::setLoading(bool loading, std::optional<QTextOption::WrapMode> wrap)
 {
     if (m_loading == loading)
         return;
     m_loading = loading;
-    if (!loading)
+    if (loading)
+        return;
+    if (!wrap)
         onContentsChange(0, 0, WrapChoice::longWord);
+    else if (*wrap != wordWrapMode())
+        setWordWrapMode(*wrap);
 }
 
 bool RichTextEdit::loadFile(const QString &path, QString *error)

@@ -4,6 +4,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 class QMimeData;
@@ -39,8 +40,9 @@ public:
     void setHiddenStrip(int right, int bottom);
     QSize hiddenStrip() const { return m_hiddenStrip; }
 
-    // While a page comes in piece by piece the wrap mode is chosen once, at the end.
-    void setLoading(bool loading);
+    // While a page comes in piece by piece the wrap mode is chosen once, at the end: by
+    // `wrap` when the loader has found it, else from the whole text.
+    void setLoading(bool loading, std::optional<QTextOption::WrapMode> wrap = std::nullopt);
 
     // Drag mode shows a move cursor over the text while it is armed.
     void setDragMark(bool on);

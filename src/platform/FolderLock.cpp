@@ -6,6 +6,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -45,6 +49,13 @@ int openLockFile(const QString &path)
 }
 
 } // namespace
+
+struct FolderLock::Wait
+{
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool freed = false;
+};
 
 FolderLock::~FolderLock()
 {
@@ -105,6 +116,7 @@ bool FolderLock::acquire(const QString &programFolder)
             break;
         case Try::Busy:
             release();
+            m_busyPath = folder;
             return false;
         case Try::Unsupported: // NFS locks only files open for writing
             closeFd(m_folderFd);
@@ -118,6 +130,7 @@ bool FolderLock::acquire(const QString &programFolder)
             break;
         case Try::Busy:
             release();
+            m_busyPath = lockFilePath(folder);
             return false;
         case Try::Unsupported:
             closeFd(m_fileFd);
@@ -132,11 +145,44 @@ bool FolderLock::acquire(const QString &programFolder)
         m_runtimeFd = openLockFile(path);
         if (m_runtimeFd >= 0 && lockFd(m_runtimeFd) == Try::Busy) {
             release();
+            m_busyPath = path;
             return false;
         }
         // No lock anywhere: a start is never refused for it.
     }
     m_held = true;
     m_folder = folder;
+    m_busyPath.clear();
     return true;
+}
+
+// The wait is a blocking lock on a descriptor of its own, on a thread that lets go of the
+// lock as soon as it has it: the next acquire then takes the locks in their order.
+bool FolderLock::waitFree(int timeoutMs)
+{
+    if (m_busyPath.isEmpty())
+        return true;
+    if (!m_wait) {
+        const int fd = openQuietly(m_busyPath, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0)
+            return true; // gone: the next acquire says what it is now
+        m_wait = std::make_shared<Wait>();
+        std::thread([fd, wait = m_wait] {
+            int rc;
+            do
+                rc = ::flock(fd, LOCK_EX);
+            while (rc != 0 && errno == EINTR);
+            ::close(fd); // lets go of the lock at once
+            const std::lock_guard guard(wait->mutex);
+            wait->freed = true;
+            wait->cv.notify_all();
+        }).detach();
+    }
+    std::unique_lock guard(m_wait->mutex);
+    const bool freed = m_wait->cv.wait_for(guard, std::chrono::milliseconds(timeoutMs),
+                                           [this] { return m_wait->freed; });
+    guard.unlock();
+    if (freed)
+        m_wait.reset();
+    return freed;
 }

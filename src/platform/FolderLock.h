@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 // One running copy per program folder, held by the kernel: a lock on the folder itself
 // (opened for reading, so a folder the user cannot write into still takes it) and one on
 // ".plumka.lock" inside it, for file systems that lock files but not folders (NFS). The
@@ -22,6 +24,10 @@ public:
     // Idempotent for the folder already held.
     bool acquire(const QString &programFolder) override;
     void release();
+    // After a refused acquire: waits up to `timeoutMs` for the holder to let go of the lock
+    // it holds (the kernel wakes the wait the moment it does); true when it has. A wait cut
+    // short goes on in the background and is taken up by the next call.
+    bool waitFree(int timeoutMs);
     bool held() const { return m_held; }
     // Which locks were taken (for the note a test or a report reads).
     bool folderLocked() const { return m_folderFd >= 0; }
@@ -35,7 +41,12 @@ private:
     enum class Try { Locked, Busy, Unsupported };
     static Try lockFd(int fd);
 
+    struct Wait;
+
     QString m_folder;
+    // The lock found held by another copy, and the wait on it.
+    QString m_busyPath;
+    std::shared_ptr<Wait> m_wait;
     bool m_held = false;
     int m_folderFd = -1;
     int m_fileFd = -1;

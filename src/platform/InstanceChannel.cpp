@@ -1,19 +1,20 @@
 #include "platform/InstanceChannel.h"
 
+#include "platform/LocalListener.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
-#include <QThread>
+#include <QTimer>
+
+#include <unistd.h>
 
 namespace {
 
-// A message is small: a file path and a few words.
-constexpr qsizetype maxMessage = 64 * 1024;
 // The longest path a local socket takes (sun_path, its final NUL excluded).
 constexpr qsizetype maxSocketPath = 107;
 
@@ -29,8 +30,7 @@ InstanceChannel::InstanceChannel(QObject *parent) : QObject(parent) {}
 
 InstanceChannel::~InstanceChannel()
 {
-    for (QLocalServer *server : std::as_const(m_servers))
-        server->close(); // removes the socket file
+    close();
 }
 
 QStringList InstanceChannel::addresses(const QString &programFolder)
@@ -55,67 +55,108 @@ QStringList InstanceChannel::addresses(const QString &programFolder)
 bool InstanceChannel::listen(const QString &programFolder)
 {
     for (const QString &address : addresses(programFolder)) {
-        auto *server = new QLocalServer(this);
-        server->setSocketOptions(QLocalServer::UserAccessOption);
-        QLocalServer::removeServer(address);
-        if (!server->listen(address)) {
-            delete server;
+        auto *listener = new LocalListener(this);
+        if (!listener->listen(address)) {
+            delete listener;
             continue;
         }
-        connect(server, &QLocalServer::newConnection, this, [this, server] { accept(server); });
-        m_servers << server;
+        connect(listener, &LocalListener::accepted, this, &InstanceChannel::accept);
+        connect(listener, &LocalListener::descriptorsShort, this, &InstanceChannel::letOldestGo);
+        m_listeners << listener;
     }
-    return !m_servers.isEmpty();
+    return !m_listeners.isEmpty();
 }
 
-void InstanceChannel::accept(QLocalServer *server)
+void InstanceChannel::close()
 {
-    while (QLocalSocket *socket = server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
-        read(socket);
+    qDeleteAll(m_listeners); // removes the socket files
+    m_listeners.clear();
+    while (!m_callers.isEmpty())
+        letGo(m_callers.first());
+}
+
+void InstanceChannel::accept(int fd)
+{
+    if (m_callers.size() >= maxCallers)
+        letOldestGo();
+    auto *socket = new QLocalSocket(this);
+    if (!socket->setSocketDescriptor(fd)) {
+        ::close(fd);
+        delete socket;
+        return;
     }
+    m_callers << socket;
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket] { letGo(socket); });
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
+    // A caller that says nothing holds a descriptor: a few seconds are enough for any start.
+    QTimer::singleShot(m_callerTimeoutMs, socket, [this, socket] { letGo(socket); });
+    read(socket);
+}
+
+void InstanceChannel::letGo(QLocalSocket *socket)
+{
+    if (!m_callers.removeOne(socket))
+        return;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+}
+
+void InstanceChannel::letOldestGo()
+{
+    if (!m_callers.isEmpty())
+        letGo(m_callers.first());
 }
 
 void InstanceChannel::read(QLocalSocket *socket)
 {
     QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
     if (buffer.size() > maxMessage) {
-        socket->abort();
+        letGo(socket);
         return;
     }
     socket->setProperty("buffer", buffer);
     if (!buffer.endsWith("\n\n"))
         return;
-    socket->setProperty("buffer", QByteArray());
+    if (m_accepting && !m_accepting()) {
+        letGo(socket);
+        return;
+    }
+    m_callers.removeOne(socket);
+    socket->disconnect(this);
     // Answered before it is acted on: the second start ends at once, also while the
     // action shows a message box.
     socket->write("ok\n");
     socket->flush();
     socket->disconnectFromServer();
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    if (socket->state() == QLocalSocket::UnconnectedState)
+        socket->deleteLater();
     emit messageReceived(buffer);
 }
 
-bool InstanceChannel::send(const QString &programFolder, const QByteArray &message, int timeoutMs)
+bool InstanceChannel::send(const QString &programFolder, const QByteArray &message, int answerMs)
 {
-    const QDeadlineTimer deadline(timeoutMs);
-    const QStringList tried = addresses(programFolder);
-    do {
-        for (const QString &address : tried) {
-            QLocalSocket socket;
-            socket.connectToServer(address);
-            if (!socket.waitForConnected(500))
-                continue;
-            socket.write(message);
-            socket.waitForBytesWritten(1000);
-            QByteArray answer;
-            while (!answer.contains('\n') && socket.waitForReadyRead(2000))
-                answer += socket.readAll();
+    for (const QString &address : addresses(programFolder)) {
+        QLocalSocket socket;
+        socket.connectToServer(address);
+        if (!socket.waitForConnected(500))
+            continue;
+        socket.write(message);
+        socket.waitForBytesWritten(1000);
+        // Once the message is out, the copy may act on it: it is never sent twice, and a
+        // copy busy for a moment is waited for.
+        const QDeadlineTimer deadline(answerMs);
+        QByteArray answer;
+        while (!answer.contains('\n') && socket.state() == QLocalSocket::ConnectedState &&
+               socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
             answer += socket.readAll();
-            if (answer.startsWith("ok"))
-                return true;
-        }
-        QThread::msleep(100);
-    } while (!deadline.hasExpired());
+        answer += socket.readAll();
+        if (answer.startsWith("ok"))
+            return true;
+        if (socket.state() != QLocalSocket::ConnectedState)
+            continue; // let go unanswered (the copy is ending): the next address, or none
+        return false;
+    }
     return false;
 }

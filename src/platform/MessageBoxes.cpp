@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -37,6 +38,7 @@ protected:
     {
         QMessageBox::showEvent(event);
         BoxTitle::widen(this);
+        fitText();
         place();
     }
     // The box lays itself out again on some changes (a style or font of the desktop's),
@@ -44,12 +46,29 @@ protected:
     bool event(QEvent *event) override
     {
         const bool handled = QMessageBox::event(event);
-        if (event->type() == QEvent::LayoutRequest && isVisible())
+        if (event->type() == QEvent::LayoutRequest && isVisible()) {
             BoxTitle::widen(this);
+            fitText();
+        }
         return handled;
     }
 
 private:
+    // The box's own sizing leaves a word wider than its limit cut off, and a fixed width
+    // set afterwards may leave lines below its foot: it grows until the text fits.
+    void fitText()
+    {
+        const QLabel *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (!label)
+            return;
+        const int wider = label->minimumSizeHint().width() - label->width();
+        if (wider > 0)
+            setFixedWidth(width() + wider);
+        const int taller = label->heightForWidth(label->width() + qMax(0, wider)) - label->height();
+        if (taller > 0)
+            setFixedHeight(height() + taller);
+    }
+
     // Centred over the owner, or on the screen, and whole on the screen either way: a
     // box whose title bar lies off screen cannot be moved back by the user.
     void place()
@@ -69,13 +88,49 @@ private:
     }
 };
 
+// The widest a line of a box's text may be: what the box allows itself on this screen,
+// less its icon and margins.
+int widestLine()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int w = screen ? screen->availableGeometry().width() : 1024;
+    return (w <= 1024 ? w : qMin(w - 480, 1000)) - 140;
+}
+
+// A path or word wider than a box may be gets places to break: after its slashes, and
+// where a piece is still too wide, every few letters. The rest wraps at its blanks.
+QString breakable(const QString &text, const QFontMetrics &metrics, int widest)
+{
+    const QChar zwsp(0x200B);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        QStringList words = line.split(QLatin1Char(' '));
+        for (QString &word : words) {
+            if (metrics.horizontalAdvance(word) <= widest)
+                continue;
+            QString out;
+            QString piece;
+            for (const QChar ch : std::as_const(word)) {
+                piece += ch;
+                if (ch == QLatin1Char('/') || metrics.horizontalAdvance(piece) > widest / 2) {
+                    out += piece + zwsp;
+                    piece.clear();
+                }
+            }
+            word = out + piece;
+        }
+        line = words.join(QLatin1Char(' '));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 void prepare(QMessageBox *box, const QString &title, const QString &text)
 {
     box->setObjectName(QStringLiteral("MessageBox"));
     box->setWindowTitle(title);
     // Page names, paths and task messages are the user's text: "<b>" stays "<b>".
     box->setTextFormat(Qt::PlainText);
-    box->setText(text);
+    box->setText(breakable(text, box->fontMetrics(), widestLine()));
 }
 
 // The owner takes the keyboard back: the box's closing would otherwise leave it to

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -87,6 +88,30 @@ bool writeInPlace(const QString &target, const QByteArray &data, QString *error)
     return true;
 }
 
+// The replacement takes the place of the old file: its owner, group and mode go over to
+// it, so that a save as root leaves the user's file the user's, and a private page private.
+// A new file follows its folder's habit: in a folder only its owner may enter, only its
+// owner may read it. False when the old file's owner cannot be kept.
+bool takeOver(int fd, const QString &target)
+{
+    struct stat before;
+    if (::stat(QFile::encodeName(target).constData(), &before) != 0) {
+        struct stat folder;
+        if (::stat(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), &folder) ==
+                0 &&
+            !(folder.st_mode & (S_IRWXG | S_IRWXO)))
+            ::fchmod(fd, S_IRUSR | S_IWUSR);
+        return true;
+    }
+    struct stat now;
+    if (::fstat(fd, &now) != 0)
+        return false;
+    if ((now.st_uid != before.st_uid || now.st_gid != before.st_gid) &&
+        ::fchown(fd, before.st_uid, before.st_gid) != 0)
+        return false;
+    return ::fchmod(fd, before.st_mode & 07777) == 0;
+}
+
 } // namespace
 
 namespace SafeSave {
@@ -120,6 +145,12 @@ bool write(const QString &path, const QByteArray &data, QString *error)
         if (FileAccess::kind(target) == FileAccess::Kind::Regular && onlyInPlaceIsPossible(target))
             return writeInPlace(target, data, error);
         return fail(error, file.errorString());
+    }
+    // Another user's file that this one may write (a shared page): written in place, it
+    // stays theirs.
+    if (!takeOver(file.handle(), target)) {
+        file.cancelWriting();
+        return writeInPlace(target, data, error);
     }
     // The file buffers small writes: on a full disk write() still reports success and
     // commit() would put the empty temporary file in place of the old one. Everything must

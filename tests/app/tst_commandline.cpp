@@ -119,6 +119,38 @@ private slots:
         QCOMPARE(r.file, QStringLiteral("/tmp/Дела.rtf"));
         QCOMPARE(r.exportTo, QStringLiteral("/home/u/out.pdf"));
     }
+
+    // A path the running copy could not take is refused at once, with its length; a long
+    // path that fits goes through, and so does the request it makes.
+    void fileTooLong_data()
+    {
+        QTest::addColumn<int>("letters");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a deep path") << 4000 << false;
+        QTest::newRow("just within") << (CommandLine::maxFileBytes - 20) / 6 << false;
+        QTest::newRow("past what a request carries") << 40000 << true;
+    }
+    void fileTooLong()
+    {
+        QFETCH(int, letters);
+        QFETCH(bool, refused);
+        const QString file = QStringLiteral("/") + QString(letters, QChar(0x44F)); // я
+        const CommandLine::Request r = CommandLine::parse({file}, QStringLiteral("/home/u"));
+        QCOMPARE(r.problem, refused ? Problem::FileTooLong : Problem::None);
+        if (!refused) {
+            const QByteArray bytes = CommandLine::encode(r, QByteArray(70000, 'i'));
+            QVERIFY(bytes.size() <= CommandLine::maxMessage);
+            CommandLine::Request got;
+            QVERIFY(CommandLine::decode(bytes, &got, nullptr));
+            QCOMPARE(got.file, file);
+            return;
+        }
+        const QStringList lines = CommandLine::errorText(r, nullptr).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.first().contains(QString::number(CommandLine::encodedFileBytes(file))));
+        QVERIFY(lines.first().size() < 200);
+    }
+
     void language_data()
     {
         QTest::addColumn<QString>("lcAll");

@@ -35,7 +35,37 @@ for how in ctrl+q TERM; do
     grep -q $'^OpenPage='"$page"$'\r$' "$home/plumka.ini" || fail "$how: the page is not the stored one"
 done
 
-# 3. What is typed while a page of some 2 MB comes in is in it after the quit.
+# 3. While a page of some 40 MB comes in and is laid out, the program answers a second start
+#    every second; a switch by a second start meanwhile is made, and SIGTERM (after it, or
+#    instead of it) ends the program. The big page stays as it was.
+for run in "1 switch" "6 switch" "6 stay"; do
+    read -r at what <<< "$run"
+    text_only_home "$PLUMKA"
+    big_page "$page" 1300000
+    before=$(md5sum < "$page")
+    other="$home/Другая.rtf"
+    printf '%s' '{\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\pard Другая\par}' > "$other"
+    PLUMKA_HOME=$home "$PLUMKA" & pid=$!
+    wait_window > /dev/null || fail "the window did not appear while the page came in"
+    for i in $(seq 1 $at); do
+        sleep 1
+        PLUMKA_HOME=$home timeout 10 "$PLUMKA" --show ||
+            fail "a second start got no answer $i s after the start"
+    done
+    expected=$page
+    if [ $what = switch ]; then
+        PLUMKA_HOME=$home timeout 10 "$PLUMKA" "$other" || fail "the switch after $at s got no answer"
+        expected=$other
+        sleep 1
+    fi
+    kill -TERM $pid
+    wait_exit $pid || fail "SIGTERM did not end the program ($run)"
+    [ "$(md5sum < "$page")" = "$before" ] || fail "the big page changed ($run)"
+    grep -q $'^OpenPage='"$expected"$'\r$' "$home/plumka.ini" ||
+        fail "the page at the end is not $expected ($run): $(grep OpenPage "$home/plumka.ini")"
+done
+
+# 4. What is typed while a page of some 2 MB comes in is in it after the quit.
 text_only_home "$PLUMKA"
 big_page "$page" 70000
 PLUMKA_HOME=$home "$PLUMKA" & pid=$!

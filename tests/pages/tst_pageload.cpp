@@ -6,6 +6,7 @@
 #include "pages/PageController.h"
 #include "pages/PageLoad.h"
 #include "pages/RichTextEdit.h"
+#include "pages/WrapChoice.h"
 #include "platform/Messages.h"
 #include "text/RtfWriter.h"
 
@@ -25,6 +26,16 @@ QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// Reads the big page of `folder` into `text` in the background and waits until it is in.
+bool loadInBackground(const PageFolder &folder, RichTextEdit *text)
+{
+    RecordedMessages messages;
+    PageController pages(text, folder.dir.path(), &messages);
+    QSignalSpy finished(&pages, &PageController::pageLoadFinished);
+    pages.setCurrentPagePath(folder.path(bigFile));
+    return pages.loadCurrentPage() && pages.loading() && finished.wait(60000);
 }
 
 struct Fixture
@@ -150,16 +161,33 @@ private slots:
         QVERIFY(RtfFile::load(folder.path(bigFile), &atOnce));
 
         RichTextEdit text;
-        RecordedMessages messages;
-        PageController pages(&text, folder.dir.path(), &messages);
-        QSignalSpy finished(&pages, &PageController::pageLoadFinished);
-        pages.setCurrentPagePath(folder.path(bigFile));
-        QVERIFY(pages.loadCurrentPage());
-        QVERIFY(pages.loading());
-        QVERIFY(finished.wait(60000));
+        QVERIFY(loadInBackground(folder, &text));
         QCOMPARE(RtfWriter::write(*text.document()), RtfWriter::write(atOnce));
         QVERIFY(!text.document()->isModified());
         QVERIFY(text.document()->isUndoRedoEnabled());
+    }
+
+    // The wrap of a page read in the background is found on the load's thread, as a page
+    // read at once finds it: a word too long to look for its end wraps anywhere.
+    void wrapFoundInTheBackground_data()
+    {
+        QTest::addColumn<bool>("longWord");
+        QTest::newRow("ordinary words") << false;
+        QTest::newRow("a very long word") << true;
+    }
+    void wrapFoundInTheBackground()
+    {
+        QFETCH(bool, longWord);
+        PageFolder folder;
+        QString text = QString(QStringLiteral("обычные слова в строке\n")).repeated(40000);
+        if (longWord)
+            text += QString(WrapChoice::longWord + 10, QLatin1Char('x'));
+        folder.write(bigFile, text);
+        QVERIFY(PageLoad::inBackground(folder.path(bigFile)));
+        RichTextEdit edit;
+        QVERIFY(loadInBackground(folder, &edit));
+        QCOMPARE(edit.wordWrapMode(), longWord ? QTextOption::WrapAnywhere
+                                              : QTextOption::WrapAtWordBoundaryOrAnywhere);
     }
 
     // Given up while the file is read, or while its text comes into the window: the page

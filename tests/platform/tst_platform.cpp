@@ -176,6 +176,47 @@ private slots:
                  QStringList{"page.rtf"});
     }
 
+    // The saved file keeps the owner, group and mode of the one it replaced; a new file in a
+    // folder only its owner may enter is the owner's alone.
+    void replacedFileKeepsOwnerAndMode_data()
+    {
+        QTest::addColumn<uint>("folderMode");
+        QTest::addColumn<uint>("fileMode");  // 0: no file before the save
+        QTest::addColumn<uint>("expected");
+        QTest::newRow("private page") << 0755u << 0600u << 0600u;
+        QTest::newRow("group page") << 0755u << 0660u << 0660u;
+        QTest::newRow("new file in a private folder") << 0700u << 0u << 0600u;
+        const mode_t mask = ::umask(022);
+        ::umask(mask);
+        QTest::newRow("new file in an open folder") << 0755u << 0u << uint(0666 & ~mask);
+    }
+    void replacedFileKeepsOwnerAndMode()
+    {
+        QFETCH(uint, folderMode);
+        QFETCH(uint, fileMode);
+        QFETCH(uint, expected);
+        QTemporaryDir dir;
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), folderMode) == 0);
+        const QString path = dir.filePath("page.rtf");
+        const QByteArray name = QFile::encodeName(path);
+        const bool root = ::geteuid() == 0;
+        if (fileMode) {
+            QVERIFY(SafeSave::write(path, "old"));
+            QVERIFY(::chmod(name.constData(), fileMode) == 0);
+            if (root) // the user's page, saved by root (sudo, a service)
+                QVERIFY(::chown(name.constData(), 12345, 12346) == 0);
+        }
+        QVERIFY(SafeSave::write(path, "new"));
+        QCOMPARE(readAll(path), QByteArray("new"));
+        struct stat st;
+        QVERIFY(::stat(name.constData(), &st) == 0);
+        QCOMPARE(uint(st.st_mode & 07777), expected);
+        if (fileMode && root) {
+            QCOMPARE(uint(st.st_uid), 12345u);
+            QCOMPARE(uint(st.st_gid), 12346u);
+        }
+    }
+
     // A shared folder the user may not add files to, holding a file the user may write: the
     // save goes into the file itself, since no temporary file can be made beside it.
     void folderWithoutRightsSavesInPlace()

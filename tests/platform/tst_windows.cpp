@@ -165,6 +165,38 @@ private slots:
                    QStringLiteral("Резервная копия создана"));
     }
 
+    // The whole text is seen: a long path, a word wider than the box may be.
+    void boxFitsItsText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("long path") << QStringLiteral(
+            "Не удалось создать папку программы\n/home/user/.local/share/plumka/"
+            "очень-длинное-имя-папки/ещё/и/ещё/глубже/папка\n(Permission denied)");
+        QTest::newRow("unbreakable word")
+            << (QStringLiteral("Файл страницы стал ссылкой на файл вне папки программы:\n/home/") +
+                QString(300, QLatin1Char('x')) + QStringLiteral(".rtf\nТуда программа не пишет."));
+    }
+    void boxFitsItsText()
+    {
+        QFETCH(QString, text);
+        MessageBoxes boxes;
+        whileOpen([&](QMessageBox *box) {
+            auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            QVERIFY2(label->minimumSizeHint().width() <= label->width(),
+                     qPrintable(QStringLiteral("a word needs %1 of %2")
+                                    .arg(label->minimumSizeHint().width())
+                                    .arg(label->width())));
+            QVERIFY(label->heightForWidth(label->width()) <= label->height());
+            QVERIFY(box->rect().contains(label->geometry()));
+            QVERIFY(box->screen()->availableGeometry().contains(box->frameGeometry()));
+            QString shown = label->text();
+            shown.remove(QChar(0x200B));
+            QCOMPARE(shown, text);
+        });
+        boxes.show(Messages::Warning, QStringLiteral("Ошибка"), text);
+    }
+
     // A task message, a page name or a path is shown as the user typed it.
     void boxTextIsPlain_data()
     {

@@ -3,7 +3,9 @@
 //   loadbench FILE...
 // For each page: the wall time until the text can be edited, the longest the event loop
 // stood still meanwhile (what the user feels as a frozen window), the time a key typed
-// right after the load takes, and the peak memory of the process so far.
+// right after the load takes, and the peak memory of the process so far. After the load the
+// event loop runs on for LOADBENCH_AFTER_MS (10 000 by default) while the layout goes on,
+// and the longest stand-still then is shown too.
 // LOADBENCH_AT_ONCE=1 reads each page in one go on the window's thread instead, as small
 // pages are, for comparison.
 #include "pages/PageController.h"
@@ -53,14 +55,21 @@ int main(int argc, char **argv)
 
         QElapsedTimer sinceTick;
         qint64 longestStill = 0;
+        qint64 lastStallAt = 0; // when the event loop last stood still for over 30 ms
+        QElapsedTimer wall;
         QTimer ticker;
         ticker.setInterval(5);
         QObject::connect(&ticker, &QTimer::timeout, [&] {
-            longestStill = qMax(longestStill, sinceTick.restart());
+            const qint64 still = sinceTick.restart();
+            longestStill = qMax(longestStill, still);
+            if (still > 30) {
+                lastStallAt = wall.elapsed();
+                if (qEnvironmentVariableIsSet("LOADBENCH_STALLS"))
+                    std::fprintf(stderr, "stall %lld ms at %lld ms\n", still, lastStallAt);
+            }
         });
         QEventLoop loaded;
         QObject::connect(&pages, &PageController::pageLoadFinished, &loaded, &QEventLoop::quit);
-        QElapsedTimer wall;
         wall.start();
         sinceTick.start();
         ticker.start();
@@ -73,6 +82,17 @@ int main(int argc, char **argv)
             loaded.exec();
         const qint64 editable = wall.elapsed();
         longestStill = qMax(longestStill, sinceTick.elapsed());
+        // The layout goes on after the text is in: the window must stay as lively.
+        const qint64 loadStill = longestStill;
+        longestStill = 0;
+        QElapsedTimer after;
+        after.start();
+        const int afterMs = qEnvironmentVariableIsSet("LOADBENCH_AFTER_MS")
+                                ? qEnvironmentVariableIntValue("LOADBENCH_AFTER_MS")
+                                : 10000;
+        while (after.elapsed() < afterMs)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        const qint64 layoutStill = longestStill;
         ticker.stop();
 
         QElapsedTimer key;
@@ -81,11 +101,13 @@ int main(int argc, char **argv)
         QApplication::sendEvent(window.text(), &press);
         QApplication::processEvents();
         const qint64 keyMs = key.elapsed();
-        std::printf("%s: %.1f MB, %s; editable after %lld ms, event loop still at most %lld ms, "
-                    "a key %lld ms, peak memory %s, %d characters\n",
+        std::printf("%s: %.1f MB, %s; editable after %lld ms, event loop still at most %lld ms "
+                    "while loading and %lld ms in the %d ms after (the last stand-still over "
+                    "30 ms at %lld ms), a key %lld ms, peak memory %s, %d characters\n",
                     qPrintable(file.fileName()), file.size() / 1e6,
-                    background ? "background" : "at once", editable, longestStill, keyMs,
-                    qPrintable(peakMemory()), window.text()->document()->characterCount());
+                    background ? "background" : "at once", editable, loadStill, layoutStill,
+                    afterMs, lastStallAt, keyMs, qPrintable(peakMemory()),
+                    window.text()->document()->characterCount());
     }
     return 0;
 }
