@@ -1,5 +1,7 @@
 #include "text/RtfCodePage.h"
 
+#include "text/RtfMacJapanese.h"
+
 #include <QStringDecoder>
 
 #include <deque>
@@ -23,9 +25,12 @@ constexpr Known knownPages[] = {
     {437, "IBM437", true},         {850, "IBM850", true},
     {852, "IBM852", true},         {866, "IBM866", true},
     {10000, "macintosh", true},    {10007, "x-mac-cyrillic", true},
+    {10006, "x-mac-greek", true},  {10029, "x-mac-centraleurroman", true},
+    {10081, "x-mac-turkish", true},
     {20866, "KOI8-R", true},       {28591, "ISO-8859-1", true},
     {28592, "ISO-8859-2", true},   {28595, "ISO-8859-5", true},
-    {932, "Shift_JIS", false},     {936, "GBK", false},
+    {932, "Shift_JIS", false},     {RtfCodePage::macJapanese, "Shift_JIS", false},
+    {936, "GBK", false},
     {949, "windows-949", false},   {950, "Big5", false},
     {65001, "UTF-8", false},       {RtfCodePage::symbol, "", true},
 };
@@ -58,14 +63,19 @@ const RtfCodePage &RtfCodePage::forNumber(int codePage)
     return pages.front();
 }
 
-int RtfCodePage::numberForCharset(int charset, int fallback)
+int RtfCodePage::numberForCharset(int charset, int fallback, int documentPage)
 {
     switch (charset) {
     case 0: // ANSI
         return 1252;
     case 2: return symbol;
     case 77: return 10000;
-    case 128: return 932;
+    case 78: return macJapanese;
+    case 85: return 10006;
+    case 86: return 10081;
+    case 88: return 10029;
+    case 89: return 10007;
+    case 128: return isMac(documentPage) ? macJapanese : 932;
     case 129: return 949;
     case 134: return 936;
     case 136: return 950;
@@ -87,7 +97,8 @@ int RtfCodePage::numberForCharset(int charset, int fallback)
 bool RtfCodePage::isLeadByte(int codePage, uchar byte)
 {
     switch (codePage) {
-    case 932: return (byte >= 0x81 && byte <= 0x9f) || (byte >= 0xe0 && byte <= 0xfc);
+    case 932:
+    case macJapanese: return RtfMacJapanese::isLeadByte(byte);
     case 936:
     case 949:
     case 950: return byte >= 0x81 && byte <= 0xfe;
@@ -131,6 +142,10 @@ void RtfCodePage::decode(QByteArrayView bytes, QString &out) const
                 *dst++ = c;
         }
         out.resize(dst - reinterpret_cast<const char16_t *>(out.constData()));
+        return;
+    }
+    if (m_number == macJapanese) {
+        RtfMacJapanese::decode(bytes, out);
         return;
     }
     QStringDecoder decoder(m_name, QStringDecoder::Flag::Stateless);

@@ -14,16 +14,22 @@ class RtfCodePage
 public:
     // The page for a Windows code page number; unknown numbers give Windows-1252.
     static const RtfCodePage &forNumber(int codePage);
-    // The code page a font's \fcharset stands for, or fallback for DEFAULT and unknown sets.
-    static int numberForCharset(int charset, int fallback);
+    // The code page a font's \fcharset stands for, or fallback for DEFAULT and unknown sets;
+    // documentPage is the page of the file the font is declared in.
+    static int numberForCharset(int charset, int fallback, int documentPage = 1252);
     // The page of a Symbol font (\fcharset2): its bytes stand for the font's own glyphs,
     // which Unicode keeps at U+F020 to U+F0FF, as office suites read them.
     static constexpr int symbol = 42;
+    static constexpr int macJapanese = 10001;
+    // The Mac's own pages (\mac, \ansicpg100NN): on them a Japanese font (\fcharset128)
+    // is written in the Mac's Japanese page, not in Windows'.
+    static bool isMac(int codePage) { return codePage >= 10000 && codePage < 10100; }
     // The pages of East Asia, whose characters take one or two bytes, and the bytes that
     // start a two-byte character in them.
     static bool isDoubleByte(int codePage)
     {
-        return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
+        return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950 ||
+               codePage == macJapanese;
     }
     static bool isLeadByte(int codePage, uchar byte);
 

@@ -13,6 +13,7 @@ enum class RtfWord {
     Par, Line, Tab, Sect, Page, Cell, Row, NestCell, NestRow, EmDash, EnDash, EmSpace, EnSpace, QmSpace,
     Bullet, LeftQuote, RightQuote, LeftDoubleQuote, RightDoubleQuote, Zwj, Zwnj, LtrMark,
     RtlMark,
+    PrintedField, // the page number, date or time a printed page shows there
     // character formatting
     Plain, Bold, Italic, Underline, UnderlineNone, Strike, Hidden, Super, Sub, NoSuperSub,
     FontSize, Foreground, Background, Shading, Caps,

@@ -14,7 +14,7 @@ void RtfFontTable::begin(int number)
 
 void RtfFontTable::setCharset(int charset)
 {
-    m_charsetCodePage = RtfCodePage::numberForCharset(charset, -1);
+    m_charsetCodePage = RtfCodePage::numberForCharset(charset, -1, m_defaultCodePage);
 }
 
 void RtfFontTable::setCodePage(int codePage)

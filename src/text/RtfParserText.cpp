@@ -74,6 +74,13 @@ void RtfParser::handleBodyWord(RtfWord word, const RtfToken &token)
     case RtfWord::Zwnj: m_text.addChar(u'\x200c'); break;
     case RtfWord::LtrMark: m_text.addChar(u'\x200e'); break;
     case RtfWord::RtlMark: m_text.addChar(u'\x200f'); break;
+    case RtfWord::PrintedField:
+        // A page of notes is not printed in pages, and a number or date made up here
+        // would be written back as plain text: nothing is shown, and the file is kept
+        // aside before the first save. In a header or footer it is skipped with them.
+        if (s.destination != RtfDestination::ListText)
+            noteDropped();
+        break;
     // character formatting
     case RtfWord::Plain: c = RtfCharState(); break;
     case RtfWord::Bold: c.bold = on; break;

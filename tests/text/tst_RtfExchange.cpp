@@ -105,6 +105,10 @@ void tst_RtfExchange::reads_data()
         << page("a{\\nonesttables\\par }b") << QStringLiteral("ab") << -1 << QString() << false;
     QTest::newRow("hidden text counts as dropped")
         << page("a{\\v secret}b") << QStringLiteral("ab") << -1 << QString() << true;
+    QTest::newRow("\\chpgn: no page number made up, the file kept aside")
+        << page("a{\\chpgn}b") << QStringLiteral("ab") << -1 << QString() << true;
+    QTest::newRow("\\chdate likewise")
+        << page("a\\chdate b") << QStringLiteral("ab") << -1 << QString() << true;
     const QByteArray row = "\\trowd\\cellx1000\\cellx2000";
     QTest::newRow("table: a row of cells each")
         << page(row + "\\intbl a\\cell b\\cell\\row" + row + "\\intbl c\\cell\\cell\\row\\pard x")

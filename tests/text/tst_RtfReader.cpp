@@ -155,6 +155,33 @@ void tst_RtfReader::codePages_data()
         << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fcharset128 F;}}"
                       "{\\info{\\title \x83\x5c}}\\f0 x}")
         << QStringLiteral("x");
+    // The Mac's Japanese page: Shift_JIS pairs, joined across \'hh escapes and raw bytes,
+    // with the Mac's own single bytes, the JIS forms and Apple's numbered symbols.
+    QTest::newRow("ansicpg10001 Mac Japanese")
+        << QByteArray(R"({\rtf1\mac\ansicpg10001 \'93\'fa\'96\'7b\'8c\'ea\'83e\'fd\'fe\'ff\'80\'a0\'b1})")
+        << QStringLiteral(u"日本語テ©™…\\\u00a0ｱ");
+    QTest::newRow("10001: JIS forms where Windows takes look-alikes")
+        << QByteArray(R"({\rtf1\ansicpg10001 \'81\'60\'81\'7c\'81\'91\'81\'ca})")
+        << QStringLiteral(u"〜−¢¬");
+    QTest::newRow("10001: Apple's row of numbered symbols, others unknown")
+        << QByteArray(R"({\rtf1\ansicpg10001 \'85\'40\'85\'9f\'85\'db\'87\'40\'ed\'40})")
+        << QStringLiteral(u"①Ⅰ⒜\ufffd\ufffd");
+    QTest::newRow("10001 raw, trail byte \\")
+        << QByteArray("{\\rtf1\\ansicpg10001 \x83\x5c\x95\x5c}") << QStringLiteral("ソ表");
+    QTest::newRow("128 on a Mac file is the Mac's Japanese")
+        << QByteArray(R"({\rtf1\mac\deff0{\fonttbl{\f0\fcharset128 Osaka;}}\f0 \'82\'a0\'fd})")
+        << QStringLiteral("あ©");
+    QTest::newRow("78 Mac Japanese")
+        << QByteArray(R"({\rtf1\ansi\deff0{\fonttbl{\f0\fcharset78 Osaka;}}\f0 \'82\'a0\'fe})")
+        << QStringLiteral("あ™");
+    QTest::newRow("ansicpg10007 Mac Cyrillic") << QByteArray(R"({\rtf1\mac\ansicpg10007 \'8f\'ef})")
+                                               << QStringLiteral("Пп");
+    QTest::newRow("ansicpg10029 Mac Central European")
+        << QByteArray(R"({\rtf1\mac\ansicpg10029 \'88\'8b})") << QStringLiteral("ąč");
+    QTest::newRow("ansicpg10006 Mac Greek") << QByteArray(R"({\rtf1\mac\ansicpg10006 \'e1\'e2})")
+                                            << QStringLiteral("αβ");
+    QTest::newRow("ansicpg10081 Mac Turkish")
+        << QByteArray(R"({\rtf1\mac\ansicpg10081 \'da\'db})") << QStringLiteral("Ğğ");
     QTest::newRow("2 Symbol") << font(2, R"(a\'b7 )") << QStringLiteral(u"\uf061\u2022 ");
 }
 
