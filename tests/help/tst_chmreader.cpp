@@ -2,6 +2,8 @@
 #include "help/HelpContents.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -74,6 +76,56 @@ private slots:
             QVERIFY2(!english.read(local).isEmpty(), qPrintable(local));
         QVERIFY(english.read(QStringLiteral("images/skin-layout.png")).startsWith("\x89PNG"));
         QVERIFY(!QString::fromUtf8(english.read(QStringLiteral("about.html"))).contains(u"@PLUMKA_"));
+    }
+
+    // What the English pages must name as the Russian ones do: every key of the key page
+    // (the keys a user looks up), and on every page each anchor and each link to another
+    // page, so that links into and between the pages land in both languages.
+    void englishPagesNameWhatTheRussianDo_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("keys of the key page")
+            << "keys.html"
+            << "((?:(?:Ctrl|Shift|Alt)\\+)+(?:F\\d{1,2}|Ins|Del|Tab|Enter|Esc|[A-Z0-9=])(?!\\w)"
+               "|\\b(?:F\\d{1,2}|Tab|Enter|Escape|Esc|Menu|Home|End|Page Up|Page Down)\\b)";
+        QTest::newRow("anchors of every page") << QString() << "\\bid=\"([^\"]+)\"";
+        QTest::newRow("links between the pages of every page")
+            << QString() << "href=\"([\\w-]+\\.html(?:#[\\w-]+)?)\"";
+    }
+    void englishPagesNameWhatTheRussianDo()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, pattern);
+        ChmArchive english;
+        QVERIFY(english.open(QStringLiteral(PLUMKA_HELP_EN_FILE)));
+        QStringList pages{page};
+        if (page.isEmpty()) {
+            pages.clear();
+            collect(HelpContents::parse(QString::fromUtf8(m_chm.read(m_chm.contentsFile())))
+                        .topics(),
+                    pages);
+            for (QString &p : pages)
+                p = p.section(QLatin1Char('#'), 0, 0);
+            pages.removeDuplicates();
+        }
+        const QRegularExpression names(pattern);
+        QVERIFY(names.isValid());
+        int found = 0;
+        for (const QString &p : std::as_const(pages)) {
+            const QString russian = QString::fromUtf8(m_chm.read(p));
+            const QString translated = QString::fromUtf8(english.read(p));
+            QSet<QString> englishNames;
+            for (const QRegularExpressionMatch &m : names.globalMatch(translated))
+                englishNames.insert(m.captured(1));
+            for (const QRegularExpressionMatch &m : names.globalMatch(russian)) {
+                ++found;
+                QVERIFY2(englishNames.contains(m.captured(1)),
+                         qPrintable(p + QStringLiteral(": ") + m.captured(1)));
+            }
+        }
+        // A pattern that matches nothing in the Russian help would check nothing.
+        QVERIFY(found > 0);
     }
 
     void refusesWhatIsNoHelpFile()
