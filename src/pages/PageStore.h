@@ -92,7 +92,11 @@ public:
     void setClock(const Clock *clock);
     QDateTime now() const;
     // Where the versions this copy replaces are kept; none (the default) keeps none.
-    void setHistory(PageHistory *history) { m_history = history; }
+    void setHistory(PageHistory *history)
+    {
+        settleBackgroundSave(); // its thread may be keeping a version in the history
+        m_history = history;
+    }
     PageHistory *history() const { return m_history; }
 
     QString programFolder() const { return m_folder; }
@@ -174,9 +178,9 @@ public:
 
     // The save that holds up no key: `make` (run on a thread of its own, from a copy of the
     // page taken beforehand) makes the page's RTF, which is then written whole and replaces
-    // the file there; the rest of the save (the history's version, the file remembered as
-    // ours, the page marked saved unless it was edited meanwhile) is done on this thread,
-    // after which `done` is told whether it saved. Only a plain save goes this way: whether
+    // the file there, and kept as the history's newest version; the rest of the save (the
+    // file remembered as ours, the page marked saved unless it was edited meanwhile) is done
+    // on this thread, after which `done` is told whether it saved. Only a plain save goes this way: whether
     // one does is asked first (see backgroundSaveFits); every other operation of the store
     // first waits for a save under way and finishes it, so none works on a file half saved.
     using Maker = std::function<QByteArray()>;
@@ -199,8 +203,8 @@ private:
     bool keepOtherVersion(QString *copy);
     // Writes the document to the current page's file and keeps the version written.
     bool writeCurrentPage();
-    // What follows the write of `bytes` to the current page's file.
-    void keepWritten(const QByteArray &bytes);
+    // The version just written to `path` into the history (on any thread).
+    static void keepWritten(PageHistory *history, const QString &path, const QByteArray &bytes);
     struct Background;
     void finishBackgroundSave(quint64 generation);
     // The file of a page being deleted goes to the trash, its text into the history.

@@ -18,6 +18,7 @@ struct PageStore::Background
     quint64 edits = 0;      // the document's edits when its copy was taken
     quint64 generation = 0; // tells a late word of an earlier save from this one's
     std::function<void(bool)> done;
+    PageHistory *history = nullptr;
     std::thread worker;
     // Set by the worker, read once it has ended.
     QByteArray bytes;
@@ -55,6 +56,7 @@ void PageStore::saveInBackground(Maker make, std::function<void(bool saved)> don
     b->edits = m_edits;
     b->generation = ++generations;
     b->done = std::move(done);
+    b->history = m_history;
     const std::weak_ptr<PageStore *> self = m_self;
     const quint64 generation = b->generation;
     b->worker = std::thread([b, make = std::move(make), self, generation] {
@@ -62,8 +64,11 @@ void PageStore::saveInBackground(Maker make, std::function<void(bool saved)> don
         b->written = SafeSave::write(b->path, b->bytes, &b->error);
         // The wall clock marks the identity as just taken, so the next look at the file
         // compares its bytes, whatever clock the program runs on.
-        if (b->written)
+        if (b->written) {
             b->identity = PageIdentity::of(b->path, QDateTime::currentMSecsSinceEpoch());
+            // Writing a large version takes as long as the page's own file.
+            keepWritten(b->history, b->path, b->bytes);
+        }
         if (QCoreApplication *app = QCoreApplication::instance())
             QMetaObject::invokeMethod(
                 app,
@@ -92,7 +97,6 @@ void PageStore::finishBackgroundSave(quint64 generation)
         m_lastError = b->error;
     } else if (QDir::cleanPath(m_currentPath) == QDir::cleanPath(b->path)) {
         m_detector.remember(b->path, b->identity);
-        keepWritten(b->bytes);
         // Keys typed while it was written are not in the file: the page stays unsaved.
         if (m_document && m_edits == b->edits)
             m_document->setModified(false);

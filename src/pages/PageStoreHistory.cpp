@@ -58,19 +58,18 @@ bool PageStore::writeCurrentPage()
         return false;
     m_document->setModified(false);
     m_detector.remember(m_currentPath);
-    keepWritten(bytes);
+    keepWritten(m_history, m_currentPath, bytes);
     return true;
 }
 
-void PageStore::keepWritten(const QByteArray &bytes)
+void PageStore::keepWritten(PageHistory *history, const QString &path, const QByteArray &bytes)
 {
     // The version just written, with the time the file carries (a page copy made of it on
     // either machine is named by that time). A history that cannot be written costs the
     // page nothing.
-    if (m_history)
-        m_history->keep(QFileInfo(m_currentPath).fileName(), bytes,
-                        PageHistory::Origin::SavedHere, nullptr,
-                        QFileInfo(m_currentPath).lastModified());
+    if (history)
+        history->keep(QFileInfo(path).fileName(), bytes, PageHistory::Origin::SavedHere, nullptr,
+                      QFileInfo(path).lastModified());
 }
 
 PageStore::Outside PageStore::settleIncoming()

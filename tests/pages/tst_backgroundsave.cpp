@@ -175,6 +175,9 @@ void TestBackgroundSave::otherSavesWaitForIt()
     QVERIFY(!f.store.backgroundSaveRunning());
     QCOMPARE(f.file(), RtfWriter::write(f.doc));
     QVERIFY(!f.doc.isModified());
+    const QList<PageHistory::Version> versions = f.history.versions(page);
+    QVERIFY(versions.size() >= 2);
+    QCOMPARE(PageHistory::read(versions.first()), f.file());
     QTest::qWait(50); // the word of the finished save, come late, changes nothing
     QCOMPARE(f.file(), RtfWriter::write(f.doc));
     QCOMPARE(saved.size(), 1);

@@ -9,6 +9,7 @@
 //                                     copy, beside the window), --sync-autosave on the
 //                                     window's thread
 #include "storage/JournalWriter.h"
+#include "history/PageHistory.h"
 #include "pages/AutoSave.h"
 #include "pages/PageStore.h"
 #include "storage/RecoveryJournal.h"
@@ -143,6 +144,9 @@ int benchKeys(double mb, int seconds, bool withJournal, bool lines, Saving savin
     RtfFile::save(*edit.document(), dir.filePath(QStringLiteral("Страница.rtf")));
     store.setCurrentPagePath(dir.filePath(QStringLiteral("Страница.rtf")));
     SystemClock clock;
+    // Saves keep their version in the page history, as in the program.
+    PageHistory history(dir.filePath(QStringLiteral("history")), &clock);
+    store.setHistory(&history);
     std::unique_ptr<RecoveryJournal> journal;
     if (withJournal) {
         journal = std::make_unique<RecoveryJournal>(&store, &clock);
