@@ -12,6 +12,7 @@
 #include "history/PageHistory.h"
 #include "pages/AutoSave.h"
 #include "pages/PageStore.h"
+#include "storage/PageWatcher.h"
 #include "storage/RecoveryJournal.h"
 #include "platform/Clock.h"
 #include "text/RtfFile.h"
@@ -153,6 +154,14 @@ int benchKeys(double mb, int seconds, bool withJournal, bool lines, Saving savin
         journal->setFolder(dir.path()); // on the disk measured, and removed with it
         journal->setActive(true);
     }
+    // The program looks at the page's file whenever the folder changes, its own saves too.
+    PageWatcher watcher;
+    int looks = 0;
+    QObject::connect(&watcher, &PageWatcher::changed, [&] {
+        ++looks;
+        store.checkOutside();
+    });
+    watcher.watch(dir.path(), store.currentPagePath());
     AutoSave autoSave(&store, nullptr);
     int autoSaves = 0;
     QObject::connect(&autoSave, &AutoSave::saved, [&] { ++autoSaves; });
@@ -211,9 +220,10 @@ int benchKeys(double mb, int seconds, bool withJournal, bool lines, Saving savin
                 f.max);
     std::printf("; the window's thread held at most %.1f ms", longestHold);
     if (saving != Saving::None)
-        std::printf("; %d autosaves %s", autoSaves,
+        std::printf("; %d autosaves %s, %d looks at the file", autoSaves,
                     saving == Saving::Background && journal ? "beside the window"
-                                                            : "on the window's thread");
+                                                            : "on the window's thread",
+                    looks);
     if (journal) {
         const JournalWriter::Stats st = journal->stats();
         std::printf("; %d journal writes (%d whole)", st.wholeWrites + st.appends, st.wholeWrites);
