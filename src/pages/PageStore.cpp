@@ -15,9 +15,6 @@
 PageStore::PageStore(const QString &programFolder, QTextDocument *document)
     : m_folder(QDir::cleanPath(programFolder)), m_document(document), m_currentPath(mainPagePath())
 {
-    if (document)
-        m_editsCounted =
-            QObject::connect(document, &QTextDocument::contentsChanged, [this] { ++m_edits; });
 }
 
 QString PageStore::mainPagePath() const
@@ -43,7 +40,6 @@ QDateTime PageStore::now() const
 
 void PageStore::setCurrentPagePath(const QString &path)
 {
-    settleBackgroundSave();
     m_currentPath = path;
     m_currentEntry = entryOf(path);
     m_detector.remember(path);
@@ -79,7 +75,6 @@ bool PageStore::tooLarge(const QString &path)
 
 PageStore::Result PageStore::prepareSwitch(int k)
 {
-    settleBackgroundSave();
     if (k < 1 || k > pageCount() || entry(k).hidden)
         return Result::NoSuchPage;
     // Refused before the current page is saved: nothing changes for it.
@@ -92,7 +87,6 @@ PageStore::Result PageStore::prepareSwitch(int k)
 
 void PageStore::beginLoad(const QString &path)
 {
-    settleBackgroundSave();
     m_beforeLoad = {m_currentPath, m_currentEntry, m_pageLoaded};
     m_currentPath = path;
     m_currentEntry = entryOf(path);
@@ -101,7 +95,6 @@ void PageStore::beginLoad(const QString &path)
 
 void PageStore::endLoad(bool loaded, bool droppedContent, bool documentChanged)
 {
-    settleBackgroundSave();
     if (loaded) {
         if (m_document)
             m_document->setModified(false);
@@ -121,7 +114,6 @@ void PageStore::endLoad(bool loaded, bool droppedContent, bool documentChanged)
 
 PageStore::Result PageStore::newPage(const QString &name)
 {
-    settleBackgroundSave();
     switch (PageNames::check(name, m_folder)) {
     case PageNames::Verdict::Refused:
         return Result::Cancelled;
@@ -155,7 +147,6 @@ PageStore::Result PageStore::newPage(const QString &name)
 
 PageStore::Result PageStore::deletePage()
 {
-    settleBackgroundSave();
     if (isMainPage(m_currentPath))
         return Result::MainPage;
     const QString mainPath = mainPagePath();
@@ -186,7 +177,6 @@ PageStore::Result PageStore::deletePage()
 
 bool PageStore::saveCurrentPage()
 {
-    settleBackgroundSave();
     m_lastError.clear();
     if (!m_pageLoaded)
         return saveRecovered();
@@ -293,7 +283,6 @@ void PageStore::notify(Notice::Kind kind, const QString &path)
 
 bool PageStore::backupCurrentPage()
 {
-    settleBackgroundSave();
     m_lastError.clear();
     // A page that never reached the document would back up as empty text over the
     // last good backup.
@@ -330,7 +319,6 @@ int PageStore::entryOf(const QString &path) const
 
 bool PageStore::loadInto(const QString &path)
 {
-    settleBackgroundSave();
     RtfFile::ReadNotes notes;
     if (!m_document || !RtfFile::load(path, m_document, nullptr, &notes))
         return false;
