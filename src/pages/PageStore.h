@@ -180,9 +180,11 @@ public:
     // page taken beforehand) makes the page's RTF, which is then written whole and replaces
     // the file there, and kept as the history's newest version; the rest of the save (the
     // file remembered as ours, the page marked saved unless it was edited meanwhile) is done
-    // on this thread, after which `done` is told whether it saved. Only a plain save goes this way: whether
-    // one does is asked first (see backgroundSaveFits); every other operation of the store
-    // first waits for a save under way and finishes it, so none works on a file half saved.
+    // on this thread, after which `done` is told whether it saved. A file another program
+    // wrote meanwhile is left as it is, the page edited and `done` untold: that change is
+    // met as any other from outside. Only a plain save goes this way: whether one does is
+    // asked first (see backgroundSaveFits); every other operation of the store first waits
+    // for a save under way and finishes it, so none works on a file half saved.
     using Maker = std::function<QByteArray()>;
     // A loaded, edited page that is written as it is, with no other program's version and no
     // skipped content to keep first, and no background save under way.

@@ -19,10 +19,13 @@ struct PageStore::Background
     quint64 generation = 0; // tells a late word of an earlier save from this one's
     std::function<void(bool)> done;
     PageHistory *history = nullptr;
+    // The file as the store knew it when the copy was taken.
+    ChangeDetector detector;
     std::thread worker;
     // Set by the worker, read once it has ended.
     QByteArray bytes;
     bool written = false;
+    bool changedOutside = false; // another program wrote the file while the page was made
     QString error;
     PageIdentity identity; // the file as written, taken before any other program may write it
 };
@@ -57,11 +60,16 @@ void PageStore::saveInBackground(Maker make, std::function<void(bool saved)> don
     b->generation = ++generations;
     b->done = std::move(done);
     b->history = m_history;
+    b->detector = m_detector;
+    b->detector.setClock(nullptr); // the program's clock belongs to the window's thread
     const std::weak_ptr<PageStore *> self = m_self;
     const quint64 generation = b->generation;
     b->worker = std::thread([b, make = std::move(make), self, generation] {
         b->bytes = make();
-        b->written = SafeSave::write(b->path, b->bytes, &b->error);
+        // Making a large page takes long enough for another program to save it meanwhile;
+        // its version is never replaced unseen.
+        b->changedOutside = b->detector.check() != ChangeDetector::Verdict::Unchanged;
+        b->written = !b->changedOutside && SafeSave::write(b->path, b->bytes, &b->error);
         // The wall clock marks the identity as just taken, so the next look at the file
         // compares its bytes, whatever clock the program runs on.
         if (b->written) {
@@ -93,6 +101,10 @@ void PageStore::finishBackgroundSave(quint64 generation)
         return; // settled already by an operation that could not wait
     const std::shared_ptr<Background> b = std::move(m_background);
     b->worker.join();
+    // Nothing was written: the page stays edited, and the other program's version is met
+    // as any change from outside, by the look at the file or the next save.
+    if (b->changedOutside)
+        return;
     if (!b->written) {
         m_lastError = b->error;
     } else if (QDir::cleanPath(m_currentPath) == QDir::cleanPath(b->path)) {

@@ -7,8 +7,10 @@
 #include "storage/PageWatcher.h"
 #include "text/RtfWriter.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTextCursor>
 #include <QTextTable>
 
@@ -82,6 +84,9 @@ private slots:
     void keysTypedMeanwhileStayUnsaved();
     void ownWriteIsNoOutsideChange();
     void otherSavesWaitForIt();
+    void laterOperationsWaitForASlowSave_data();
+    void laterOperationsWaitForASlowSave();
+    void otherProgramsVersionWrittenMeanwhileKept();
     void pageTheCopyCannotCarrySavesAtOnce();
     void failureTold();
 };
@@ -183,6 +188,88 @@ void TestBackgroundSave::otherSavesWaitForIt()
     QCOMPARE(saved.size(), 1);
     QVERIFY(f.notices.isEmpty());
     QCOMPARE(f.folder.files(), QStringList{page});
+}
+
+void TestBackgroundSave::laterOperationsWaitForASlowSave_data()
+{
+    QTest::addColumn<QString>("operation");
+    // Ctrl+Q, SIGTERM, the session's end and the display's loss all end in this save.
+    QTest::newRow("save") << QStringLiteral("save");
+    QTest::newRow("page switch") << QStringLiteral("switch");
+    QTest::newRow("look at the file") << QStringLiteral("look");
+    QTest::newRow("backup") << QStringLiteral("backup");
+}
+
+// Whatever comes while a large page is still being made beside the window, the text made
+// from the older copy never lands over what was saved after it, and keys typed after the
+// copy stay unsaved (their journal kept) until a save writes them.
+void TestBackgroundSave::laterOperationsWaitForASlowSave()
+{
+    QFETCH(QString, operation);
+    Fixture f;
+    f.folder.write(QStringLiteral("Бета.rtf"), QStringLiteral("вторая"));
+    QVERIFY(f.store.refreshPageList());
+    QVERIFY(f.store.backgroundSaveFits());
+    const QByteArray older = RtfWriter::write(f.doc);
+    f.store.saveInBackground(
+        [older] {
+            QThread::msleep(300);
+            return older;
+        },
+        nullptr);
+    f.type(QStringLiteral(" последнее"));
+    const QByteArray newest = RtfWriter::write(f.doc);
+    bool savesNewest = true;
+    if (operation == QLatin1String("save")) {
+        QVERIFY(f.store.saveCurrentPage());
+    } else if (operation == QLatin1String("switch")) {
+        int k = 1;
+        while (k <= f.store.pageCount() &&
+               QFileInfo(f.store.entryPath(k)).fileName() != QStringLiteral("Бета.rtf"))
+            ++k;
+        QCOMPARE(f.store.switchPage(k), PageStore::Result::Ok);
+        QCOMPARE(f.doc.toPlainText(), QStringLiteral("вторая"));
+    } else if (operation == QLatin1String("look")) {
+        savesNewest = false;
+        QCOMPARE(f.store.checkOutside(), PageStore::Outside::None);
+    } else {
+        savesNewest = false;
+        QVERIFY(f.store.backupCurrentPage());
+    }
+    QVERIFY(!f.store.backgroundSaveRunning());
+    QCOMPARE(f.file(), savesNewest ? newest : older);
+    if (!savesNewest)
+        QVERIFY(f.doc.isModified());
+    QTest::qWait(400); // the late word of the save beside the window changes nothing
+    QCOMPARE(f.file(), savesNewest ? newest : older);
+    QVERIFY(f.notices.isEmpty());
+}
+
+// Another program saves the page while it is being made: its version is not replaced
+// unseen; the next save keeps it as a copy and writes the page.
+void TestBackgroundSave::otherProgramsVersionWrittenMeanwhileKept()
+{
+    Fixture f;
+    auto gate = std::make_shared<QSemaphore>();
+    const QByteArray older = RtfWriter::write(f.doc);
+    QVERIFY(f.store.backgroundSaveFits());
+    f.store.saveInBackground(
+        [gate, older] {
+            gate->tryAcquire(1, 10000);
+            return older;
+        },
+        nullptr);
+    f.folder.write(page, QStringLiteral("чужой текст"));
+    gate->release();
+    QTRY_VERIFY(!f.store.backgroundSaveRunning());
+    QCOMPARE(f.folder.read(page), QStringLiteral("чужой текст"));
+    QVERIFY(f.doc.isModified());
+    QVERIFY(f.store.fileChangedOutside());
+    QVERIFY(f.store.saveCurrentPage());
+    QCOMPARE(f.file(), RtfWriter::write(f.doc));
+    QCOMPARE(f.notices.size(), 1);
+    QCOMPARE(f.notices[0].kind, PageStore::Notice::BothKept);
+    QCOMPARE(f.folder.read(QFileInfo(f.notices[0].path).fileName()), QStringLiteral("чужой текст"));
 }
 
 void TestBackgroundSave::pageTheCopyCannotCarrySavesAtOnce()
