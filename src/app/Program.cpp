@@ -149,6 +149,8 @@ Program::Program(Platform platform, const QString &programFolder)
     m_versions = new PageVersions(m_pages, m_commands->menu(), m_first, platform.clock, {},
                                   platform.trash, this);
     m_journal = new RecoveryJournal(&m_pages->store(), platform.clock, this);
+    // The autosave makes the page's file from the journal's copy, beside the window.
+    m_autoSave->setMirror(m_journal->mirror());
     connect(m_journal, &RecoveryJournal::writeFailed, this, [this](const QString &reason) {
         // No box may hold up the end of the run.
         if (!m_endRequested && !m_exit->exiting())

@@ -67,6 +67,7 @@ QString PageHistory::pageFolder(const QString &pageFile) const
 
 bool PageHistory::keepFile(const QString &pagePath, Origin origin, QString *error)
 {
+    const QMutexLocker lock(&m_lock);
     if (FileAccess::kind(pagePath) != FileAccess::Kind::Regular)
         return true;
     const auto bytes = FileAccess::read(pagePath, RtfFile::maxFileBytes, error);
@@ -77,6 +78,7 @@ bool PageHistory::keepFile(const QString &pagePath, Origin origin, QString *erro
 bool PageHistory::keep(const QString &pageFile, const QByteArray &bytes, Origin origin,
                        QString *error, const QDateTime &modified)
 {
+    const QMutexLocker lock(&m_lock);
     if (!m_settings.enabled)
         return true;
     const QList<Version> known = versions(pageFile);
@@ -123,6 +125,7 @@ bool PageHistory::keep(const QString &pageFile, const QByteArray &bytes, Origin 
 
 QList<PageHistory::Version> PageHistory::versions(const QString &pageFile) const
 {
+    const QMutexLocker lock(&m_lock);
     QList<Version> out;
     const QDir dir(pageFolder(pageFile));
     const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.rtf")}, QDir::Files);
@@ -139,6 +142,7 @@ QList<PageHistory::Version> PageHistory::versions(const QString &pageFile) const
 
 QStringList PageHistory::pages() const
 {
+    const QMutexLocker lock(&m_lock);
     QStringList out;
     for (const QString &name : QDir(m_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         if (name.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive))
@@ -189,6 +193,7 @@ QList<int> PageHistory::thinned(const QList<QDateTime> &whens, const QDateTime &
 
 void PageHistory::tidy(const QString &pageFile)
 {
+    const QMutexLocker lock(&m_lock);
     const QList<Version> all = versions(pageFile);
     QList<QDateTime> whens;
     for (const Version &v : all)
@@ -202,6 +207,7 @@ void PageHistory::tidy(const QString &pageFile)
 
 void PageHistory::holdCap()
 {
+    const QMutexLocker lock(&m_lock);
     QList<Version> removable;
     qint64 total = 0;
     const bool counted = m_total >= 0;

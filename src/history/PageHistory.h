@@ -2,6 +2,8 @@
 
 #include "history/HistorySettings.h"
 
+#include <QMutex>
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -34,7 +36,11 @@ public:
     };
 
     PageHistory(const QString &folder, const Clock *clock);
-    void setSettings(const HistorySettings &settings) { m_settings = settings; }
+    void setSettings(const HistorySettings &settings)
+    {
+        const QMutexLocker lock(&m_lock);
+        m_settings = settings;
+    }
     const HistorySettings &settings() const { return m_settings; }
     QString folder() const { return m_folder; }
 
@@ -71,4 +77,7 @@ private:
     const Clock *m_clock;
     HistorySettings m_settings;
     qint64 m_total = -1; // bytes of all versions, counted once and followed afterwards
+    // The autosave keeps its version from a thread of its own, while the window's thread
+    // may list, keep or thin versions.
+    mutable QRecursiveMutex m_lock;
 };

@@ -15,6 +15,9 @@
 PageStore::PageStore(const QString &programFolder, QTextDocument *document)
     : m_folder(QDir::cleanPath(programFolder)), m_document(document), m_currentPath(mainPagePath())
 {
+    if (document)
+        m_editsCounted =
+            QObject::connect(document, &QTextDocument::contentsChanged, [this] { ++m_edits; });
 }
 
 QString PageStore::mainPagePath() const
@@ -40,6 +43,7 @@ QDateTime PageStore::now() const
 
 void PageStore::setCurrentPagePath(const QString &path)
 {
+    settleBackgroundSave();
     m_currentPath = path;
     m_currentEntry = entryOf(path);
     m_detector.remember(path);
@@ -75,6 +79,7 @@ bool PageStore::tooLarge(const QString &path)
 
 PageStore::Result PageStore::prepareSwitch(int k)
 {
+    settleBackgroundSave();
     if (k < 1 || k > pageCount() || entry(k).hidden)
         return Result::NoSuchPage;
     // Refused before the current page is saved: nothing changes for it.
@@ -87,6 +92,7 @@ PageStore::Result PageStore::prepareSwitch(int k)
 
 void PageStore::beginLoad(const QString &path)
 {
+    settleBackgroundSave();
     m_beforeLoad = {m_currentPath, m_currentEntry, m_pageLoaded};
     m_currentPath = path;
     m_currentEntry = entryOf(path);
@@ -95,6 +101,7 @@ void PageStore::beginLoad(const QString &path)
 
 void PageStore::endLoad(bool loaded, bool droppedContent, bool documentChanged)
 {
+    settleBackgroundSave();
     if (loaded) {
         if (m_document)
             m_document->setModified(false);
@@ -114,6 +121,7 @@ void PageStore::endLoad(bool loaded, bool droppedContent, bool documentChanged)
 
 PageStore::Result PageStore::newPage(const QString &name)
 {
+    settleBackgroundSave();
     switch (PageNames::check(name, m_folder)) {
     case PageNames::Verdict::Refused:
         return Result::Cancelled;
@@ -147,6 +155,7 @@ PageStore::Result PageStore::newPage(const QString &name)
 
 PageStore::Result PageStore::deletePage()
 {
+    settleBackgroundSave();
     if (isMainPage(m_currentPath))
         return Result::MainPage;
     const QString mainPath = mainPagePath();
@@ -177,6 +186,7 @@ PageStore::Result PageStore::deletePage()
 
 bool PageStore::saveCurrentPage()
 {
+    settleBackgroundSave();
     m_lastError.clear();
     if (!m_pageLoaded)
         return saveRecovered();
@@ -283,6 +293,7 @@ void PageStore::notify(Notice::Kind kind, const QString &path)
 
 bool PageStore::backupCurrentPage()
 {
+    settleBackgroundSave();
     m_lastError.clear();
     // A page that never reached the document would back up as empty text over the
     // last good backup.
@@ -319,6 +330,7 @@ int PageStore::entryOf(const QString &path) const
 
 bool PageStore::loadInto(const QString &path)
 {
+    settleBackgroundSave();
     RtfFile::ReadNotes notes;
     if (!m_document || !RtfFile::load(path, m_document, nullptr, &notes))
         return false;

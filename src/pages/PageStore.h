@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTextDocument>
 #include <functional>
+#include <memory>
 
 #include "history/PageHistory.h"
 #include "storage/ChangeDetector.h"
@@ -83,12 +84,19 @@ public:
     using NoticeHandler = std::function<void(const Notice &)>;
 
     PageStore(const QString &programFolder, QTextDocument *document);
+    ~PageStore();
+    PageStore(const PageStore &) = delete;
+    PageStore &operator=(const PageStore &) = delete;
     void setNoticeHandler(NoticeHandler handler) { m_notice = std::move(handler); }
     // The clock that dates the copies of other programs' versions.
     void setClock(const Clock *clock);
     QDateTime now() const;
     // Where the versions this copy replaces are kept; none (the default) keeps none.
-    void setHistory(PageHistory *history) { m_history = history; }
+    void setHistory(PageHistory *history)
+    {
+        settleBackgroundSave(); // its thread may be keeping a version in the history
+        m_history = history;
+    }
     PageHistory *history() const { return m_history; }
 
     QString programFolder() const { return m_folder; }
@@ -167,6 +175,24 @@ public:
     bool undoDelete();
     bool saveCurrentPage();
     bool backupCurrentPage();
+
+    // The save that holds up no key: `make` (run on a thread of its own, from a copy of the
+    // page taken beforehand) makes the page's RTF, which is then written whole and replaces
+    // the file there, and kept as the history's newest version; the rest of the save (the
+    // file remembered as ours, the page marked saved unless it was edited meanwhile) is done
+    // on this thread, after which `done` is told whether it saved. A file another program
+    // wrote meanwhile is left as it is, the page edited and `done` untold: that change is
+    // met as any other from outside. Only a plain save goes this way: whether one does is
+    // asked first (see backgroundSaveFits); every other operation of the store first waits
+    // for a save under way and finishes it, so none works on a file half saved.
+    using Maker = std::function<QByteArray()>;
+    // A loaded, edited page that is written as it is, with no other program's version and no
+    // skipped content to keep first, and no background save under way.
+    bool backgroundSaveFits();
+    void saveInBackground(Maker make, std::function<void(bool saved)> done);
+    bool backgroundSaveRunning() const { return m_background != nullptr; }
+    // Waits for a background save under way and finishes it.
+    void settleBackgroundSave();
     // The system's reason for the last failed save, possibly empty.
     QString lastError() const { return m_lastError; }
 
@@ -179,6 +205,10 @@ private:
     bool keepOtherVersion(QString *copy);
     // Writes the document to the current page's file and keeps the version written.
     bool writeCurrentPage();
+    // The version just written to `path` into the history (on any thread).
+    static void keepWritten(PageHistory *history, const QString &path, const QByteArray &bytes);
+    struct Background;
+    void finishBackgroundSave(quint64 generation);
     // The file of a page being deleted goes to the trash, its text into the history.
     bool removePageFile(const QString &path);
     // The current page's file was replaced while unedited; see IncomingVersion.
@@ -227,4 +257,11 @@ private:
         int entry = 0;
         bool loaded = false;
     } m_beforeLoad;
+    // Edits of the document so far, told apart by count: a page edited while it was saved
+    // in the background stays unsaved.
+    quint64 m_edits = 0;
+    QMetaObject::Connection m_editsCounted;
+    std::shared_ptr<Background> m_background;
+    // Lets a finished background save reach this store only while it exists.
+    std::shared_ptr<PageStore *> m_self = std::make_shared<PageStore *>(this);
 };

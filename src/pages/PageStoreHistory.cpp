@@ -58,14 +58,18 @@ bool PageStore::writeCurrentPage()
         return false;
     m_document->setModified(false);
     m_detector.remember(m_currentPath);
+    keepWritten(m_history, m_currentPath, bytes);
+    return true;
+}
+
+void PageStore::keepWritten(PageHistory *history, const QString &path, const QByteArray &bytes)
+{
     // The version just written, with the time the file carries (a page copy made of it on
     // either machine is named by that time). A history that cannot be written costs the
     // page nothing.
-    if (m_history)
-        m_history->keep(QFileInfo(m_currentPath).fileName(), bytes,
-                        PageHistory::Origin::SavedHere, nullptr,
-                        QFileInfo(m_currentPath).lastModified());
-    return true;
+    if (history)
+        history->keep(QFileInfo(path).fileName(), bytes, PageHistory::Origin::SavedHere, nullptr,
+                      QFileInfo(path).lastModified());
 }
 
 PageStore::Outside PageStore::settleIncoming()
@@ -145,6 +149,7 @@ PageStore::Settled PageStore::settle(const QString &pagePath, const QByteArray &
 
 void PageStore::settleOtherPages()
 {
+    settleBackgroundSave();
     if (!m_history)
         return;
     const QString current = QDir::cleanPath(m_currentPath);
@@ -252,6 +257,7 @@ bool PageStore::removePageFile(const QString &path)
 
 bool PageStore::undoDelete()
 {
+    settleBackgroundSave();
     const Deleted deleted = std::exchange(m_deleted, {});
     if (deleted.path.isEmpty() || FileAccess::kind(deleted.path) != FileAccess::Kind::Missing)
         return false;

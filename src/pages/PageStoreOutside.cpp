@@ -41,12 +41,15 @@ bool PageStore::refreshPageList()
 
 bool PageStore::fileChangedOutside()
 {
+    // Our own write under way is no other program's.
+    settleBackgroundSave();
     return m_detector.path() == m_currentPath &&
            m_detector.check() == ChangeDetector::Verdict::Changed;
 }
 
 PageStore::Outside PageStore::checkOutside()
 {
+    settleBackgroundSave();
     if (!m_pageLoaded || !m_document || m_detector.path() != m_currentPath)
         return Outside::None;
     const bool edited = m_document->isModified();

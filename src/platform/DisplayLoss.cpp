@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -27,6 +28,9 @@ void handler(QtMsgType type, const QMessageLogContext &context, const QString &m
         std::fprintf(stderr, "%s\n", text.constData());
 }
 
+// Only makes the write fail; the broken connection is then told as any other.
+void brokenPipe(int) {}
+
 } // namespace
 
 namespace DisplayLoss {
@@ -40,6 +44,16 @@ void install(std::function<void()> onLost)
 {
     g_onLost = std::move(onLost);
     g_previous = qInstallMessageHandler(handler);
+    // A request written to a server that has just closed the connection would end the
+    // process with SIGPIPE before Qt notices the break, and the page would go unsaved: the
+    // write fails instead and the loss comes as Qt's warning. A handler rather than ignoring
+    // the signal: however another program is started from here, it starts with the usual
+    // SIGPIPE, which an ignored signal would not give back.
+    struct sigaction action = {};
+    action.sa_handler = brokenPipe;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGPIPE, &action, nullptr);
 }
 
 } // namespace DisplayLoss

@@ -7,6 +7,7 @@
 // event processing on the main thread, with no close event and no signal; the one thing
 // that comes before the end is Qt's own warning about the broken connection. The action
 // runs there, once, on the main thread, while the program's objects are still whole.
+// Installing it also keeps a write to the dead connection from ending the process first.
 namespace DisplayLoss {
 
 void install(std::function<void()> onLost);

@@ -15,6 +15,12 @@ void ChangeDetector::remember(const QString &path)
     m_known = PageIdentity::of(path, now());
 }
 
+void ChangeDetector::remember(const QString &path, const PageIdentity &identity)
+{
+    m_path = path;
+    m_known = identity;
+}
+
 void ChangeDetector::rememberMissing(const QString &path)
 {
     m_path = path;

@@ -22,6 +22,8 @@ public:
 
     // The file at `path` is now what the program holds (just read or written).
     void remember(const QString &path);
+    // The same with the file's identity taken when it was written (on another thread).
+    void remember(const QString &path, const PageIdentity &identity);
     // The page has no file yet (a new page): its first save is no conflict.
     void rememberMissing(const QString &path);
     QString path() const { return m_path; }

@@ -50,6 +50,8 @@ public:
     QString folder() const { return m_folder; }
     QString journalPath() const { return m_journalPath; }
     const QTimer *timer() const { return &m_timer; }
+    // The copy of the page the journal is made from (none without a document).
+    JournalMirror *mirror() const { return m_mirror; }
     JournalWriter::Stats stats() const { return m_writer.stats(); }
 
     // After a failed write the text is written again once this long has passed, edited or

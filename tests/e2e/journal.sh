@@ -94,7 +94,8 @@ xvfb_pid=$!
 read -r -t 30 -u 5 dnum || fail "second X server did not start"
 (DISPLAY=:$dnum openbox >/dev/null 2>&1 &)
 # As on a desktop, the window manager is up before the program starts.
-DISPLAY=:$dnum wait_window_manager || fail "no window manager on the second display"
+# A second window manager starting beside a busy test run has taken over 20 s.
+DISPLAY=:$dnum wait_window_manager 60 || fail "no window manager on the second display"
 DISPLAY=:$dnum PLUMKA_HOME=$home "$PLUMKA" & pid=$!
 export DISPLAY_BEFORE=$DISPLAY
 export DISPLAY=:$dnum
@@ -107,7 +108,7 @@ sed -i 's/^ProgramLeft=3000/ProgramLeft=1234/' "$home/plumka.ini"
 kill -TERM $xvfb_pid
 export DISPLAY=$DISPLAY_BEFORE
 wait_exit $pid || { sleep 20; wait_exit $pid; } || fail "program outlived its display"
-[[ "$(page_text)" == *"no display left"* ]] || fail "page not saved when the display died: $(page_text)"
+[[ "$(page_text)" == *"no display left"* ]] || fail "page not saved when the display died (exit status $EXIT_STATUS): $(page_text)"
 grep -q $'^ProgramLeft=3000\r$' "$home/plumka.ini" || fail "settings not written when the display died"
 [ -z "$(journals)" ] || fail "journal left after the display's end saved the page"
 echo "journal: ok"

@@ -25,10 +25,11 @@ until_true() {
     return 1
 }
 
-# Waits up to 20 s (a loaded machine has taken over 10) until a window manager runs on the
-# display: windows mapped before it is up are placed and framed later, or not at all.
+# Waits up to $1 seconds (20 by default: a loaded machine has taken over 10) until a window
+# manager runs on the display: windows mapped before it is up are placed and framed later,
+# or not at all.
 wait_window_manager() {
-    until_true "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" 20
+    until_true "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" "${1:-20}"
 }
 
 # Waits up to 10 s for a child process to end and sets EXIT_STATUS; fails when it runs on.

@@ -1,12 +1,18 @@
 // journalbench: what the recovery journal costs.
 //   journalbench write [MB] [WRITES]  one journal write after each small edit of an MB page,
 //                                     appended changes against whole-file replacement
-//   journalbench keys [MB] [SECONDS] [--no-journal] [--lines]
+//   journalbench keys [MB] [SECONDS] [--no-journal] [--lines] [--autosave] [--sync-autosave]
 //                                     keystroke latency while typing into an MB page, one
 //                                     key every 100 ms, shown in a text editor; --lines
-//                                     makes it a page of short lines
+//                                     makes it a page of short lines; --autosave saves the
+//                                     page every 3 s as the autosave does (from the journal's
+//                                     copy, beside the window), --sync-autosave on the
+//                                     window's thread
 #include "storage/JournalWriter.h"
+#include "history/PageHistory.h"
+#include "pages/AutoSave.h"
 #include "pages/PageStore.h"
+#include "storage/PageWatcher.h"
 #include "storage/RecoveryJournal.h"
 #include "platform/Clock.h"
 #include "text/RtfFile.h"
@@ -111,7 +117,9 @@ int benchWrite(double mb, int writes)
     return 0;
 }
 
-int benchKeys(double mb, int seconds, bool withJournal, bool lines)
+enum class Saving { None, Background, WindowThread };
+
+int benchKeys(double mb, int seconds, bool withJournal, bool lines, Saving saving)
 {
     QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/journalbench-XXXXXX"));
     QTextEdit edit;
@@ -133,14 +141,35 @@ int benchKeys(double mb, int seconds, bool withJournal, bool lines)
     edit.show();
     edit.moveCursor(QTextCursor::End);
     PageStore store(dir.path(), edit.document());
+    // Saved before it is made current: the store takes the file as the page's own.
+    RtfFile::save(*edit.document(), dir.filePath(QStringLiteral("Страница.rtf")));
     store.setCurrentPagePath(dir.filePath(QStringLiteral("Страница.rtf")));
-    RtfFile::save(*edit.document(), store.currentPagePath());
     SystemClock clock;
+    // Saves keep their version in the page history, as in the program.
+    PageHistory history(dir.filePath(QStringLiteral("history")), &clock);
+    store.setHistory(&history);
     std::unique_ptr<RecoveryJournal> journal;
     if (withJournal) {
         journal = std::make_unique<RecoveryJournal>(&store, &clock);
         journal->setFolder(dir.path()); // on the disk measured, and removed with it
         journal->setActive(true);
+    }
+    // The program looks at the page's file whenever the folder changes, its own saves too.
+    PageWatcher watcher;
+    int looks = 0;
+    QObject::connect(&watcher, &PageWatcher::changed, [&] {
+        ++looks;
+        store.checkOutside();
+    });
+    watcher.watch(dir.path(), store.currentPagePath());
+    AutoSave autoSave(&store, nullptr);
+    int autoSaves = 0;
+    QObject::connect(&autoSave, &AutoSave::saved, [&] { ++autoSaves; });
+    if (saving != Saving::None) {
+        if (saving == Saving::Background && journal)
+            autoSave.setMirror(journal->mirror());
+        autoSave.setInterval(3000);
+        autoSave.start();
     }
     QApplication::processEvents();
 
@@ -190,6 +219,11 @@ int benchKeys(double mb, int seconds, bool withJournal, bool lines)
                 withJournal ? "with journal" : "no journal", keys, mb, f.mean, f.median, f.p99,
                 f.max);
     std::printf("; the window's thread held at most %.1f ms", longestHold);
+    if (saving != Saving::None)
+        std::printf("; %d autosaves %s, %d looks at the file", autoSaves,
+                    saving == Saving::Background && journal ? "beside the window"
+                                                            : "on the window's thread",
+                    looks);
     if (journal) {
         const JournalWriter::Stats st = journal->stats();
         std::printf("; %d journal writes (%d whole)", st.wholeWrites + st.appends, st.wholeWrites);
@@ -214,9 +248,12 @@ int main(int argc, char **argv)
         return benchKeys(a.value(2, QStringLiteral("5")).toDouble(),
                          a.value(3, QStringLiteral("30")).toInt(),
                          !a.contains(QLatin1String("--no-journal")),
-                         a.contains(QLatin1String("--lines")));
+                         a.contains(QLatin1String("--lines")),
+                         a.contains(QLatin1String("--sync-autosave")) ? Saving::WindowThread
+                         : a.contains(QLatin1String("--autosave"))    ? Saving::Background
+                                                                       : Saving::None);
     std::fputs("usage: journalbench write [MB] [WRITES] | keys [MB] [SECONDS] [--no-journal] "
-               "[--lines]\n",
+               "[--lines] [--autosave] [--sync-autosave]\n",
                stderr);
     return 2;
 }
