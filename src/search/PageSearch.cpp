@@ -1,8 +1,14 @@
 #include "search/PageSearch.h"
 
 #include <algorithm>
+#include <thread>
+#include <vector>
 
 namespace {
+
+// Pages matched per helper thread at least, and the most helpers.
+constexpr qsizetype pagesPerThread = 4000;
+constexpr qsizetype maxThreads = 8;
 
 bool holdsAll(const PageMatcher &matcher, const PageText *text)
 {
@@ -63,13 +69,35 @@ SearchResult PageSearch::run(const PageMatcher &matcher, const QList<SearchPage>
     SearchResult result;
     if (matcher.isEmpty())
         return result;
+    // Which pages match is worked out on a few threads for a large folder; the order
+    // comes from the pages' own.
+    enum : char { none, inName, inText };
+    std::vector<char> found(size_t(pages.size()), none);
+    const qsizetype threads =
+        qBound<qsizetype>(1, pages.size() / pagesPerThread, std::min(maxThreads, qsizetype(std::max(1u, std::thread::hardware_concurrency()))));
+    const auto look = [&](qsizetype part) {
+        const qsizetype from = pages.size() * part / threads;
+        const qsizetype to = pages.size() * (part + 1) / threads;
+        for (qsizetype i = from; i < to; ++i) {
+            const SearchPage &page = pages.at(i);
+            if (holdsAll(matcher, page.nameText.get()))
+                found[size_t(i)] = inName;
+            else if (holdsEach(matcher, page))
+                found[size_t(i)] = inText;
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (qsizetype part = 1; part < threads; ++part)
+        helpers.emplace_back(look, part);
+    look(0);
+    for (std::thread &helper : helpers)
+        helper.join();
     QList<int> byName;
     QList<int> byText;
     for (int i = 0; i < pages.size(); ++i) {
-        const SearchPage &page = pages.at(i);
-        if (holdsAll(matcher, page.nameText.get()))
+        if (found[size_t(i)] == inName)
             byName.append(i);
-        else if (holdsEach(matcher, page))
+        else if (found[size_t(i)] == inText)
             byText.append(i);
     }
     // Among the names, the page named so comes first, then those whose name starts so.
