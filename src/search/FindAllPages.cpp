@@ -59,6 +59,7 @@ FindAllPages::FindAllPages(PageController *pages, QTextEdit *text, QWidget *pare
     // Timers run only while something is typed or read: nothing ticks while idle.
     m_pause.setSingleShot(true);
     m_pause.setInterval(pauseMs);
+    m_pause.setTimerType(Qt::PreciseTimer); // the pause is what the user waits for
     m_arrival.setSingleShot(true);
     connect(&m_pause, &QTimer::timeout, this, &FindAllPages::search);
     connect(&m_arrival, &QTimer::timeout, this, &FindAllPages::search);
@@ -169,15 +170,15 @@ QList<SearchPage> FindAllPages::collectPages()
     QList<bool> hidden(store.pageCount());
     for (int k = 1; k <= store.pageCount(); ++k)
         hidden[k - 1] = store.entry(k).hidden;
-    if (hidden != m_listedHidden || store.programFolder() != m_listedFolder) {
-        m_listed.clear();
+    const bool relisted = hidden != m_listedHidden || store.programFolder() != m_listedFolder;
+    if (relisted) {
+        m_searched.clear();
         m_listedPaths.clear();
         m_listedIndex.clear();
-        m_searched.clear();
-        nameTexts(hidden);
         // A page file's path is the folder's prefix and its name (tens of thousands of
-        // pages are listed in a few milliseconds so).
+        // pages are listed in a few milliseconds so); the names' texts made at once.
         QString prefix;
+        QList<QStringView> names;
         for (int k = 1; k <= store.pageCount(); ++k) {
             if (hidden[k - 1])
                 continue;
@@ -186,11 +187,14 @@ QList<SearchPage> FindAllPages::collectPages()
             if (prefix.isEmpty() && relative)
                 prefix = store.entryPath(k).chopped(fileName.size());
             const QString path = relative ? prefix + fileName : store.entryPath(k);
-            const QString &name = store.entry(k).name;
-            m_listedIndex.insert(path, m_listed.size());
-            m_listed.append({path, name, nameText(name), {}});
+            m_listedIndex.insert(path, m_searched.size());
+            m_searched.append({path, store.entry(k).name, {}, {}});
             m_listedPaths.append(path);
+            names.append(store.entry(k).name);
         }
+        const QList<PageTextPtr> nameTexts = PageText::makeAll(names);
+        for (qsizetype i = 0; i < m_searched.size(); ++i)
+            m_searched[i].nameText = nameTexts.at(i);
         m_listedHidden = hidden;
         m_listedFolder = store.programFolder();
     }
@@ -200,13 +204,11 @@ QList<SearchPage> FindAllPages::collectPages()
     m_cache->refreshInBackground(paths);
     // A keystroke looks up no text again while none came in.
     const PageTextPtr live = liveText();
-    if (m_searched.size() != m_listed.size() || m_searchedCurrent != current) {
+    if (relisted || m_searchedCurrent != current) {
         m_cache->takeChanged();
-        m_searched = m_listed;
         m_currentIndex = m_listedPaths.indexOf(current);
         for (qsizetype i = 0; i < m_searched.size(); ++i)
-            if (i != m_currentIndex)
-                m_searched[i].text = m_cache->text(m_searched.at(i).path);
+            m_searched[i].text = i == m_currentIndex ? live : m_cache->text(m_searched.at(i).path);
         m_searchedCurrent = current;
     } else if (m_searchedGeneration != m_cache->generation()) {
         for (const QString &path : m_cache->takeChanged()) {
@@ -232,28 +234,6 @@ PageTextPtr FindAllPages::liveText()
         m_livePath = path;
     }
     return m_live;
-}
-
-// The names not met before, made at once.
-void FindAllPages::nameTexts(const QList<bool> &hidden)
-{
-    const PageStore &store = m_pages->store();
-    QStringList names;
-    for (int k = 1; k <= store.pageCount(); ++k)
-        if (!hidden[k - 1] && !m_names.contains(store.entry(k).name))
-            names.append(store.entry(k).name);
-    names.removeDuplicates();
-    const QList<PageTextPtr> texts = PageText::makeAll({names.cbegin(), names.cend()});
-    for (qsizetype i = 0; i < names.size(); ++i)
-        m_names.insert(names.at(i), texts.at(i));
-}
-
-PageTextPtr FindAllPages::nameText(const QString &name)
-{
-    PageTextPtr &text = m_names[name];
-    if (!text)
-        text = PageText::make(name);
-    return text;
 }
 
 void FindAllPages::search()

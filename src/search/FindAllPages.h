@@ -67,8 +67,6 @@ private:
     bool reading() const;
     QList<SearchPage> collectPages();
     PageTextPtr liveText();
-    PageTextPtr nameText(const QString &name);
-    void nameTexts(const QList<bool> &hidden);
     int currentRow() const;
     void selectMatch(const SearchHit &hit, const PageMatcher &matcher);
     int entryOf(const QString &path) const;
@@ -93,14 +91,12 @@ private:
     int m_pageCount = 0; // in the last search
     PageTextPtr m_live;  // the open page as the editor holds it; null once it changed
     QString m_livePath;
-    QHash<QString, PageTextPtr> m_names;
-    // The pages of the last search, without their texts, and what they were made from.
-    QList<SearchPage> m_listed;
+    // The pages of the last search, and what they were made from.
     QStringList m_listedPaths;
     QHash<QString, qsizetype> m_listedIndex;
     QList<bool> m_listedHidden;
     QString m_listedFolder;
-    // The pages with their texts as last searched, while no text came in or went.
+    // Their texts as last searched, looked up again as texts come in or go.
     QList<SearchPage> m_searched;
     quint64 m_searchedGeneration = 0;
     QString m_searchedCurrent;

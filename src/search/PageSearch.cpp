@@ -73,8 +73,9 @@ SearchResult PageSearch::run(const PageMatcher &matcher, const QList<SearchPage>
     // comes from the pages' own.
     enum : char { none, inName, inText };
     std::vector<char> found(size_t(pages.size()), none);
-    const qsizetype threads =
-        qBound<qsizetype>(1, pages.size() / pagesPerThread, std::min(maxThreads, qsizetype(std::max(1u, std::thread::hardware_concurrency()))));
+    const qsizetype threads = qBound<qsizetype>(
+        1, pages.size() / pagesPerThread,
+        std::min(maxThreads, qsizetype(std::max(1u, std::thread::hardware_concurrency()))));
     const auto look = [&](qsizetype part) {
         const qsizetype from = pages.size() * part / threads;
         const qsizetype to = pages.size() * (part + 1) / threads;
@@ -107,7 +108,16 @@ SearchResult PageSearch::run(const PageMatcher &matcher, const QList<SearchPage>
             return 2;
         return matcher.wordCount() == 1 && name.size() == matcher.wordLength(0) ? 0 : 1;
     };
-    std::stable_sort(byName.begin(), byName.end(), [&](int a, int b) { return rank(a) < rank(b); });
+    // Each rank worked out once: with every page's name matching, a comparison each would
+    // cost tens of milliseconds.
+    std::vector<std::pair<int, int>> ranked; // rank, page
+    ranked.reserve(size_t(byName.size()));
+    for (const int i : std::as_const(byName))
+        ranked.emplace_back(rank(i), i);
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (qsizetype k = 0; k < byName.size(); ++k)
+        byName[k] = ranked[size_t(k)].second;
     result.pagesMatched = int(byName.size() + byText.size());
     auto add = [&](const SearchHit &hit) {
         if (result.hits.size() >= maxHits) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -68,43 +69,51 @@ QList<std::shared_ptr<const PageText>> PageText::makeAll(const QList<QStringView
         layouts.append({foldedAt, text.size(), placesAt, places.size()});
     }
     block->squeeze();
-    const std::shared_ptr<const QByteArray> shared = std::move(block);
+    struct Kept
+    {
+        std::shared_ptr<QByteArray> block;
+        std::vector<PageText> texts;
+    };
+    auto kept = std::make_shared<Kept>();
+    kept->texts.resize(size_t(layouts.size()));
     QList<std::shared_ptr<const PageText>> made;
     made.reserve(texts.size());
-    for (const Layout &l : std::as_const(layouts))
-        made.append(inBlock(shared, l.foldedAt, l.size, l.placesAt, l.count));
+    for (qsizetype i = 0; i < layouts.size(); ++i) {
+        const Layout &l = layouts.at(i);
+        PageText &text = kept->texts[size_t(i)];
+        place(text, *block, l.foldedAt, l.size, l.placesAt, l.count);
+        made.append(std::shared_ptr<const PageText>(kept, &text));
+    }
+    kept->block = std::move(block);
     return made;
 }
 
-std::shared_ptr<const PageText> PageText::inBlock(std::shared_ptr<const QByteArray> block,
-                                                  qsizetype foldedAt, qsizetype size,
-                                                  qsizetype placesAt, qsizetype count)
+bool PageText::place(PageText &text, QByteArrayView block, qsizetype foldedAt, qsizetype size,
+                     qsizetype placesAt, qsizetype count)
 {
-    const qsizetype end = block ? block->size() : 0;
+    const qsizetype end = block.size();
     const qsizetype placeBytes = qsizetype(sizeof(qint32) + sizeof(char16_t));
     // A text never holds more than a page file may, nor more places than characters.
     constexpr qsizetype most = qsizetype(1) << 30;
-    if (!block || foldedAt < 0 || size < 0 || size > most || foldedAt > end - size ||
-        count < 0 || count > size || placesAt < 0 || placesAt > end ||
-        count > (end - placesAt) / placeBytes ||
-        quintptr(block->constData() + placesAt) % alignof(qint32) != 0)
-        return {};
-    auto page = std::make_shared<PageText>();
-    const char *base = block->constData();
-    page->m_folded = base + foldedAt;
-    page->m_places = reinterpret_cast<const qint32 *>(base + placesAt);
-    page->m_chars = reinterpret_cast<const char16_t *>(page->m_places + count);
-    page->m_size = size;
-    page->m_count = count;
+    if (foldedAt < 0 || size < 0 || size > most || foldedAt > end - size || count < 0 ||
+        count > size || placesAt < 0 || placesAt > end || count > (end - placesAt) / placeBytes ||
+        quintptr(block.data() + placesAt) % alignof(qint32) != 0)
+        return false;
+    const char *base = block.data();
+    const auto *places = reinterpret_cast<const qint32 *>(base + placesAt);
     // Places out of order or past the text would read beyond it.
     qint32 previous = -1;
     for (qsizetype k = 0; k < count; ++k) {
-        if (page->m_places[k] <= previous || page->m_places[k] >= size)
-            return {};
-        previous = page->m_places[k];
+        if (places[k] <= previous || places[k] >= size)
+            return false;
+        previous = places[k];
     }
-    page->m_block = std::move(block);
-    return page;
+    text.m_folded = base + foldedAt;
+    text.m_places = places;
+    text.m_chars = reinterpret_cast<const char16_t *>(places + count);
+    text.m_size = size;
+    text.m_count = count;
+    return true;
 }
 
 QChar PageText::at(qsizetype i) const

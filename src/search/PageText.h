@@ -13,19 +13,20 @@
 // ASCII, other scripts) is kept beside them with its place. Offsets are those of the
 // text the editor shows, so an offset is a position in the page's document. A page of
 // ordinary prose takes little more than a byte a character.
-// The three parts lie in one block of memory: the text's own, or a slice of a store file
-// read whole (PageTextStore), which tens of thousands of pages then share.
+// The three parts lie in one block of memory: the text's own (or its and other small
+// texts'), or a slice of a store file mapped into memory (PageTextStore), which tens of
+// thousands of pages then share.
 class PageText
 {
 public:
     static std::shared_ptr<const PageText> make(QStringView text);
     // The texts sharing one block: for many small ones, such as the pages' names.
     static QList<std::shared_ptr<const PageText>> makeAll(const QList<QStringView> &texts);
-    // The text whose parts lie in `block` at the given offsets, or null when they do not
-    // fit in it, are misaligned or the places are out of order.
-    static std::shared_ptr<const PageText> inBlock(std::shared_ptr<const QByteArray> block,
-                                                   qsizetype foldedAt, qsizetype size,
-                                                   qsizetype placesAt, qsizetype count);
+    // Sets `text` to the parts lying in `block` at the given offsets, whoever keeps the
+    // block (many texts in one array); false when they do not fit in it, are misaligned
+    // or the places are out of order.
+    static bool place(PageText &text, QByteArrayView block, qsizetype foldedAt, qsizetype size,
+                      qsizetype placesAt, qsizetype count);
 
     qsizetype size() const { return m_size; }
     QChar at(qsizetype i) const;
@@ -49,7 +50,6 @@ public:
     }
 
 private:
-    std::shared_ptr<const QByteArray> m_block;
     const char *m_folded = nullptr;
     const qint32 *m_places = nullptr; // ascending
     const char16_t *m_chars = nullptr;

@@ -71,8 +71,7 @@ void PageTextCache::setStoreFile(const QString &file)
 std::vector<PageTextCache::Stamp> PageTextCache::stampsOf(const QStringList &paths)
 {
     std::vector<Stamp> stamps(size_t(paths.size()));
-    const qsizetype threads =
-        qBound<qsizetype>(1, paths.size() / filesPerThread, maxStatThreads);
+    const qsizetype threads = qBound<qsizetype>(1, paths.size() / filesPerThread, maxStatThreads);
     const auto look = [&](qsizetype part) {
         for (qsizetype i = part; i < paths.size(); i += threads)
             stamps[size_t(i)] = stampOf(paths.at(i));
@@ -104,22 +103,24 @@ void PageTextCache::refreshInBackground(const QStringList &paths)
     std::shared_ptr<std::atomic_bool> stop = m_stop;
     // Ahead of the pages waiting to be read.
     m_pool.start(QRunnable::create([this, paths, stop] {
-        if (stop->load())
-            return;
-        std::vector<Stamp> stamps = stampsOf(paths);
-        QMetaObject::invokeMethod(
-            this,
-            [this, paths, stamps = std::move(stamps)] {
-                m_looking = false;
-                apply(paths, stamps);
-                emit looked();
-                if (m_lookAgain) {
-                    const QStringList again = *std::exchange(m_lookAgain, std::nullopt);
-                    refreshInBackground(again);
-                }
-            },
-            Qt::QueuedConnection);
-    }), 1);
+                     if (stop->load())
+                         return;
+                     std::vector<Stamp> stamps = stampsOf(paths);
+                     QMetaObject::invokeMethod(
+                         this,
+                         [this, paths, stamps = std::move(stamps)] {
+                             m_looking = false;
+                             apply(paths, stamps);
+                             emit looked();
+                             if (m_lookAgain) {
+                                 const QStringList again =
+                                     *std::exchange(m_lookAgain, std::nullopt);
+                                 refreshInBackground(again);
+                             }
+                         },
+                         Qt::QueuedConnection);
+                 }),
+                 1);
 }
 
 void PageTextCache::apply(const QStringList &paths, const std::vector<Stamp> &stamps)
@@ -131,7 +132,7 @@ void PageTextCache::apply(const QStringList &paths, const std::vector<Stamp> &st
         Entry &entry = m_entries[path];
         if (entry.reading) {
             // Asked again while the same file is being read: that reading will do.
-            entry.again = entry.again || entry.readingStamp != stamp;
+            entry.again = entry.again || entry.stamp != stamp;
             continue;
         }
         if (entry.stamp == stamp)
@@ -147,7 +148,7 @@ void PageTextCache::apply(const QStringList &paths, const std::vector<Stamp> &st
             continue;
         }
         entry.reading = true;
-        entry.readingStamp = stamp;
+        entry.stamp = stamp;
         reads.append({path, stamp, {}});
     }
     startReading(reads);
@@ -217,7 +218,8 @@ void PageTextCache::saveStore()
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
         if (it->text && !it->reading)
             pages.insert(it.key(), {it->stamp, it->text});
-    m_saving.start([file = m_storeFile, pages = std::move(pages)] { PageTextStore::save(file, pages); });
+    m_saving.start(
+        [file = m_storeFile, pages = std::move(pages)] { PageTextStore::save(file, pages); });
 }
 
 PageTextPtr PageTextCache::text(const QString &path) const

@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <QThreadPool>
 
-#include <atomic>
 #include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>

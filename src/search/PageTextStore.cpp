@@ -1,17 +1,19 @@
 #include "search/PageTextStore.h"
 
-#include "platform/FileAccess.h"
-#include "platform/SafeSave.h"
+#include "search/MappedFile.h"
+
 #include "platform/XdgBaseFolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <array>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace PageTextStore {
 
@@ -69,30 +71,36 @@ QString placeFor(const QString &programFolder)
                     QDir::homePath());
 }
 
-
 QHash<QString, Page> load(const QString &file)
 {
     QHash<QString, Page> pages;
-    if (FileAccess::kind(file) != FileAccess::Kind::Regular)
+    const std::shared_ptr<const MappedFile> mapped = MappedFile::open(file, maxStoreBytes);
+    if (!mapped || mapped->bytes().size() < qsizetype(sizeof(Head)))
         return pages;
-    const std::optional<QByteArray> data = FileAccess::read(file, maxStoreBytes);
-    if (!data || data->size() < qsizetype(sizeof(Head)))
-        return pages;
+    const QByteArrayView data = mapped->bytes();
     Head head{};
-    std::memcpy(&head, data->constData(), sizeof head);
-    const qsizetype total = data->size();
-    if (head.magic != magic || head.version != version || head.count < 0 ||
-        head.indexBytes < 0 || head.blockBytes < 0 ||
-        head.indexBytes > total || head.blockBytes > total ||
+    std::memcpy(&head, data.data(), sizeof head);
+    const qsizetype total = data.size();
+    if (head.magic != magic || head.version != version || head.count < 0 || head.indexBytes < 0 ||
+        head.blockBytes < 0 || head.indexBytes > total || head.blockBytes > total ||
         qsizetype(sizeof(Head)) + head.indexBytes + head.blockBytes != total ||
         head.count > head.indexBytes / qsizetype(sizeof(Record)))
         return pages;
-    // The texts' block alone stays in memory, shared by the pages' texts.
+    // The texts are searched where they lie in the file.
     const qsizetype blockAt = qsizetype(sizeof(Head)) + head.indexBytes;
-    const auto block = std::make_shared<const QByteArray>(data->mid(blockAt));
-    const char *index = data->constData() + sizeof(Head);
+    const QByteArrayView block = data.sliced(blockAt);
+    const char *index = data.data() + sizeof(Head);
     const char *indexEnd = index + head.indexBytes;
     pages.reserve(head.count);
+    // The texts in one array beside the file, each page's a part of it.
+    struct Kept
+    {
+        std::shared_ptr<const MappedFile> file;
+        std::vector<PageText> texts;
+    };
+    auto kept = std::make_shared<Kept>();
+    kept->file = mapped;
+    kept->texts.resize(size_t(head.count));
     for (qint64 i = 0; i < head.count; ++i) {
         Record record{};
         if (indexEnd - index < qsizetype(sizeof record))
@@ -106,14 +114,17 @@ QHash<QString, Page> load(const QString &file)
         index += alignedUp(record.pathLength * 2);
         Page page;
         page.stamp = {record.size, record.modifiedNs, record.inode};
-        page.text = PageText::inBlock(block, record.foldedAt, record.foldedSize,
-                                      record.placesAt, record.placeCount);
-        if (!page.text)
+        PageText &text = kept->texts[size_t(i)];
+        if (!PageText::place(text, block, record.foldedAt, record.foldedSize, record.placesAt,
+                             record.placeCount))
             return {}; // damaged: nothing of it is trusted
+        page.text = PageTextPtr(kept, &text);
         pages.insert(path, page);
     }
     if (index != indexEnd)
         return {};
+    // The paths are read: their pages need not stay in memory.
+    mapped->release(0, blockAt);
     return pages;
 }
 
@@ -183,7 +194,11 @@ bool saveShard(const QString &file, const QHash<QString, Page> &pages)
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     const std::lock_guard lock(g_saving);
-    return SafeSave::write(file, data);
+    // Always a new file put in the old one's place, never the old one written over: a
+    // running program may have the old one mapped.
+    QSaveFile out(file);
+    out.setDirectWriteFallback(false);
+    return out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.commit();
 }
 
 } // namespace PageTextStore

@@ -29,7 +29,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -38,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -45,15 +45,22 @@
 
 namespace {
 
-long rssKb()
+// A line of /proc/self/status in kB: VmRSS (all the memory in use), RssAnon (the
+// process's own) or RssFile (files mapped, which the system may drop and read again).
+long statusKb(const QByteArray &field = "VmRSS")
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLong();
     return 0;
+}
+
+long rssKb()
+{
+    return statusKb();
 }
 
 QByteArray cyrillicRtf(const QString &word, bool office)
@@ -193,14 +200,16 @@ int main(int argc, char **argv)
     qint64 fileBytes = 0;
     // A kept folder is used as it is (the search's store stays valid for it): timing the
     // first search after a start is a second run with the same --keep.
-    const bool reuse = args.contains(QStringLiteral("--keep")) &&
-                       QDir(folder).entryList({QStringLiteral("*.rtf")}, QDir::Files).size() ==
-                           pageCount;
+    const bool reuse =
+        args.contains(QStringLiteral("--keep")) &&
+        QDir(folder).entryList({QStringLiteral("*.rtf")}, QDir::Files).size() == pageCount;
     for (int i = 0; i < pageCount && reuse; ++i)
-        fileBytes += QFileInfo(QDir(folder).filePath(
-                                   i == 0 ? QStringLiteral("Главная страница.rtf")
-                                          : QStringLiteral("Страница %1.rtf").arg(i, 4, 10, QLatin1Char('0'))))
-                         .size();
+        fileBytes +=
+            QFileInfo(QDir(folder).filePath(
+                          i == 0
+                              ? QStringLiteral("Главная страница.rtf")
+                              : QStringLiteral("Страница %1.rtf").arg(i, 4, 10, QLatin1Char('0'))))
+                .size();
     for (int i = 0; i < pageCount && !reuse; ++i) {
         const QString name = i == 0 ? QStringLiteral("Главная страница")
                                     : QStringLiteral("Страница %1").arg(i, 4, 10, QLatin1Char('0'));
@@ -254,6 +263,8 @@ int main(int argc, char **argv)
         return 0;
     HeapTuning::releaseUnused();
     const long rssBefore = rssKb();
+    const long anonBefore = statusKb("RssAnon");
+    const long fileBefore = statusKb("RssFile");
 
     {
         // The texts kept from an earlier run, read alone.
@@ -318,8 +329,8 @@ int main(int argc, char **argv)
             QElapsedTimer t;
             t.start();
             double shown = -1;
-            const QMetaObject::Connection c1 = QObject::connect(
-                list->model(), &QAbstractItemModel::modelReset, find, [&] {
+            const QMetaObject::Connection c1 =
+                QObject::connect(list->model(), &QAbstractItemModel::modelReset, find, [&] {
                     list->repaint();
                     shown = t.nsecsElapsed() / 1e6;
                 });
@@ -328,10 +339,15 @@ int main(int argc, char **argv)
                 app.processEvents(QEventLoop::WaitForMoreEvents, 5);
             QObject::disconnect(c1);
             afterPause.append(shown - FindAllPages::pauseMs);
+            if (qEnvironmentVariableIsSet("SEARCHBENCH_EACH"))
+                std::printf("    key %-16s %.1f ms after the pause (%.1f raw), %d rows\n",
+                            qPrintable(query->text()), afterPause.last(), shown, find->rowCount());
             holds.append(probe.longest());
         }
     }
     const long rssAfter = rssKb();
+    const long anonAfter = statusKb("RssAnon");
+    const long fileAfter = statusKb("RssFile");
     std::printf("keystroke in the window, from the end of the %d ms pause to the rows drawn: "
                 "median %.1f ms, max %.1f ms over %lld keystrokes; the window thread's longest "
                 "hold %.1f ms\n",
@@ -364,12 +380,16 @@ int main(int argc, char **argv)
     for (const SearchPage &page : searched)
         chars += page.text ? page.text->size() : 0;
     // VmRSS of /proc/self/status just before the window opens and after the keystrokes,
-    // the heap's unused pages given back before the first.
+    // the heap's unused pages given back before the first; of it RssAnon, the process's
+    // own, and RssFile, the store's files mapped (the system's file cache, dropped and read
+    // again when memory runs short).
     std::printf("memory: texts held %.1f MB (%.2f x the files, %lld characters = %.1f MB as "
-                "UTF-16); the process grew by %.1f MB (RSS after the keystrokes minus RSS "
-                "before the window opened)\n",
+                "UTF-16); the process grew by %.1f MB (VmRSS after the keystrokes minus "
+                "before the window opened): %.1f MB its own (RssAnon), %.1f MB of files "
+                "mapped (RssFile)\n",
                 find->cache()->bytes() / 1e6, double(find->cache()->bytes()) / fileBytes,
-                qlonglong(chars), chars * 2 / 1e6, (rssAfter - rssBefore) / 1e3);
+                qlonglong(chars), chars * 2 / 1e6, (rssAfter - rssBefore) / 1e3,
+                (anonAfter - anonBefore) / 1e3, (fileAfter - fileBefore) / 1e3);
     {
         const struct mallinfo2 info = mallinfo2();
         std::printf("  heap: %.1f MB in use, %.1f MB free in the heap, RSS %.1f MB\n",
