@@ -1,7 +1,8 @@
 #include "search/PageSearch.h"
 
+#include "search/InParts.h"
+
 #include <algorithm>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -73,12 +74,7 @@ SearchResult PageSearch::run(const PageMatcher &matcher, const QList<SearchPage>
     // comes from the pages' own.
     enum : char { none, inName, inText };
     std::vector<char> found(size_t(pages.size()), none);
-    const qsizetype threads = qBound<qsizetype>(
-        1, pages.size() / pagesPerThread,
-        std::min(maxThreads, qsizetype(std::max(1u, std::thread::hardware_concurrency()))));
-    const auto look = [&](qsizetype part) {
-        const qsizetype from = pages.size() * part / threads;
-        const qsizetype to = pages.size() * (part + 1) / threads;
+    inParts(pages.size(), pagesPerThread, maxThreads, [&](qsizetype from, qsizetype to) {
         for (qsizetype i = from; i < to; ++i) {
             const SearchPage &page = pages.at(i);
             if (holdsAll(matcher, page.nameText.get()))
@@ -86,13 +82,7 @@ SearchResult PageSearch::run(const PageMatcher &matcher, const QList<SearchPage>
             else if (holdsEach(matcher, page))
                 found[size_t(i)] = inText;
         }
-    };
-    std::vector<std::thread> helpers;
-    for (qsizetype part = 1; part < threads; ++part)
-        helpers.emplace_back(look, part);
-    look(0);
-    for (std::thread &helper : helpers)
-        helper.join();
+    });
     QList<int> byName;
     QList<int> byText;
     for (int i = 0; i < pages.size(); ++i) {

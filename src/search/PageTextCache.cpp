@@ -2,6 +2,7 @@
 
 #include "platform/FileAccess.h"
 #include "platform/HeapTuning.h"
+#include "search/InParts.h"
 #include "text/RtfFile.h"
 #include "text/RtfReader.h"
 
@@ -10,8 +11,6 @@
 #include <QTextDocument>
 
 #include <sys/stat.h>
-
-#include <thread>
 
 namespace {
 // Pages read per task: few enough that results come in while the rest is read, many
@@ -71,17 +70,10 @@ void PageTextCache::setStoreFile(const QString &file)
 std::vector<PageTextCache::Stamp> PageTextCache::stampsOf(const QStringList &paths)
 {
     std::vector<Stamp> stamps(size_t(paths.size()));
-    const qsizetype threads = qBound<qsizetype>(1, paths.size() / filesPerThread, maxStatThreads);
-    const auto look = [&](qsizetype part) {
-        for (qsizetype i = part; i < paths.size(); i += threads)
+    inParts(paths.size(), filesPerThread, maxStatThreads, [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i)
             stamps[size_t(i)] = stampOf(paths.at(i));
-    };
-    std::vector<std::thread> helpers;
-    for (qsizetype part = 1; part < threads; ++part)
-        helpers.emplace_back(look, part);
-    look(0);
-    for (std::thread &helper : helpers)
-        helper.join();
+    });
     return stamps;
 }
 

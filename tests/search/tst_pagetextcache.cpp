@@ -34,15 +34,18 @@ private:
         cache.refresh(paths);
         return cache.pendingCount() == 0 || done.wait(10000);
     }
+    static QStringList alphaAndBeta(PageFolder &folder)
+    {
+        folder.write(QStringLiteral("a.rtf"), QStringLiteral("alpha"));
+        folder.write(QStringLiteral("b.rtf"), QStringLiteral("beta"));
+        return {folder.path(QStringLiteral("a.rtf")), folder.path(QStringLiteral("b.rtf"))};
+    }
 };
 
 void TestPageTextCache::changedFileIsReadAgain()
 {
     PageFolder folder;
-    folder.write(QStringLiteral("a.rtf"), QStringLiteral("alpha"));
-    folder.write(QStringLiteral("b.rtf"), QStringLiteral("beta"));
-    const QStringList paths{folder.path(QStringLiteral("a.rtf")),
-                            folder.path(QStringLiteral("b.rtf"))};
+    const QStringList paths = alphaAndBeta(folder);
     PageTextCache cache;
     QVERIFY(readAll(cache, paths));
     QCOMPARE(cache.text(paths.at(0))->toString(), QStringLiteral("alpha"));
@@ -229,10 +232,7 @@ void TestPageTextCache::oldStoreIsWrittenAnew()
 void TestPageTextCache::changesSeenInBackground()
 {
     PageFolder folder;
-    folder.write(QStringLiteral("a.rtf"), QStringLiteral("alpha"));
-    folder.write(QStringLiteral("b.rtf"), QStringLiteral("beta"));
-    const QStringList paths{folder.path(QStringLiteral("a.rtf")),
-                            folder.path(QStringLiteral("b.rtf"))};
+    const QStringList paths = alphaAndBeta(folder);
     PageTextCache cache;
     QVERIFY(readAll(cache, paths));
     cache.takeChanged();
