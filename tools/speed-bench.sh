@@ -196,18 +196,26 @@ if [ "${SKIP_EDITOR:-0}" != 1 ]; then
 fi
 INNER
 # Many and huge pages, offscreen: the page menu and the page chooser at 50 000 pages, the
-# search across them on a second start (its texts kept from the first), beside rg -l and
-# grep -rl of the same word; the window's thread while typing into a page of 6 million
-# characters, with and without the journal.
+# search across them on a second start (its texts kept from the first), three times, each
+# beside rg -l and grep -rl of the same word (the machine may be shared: the rounds are
+# interleaved); the window's thread while typing into a page of 6 million characters,
+# with and without the journal.
 if [ "${SKIP_SCALE:-0}" != 1 ] && [ -x "$bin/searchbench" ]; then
     scale=$pages/folder-50k
     export XDG_CACHE_HOME=${XDG_CACHE_HOME:-$pages/cache}
     echo "== 50 000 pages (English words, 1 KB each)"
     "$bin/searchbench" --pages 50000 --kb 1 --latin --keep "$scale" > /dev/null 2>&1
-    "$bin/searchbench" --pages 50000 --kb 1 --latin --keep "$scale" 2> /dev/null | sed 's/^/  /'
-    for peer in "rg -l -i" "grep -rl -i"; do
-        command -v ${peer%% *} > /dev/null || continue
-        printf "  %-12s %s s wall\n" "$peer" "$(timed $peer kangaroo "$scale" | cut -d' ' -f1)"
+    for round in 1 2 3; do
+        if [ $round = 1 ]; then
+            "$bin/searchbench" --pages 50000 --kb 1 --latin --keep "$scale" 2> /dev/null
+        else
+            "$bin/searchbench" --pages 50000 --kb 1 --latin --keep "$scale" 2> /dev/null |
+                sed -n '/^first search/,$p'
+        fi | sed "s/^/  [$round] /"
+        for peer in "rg -l -i" "grep -rl -i"; do
+            command -v ${peer%% *} > /dev/null || continue
+            printf "  [$round] %-12s %s s wall\n" "$peer" "$(timed $peer kangaroo "$scale" | cut -d' ' -f1)"
+        done
     done
 fi
 if [ "${SKIP_SCALE:-0}" != 1 ] && [ -x "$bin/journalbench" ]; then

@@ -59,22 +59,22 @@ FindAllPages::FindAllPages(PageController *pages, QTextEdit *text, QWidget *pare
     // Timers run only while something is typed or read: nothing ticks while idle.
     m_pause.setSingleShot(true);
     m_pause.setInterval(pauseMs);
+    m_pause.setTimerType(Qt::PreciseTimer); // the pause is what the user waits for
     m_arrival.setSingleShot(true);
-    m_arrival.setInterval(300);
     connect(&m_pause, &QTimer::timeout, this, &FindAllPages::search);
     connect(&m_arrival, &QTimer::timeout, this, &FindAllPages::search);
     connect(tQuery, &QLineEdit::textEdited, this, &FindAllPages::queryEdited);
     connect(lMatches, &QListView::doubleClicked, this,
             [this](const QModelIndex &index) { openRow(index.row()); });
     connect(m_cache, &PageTextCache::pagesRead, this, &FindAllPages::pagesArrived);
-    connect(m_cache, &PageTextCache::allRead, this, [this] {
-        m_arrival.stop();
-        search();
-        if (m_openWhenRead && isVisible()) {
-            m_openWhenRead = false;
-            openRow(currentRow());
-        }
+    // A page deleted meanwhile drops out of the rows.
+    connect(m_cache, &PageTextCache::looked, this, [this] {
+        m_lookedOnce = true;
+        if (m_cache->pendingCount() == 0 &&
+            (m_cache->generation() != m_searchedGeneration || m_openWhenRead))
+            readingDone();
     });
+    connect(m_cache, &PageTextCache::allRead, this, &FindAllPages::readingDone);
     if (m_text)
         connect(m_text->document(), &QTextDocument::contentsChanged, this,
                 [this] { m_live.reset(); });
@@ -126,6 +126,21 @@ void FindAllPages::changeEvent(QEvent *event)
     }
 }
 
+void FindAllPages::readingDone()
+{
+    m_arrival.stop();
+    search();
+    if (m_openWhenRead && isVisible()) {
+        m_openWhenRead = false;
+        openRow(currentRow());
+    }
+}
+
+bool FindAllPages::reading() const
+{
+    return m_cache->pendingCount() > 0 || (m_cache->isLooking() && !m_lookedOnce);
+}
+
 void FindAllPages::queryEdited()
 {
     m_openWhenRead = false;
@@ -134,8 +149,10 @@ void FindAllPages::queryEdited()
 
 void FindAllPages::pagesArrived()
 {
+    // The first rows are shown as soon as they are found; later ones in fewer, larger
+    // steps, each a search of all pages on the window's thread.
     if (!m_arrival.isActive() && !tQuery->text().trimmed().isEmpty())
-        m_arrival.start();
+        m_arrival.start(m_model->hitCount() == 0 ? firstArrivalMs : arrivalMs);
     if (m_model->hitCount() == 0)
         lStatus->setText(statusText());
 }
@@ -153,28 +170,58 @@ QList<SearchPage> FindAllPages::collectPages()
     QList<bool> hidden(store.pageCount());
     for (int k = 1; k <= store.pageCount(); ++k)
         hidden[k - 1] = store.entry(k).hidden;
-    if (hidden != m_listedHidden || store.programFolder() != m_listedFolder) {
-        m_listed.clear();
+    const bool relisted = hidden != m_listedHidden || store.programFolder() != m_listedFolder;
+    if (relisted) {
+        m_searched.clear();
         m_listedPaths.clear();
+        m_listedIndex.clear();
+        // A page file's path is the folder's prefix and its name (tens of thousands of
+        // pages are listed in a few milliseconds so); the names' texts made at once.
+        QString prefix;
+        QList<QStringView> names;
         for (int k = 1; k <= store.pageCount(); ++k) {
             if (hidden[k - 1])
                 continue;
-            const QString path = store.entryPath(k);
-            const QString &name = store.entry(k).name;
-            m_listed.append({path, name, nameText(name), {}});
+            const QString &fileName = store.entry(k).fileName;
+            const bool relative = !fileName.startsWith(u'/') && !fileName.startsWith(u':');
+            if (prefix.isEmpty() && relative)
+                prefix = store.entryPath(k).chopped(fileName.size());
+            const QString path = relative ? prefix + fileName : store.entryPath(k);
+            m_listedIndex.insert(path, m_searched.size());
+            m_searched.append({path, store.entry(k).name, {}, {}});
             m_listedPaths.append(path);
+            names.append(store.entry(k).name);
         }
+        const QList<PageTextPtr> nameTexts = PageText::makeAll(names);
+        for (qsizetype i = 0; i < m_searched.size(); ++i)
+            m_searched[i].nameText = nameTexts.at(i);
         m_listedHidden = hidden;
         m_listedFolder = store.programFolder();
     }
-    QList<SearchPage> pages = m_listed;
     QStringList paths = m_listedPaths;
     paths.removeOne(current);
-    m_cache->refresh(paths);
-    for (SearchPage &page : pages)
-        page.text = page.path == current ? liveText() : m_cache->text(page.path);
-    m_pageCount = int(pages.size());
-    return pages;
+    // Files changed since are read meanwhile; the search goes on with the texts known.
+    m_cache->refreshInBackground(paths);
+    // A keystroke looks up no text again while none came in.
+    const PageTextPtr live = liveText();
+    if (relisted || m_searchedCurrent != current) {
+        m_cache->takeChanged();
+        m_currentIndex = m_listedPaths.indexOf(current);
+        for (qsizetype i = 0; i < m_searched.size(); ++i)
+            m_searched[i].text = i == m_currentIndex ? live : m_cache->text(m_searched.at(i).path);
+        m_searchedCurrent = current;
+    } else if (m_searchedGeneration != m_cache->generation()) {
+        for (const QString &path : m_cache->takeChanged()) {
+            const qsizetype i = m_listedIndex.value(path, -1);
+            if (i >= 0 && i != m_currentIndex)
+                m_searched[i].text = m_cache->text(path);
+        }
+    }
+    m_searchedGeneration = m_cache->generation();
+    if (m_currentIndex >= 0 && m_searched.at(m_currentIndex).text != live)
+        m_searched[m_currentIndex].text = live;
+    m_pageCount = int(m_searched.size());
+    return m_searched;
 }
 
 PageTextPtr FindAllPages::liveText()
@@ -187,14 +234,6 @@ PageTextPtr FindAllPages::liveText()
         m_livePath = path;
     }
     return m_live;
-}
-
-PageTextPtr FindAllPages::nameText(const QString &name)
-{
-    PageTextPtr &text = m_names[name];
-    if (!text)
-        text = PageText::make(name);
-    return text;
 }
 
 void FindAllPages::search()
@@ -226,7 +265,7 @@ void FindAllPages::search()
         lMatches->setCurrentIndex(m_model->index(keep));
 
     QString status;
-    if (m_cache->pendingCount() > 0)
+    if (reading())
         status = tr("Чтение страниц: %1 из %2")
                      .arg(m_pageCount - m_cache->pendingCount())
                      .arg(m_pageCount);
@@ -252,7 +291,7 @@ int FindAllPages::currentRow() const
 
 QString FindAllPages::statusText() const
 {
-    if (m_cache->pendingCount() > 0 && m_model->hitCount() == 0)
+    if (reading() && m_model->hitCount() == 0)
         return tr("Чтение страниц: %1 из %2")
             .arg(m_pageCount - m_cache->pendingCount())
             .arg(m_pageCount);
@@ -333,7 +372,7 @@ void FindAllPages::keyPressEvent(QKeyEvent *event)
             search(); // Enter right after typing opens the match of what was typed
         // The best match is known once every page is read; a row the user chose is not
         // waited for.
-        if (m_cache->pendingCount() > 0 && currentRow() <= 0)
+        if (reading() && currentRow() <= 0)
             m_openWhenRead = true;
         else
             openRow(currentRow());

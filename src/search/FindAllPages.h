@@ -27,6 +27,10 @@ class FindAllPages : public QDialog
 public:
     // Typing waits this long for the next key before searching.
     static constexpr int pauseMs = 150;
+    // While pages are read, the search is run again this long after some came in: soon
+    // while nothing is shown, then less often.
+    static constexpr int firstArrivalMs = 30;
+    static constexpr int arrivalMs = 300;
     // Rows shown at most, overall and per page.
     static constexpr int maxRows = 1000;
     static constexpr int maxRowsPerPage = 50;
@@ -58,9 +62,11 @@ protected:
 private:
     void queryEdited();
     void pagesArrived();
+    void readingDone();
+    // Pages are being read, or the files looked at for the first time.
+    bool reading() const;
     QList<SearchPage> collectPages();
     PageTextPtr liveText();
-    PageTextPtr nameText(const QString &name);
     int currentRow() const;
     void selectMatch(const SearchHit &hit, const PageMatcher &matcher);
     int entryOf(const QString &path) const;
@@ -72,6 +78,7 @@ private:
     bool m_hiddenWithOwner = false;
     bool m_selectQuery = false;  // once the window is active
     bool m_openWhenRead = false; // Enter came while pages were being read
+    bool m_lookedOnce = false;
 
     QLineEdit *tQuery;
     QListView *lMatches;
@@ -84,10 +91,14 @@ private:
     int m_pageCount = 0; // in the last search
     PageTextPtr m_live;  // the open page as the editor holds it; null once it changed
     QString m_livePath;
-    QHash<QString, PageTextPtr> m_names;
-    // The pages of the last search, without their texts, and what they were made from.
-    QList<SearchPage> m_listed;
+    // The pages of the last search, and what they were made from.
     QStringList m_listedPaths;
+    QHash<QString, qsizetype> m_listedIndex;
     QList<bool> m_listedHidden;
     QString m_listedFolder;
+    // Their texts as last searched, looked up again as texts come in or go.
+    QList<SearchPage> m_searched;
+    quint64 m_searchedGeneration = 0;
+    QString m_searchedCurrent;
+    qsizetype m_currentIndex = -1;
 };

@@ -1,8 +1,15 @@
 #include "search/PageSearch.h"
 
+#include "search/InParts.h"
+
 #include <algorithm>
+#include <vector>
 
 namespace {
+
+// Pages matched per helper thread at least, and the most helpers.
+constexpr qsizetype pagesPerThread = 4000;
+constexpr qsizetype maxThreads = 8;
 
 bool holdsAll(const PageMatcher &matcher, const PageText *text)
 {
@@ -63,13 +70,25 @@ SearchResult PageSearch::run(const PageMatcher &matcher, const QList<SearchPage>
     SearchResult result;
     if (matcher.isEmpty())
         return result;
+    // Which pages match is worked out on a few threads for a large folder; the order
+    // comes from the pages' own.
+    enum : char { none, inName, inText };
+    std::vector<char> found(size_t(pages.size()), none);
+    inParts(pages.size(), pagesPerThread, maxThreads, [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i) {
+            const SearchPage &page = pages.at(i);
+            if (holdsAll(matcher, page.nameText.get()))
+                found[size_t(i)] = inName;
+            else if (holdsEach(matcher, page))
+                found[size_t(i)] = inText;
+        }
+    });
     QList<int> byName;
     QList<int> byText;
     for (int i = 0; i < pages.size(); ++i) {
-        const SearchPage &page = pages.at(i);
-        if (holdsAll(matcher, page.nameText.get()))
+        if (found[size_t(i)] == inName)
             byName.append(i);
-        else if (holdsEach(matcher, page))
+        else if (found[size_t(i)] == inText)
             byText.append(i);
     }
     // Among the names, the page named so comes first, then those whose name starts so.
@@ -79,7 +98,16 @@ SearchResult PageSearch::run(const PageMatcher &matcher, const QList<SearchPage>
             return 2;
         return matcher.wordCount() == 1 && name.size() == matcher.wordLength(0) ? 0 : 1;
     };
-    std::stable_sort(byName.begin(), byName.end(), [&](int a, int b) { return rank(a) < rank(b); });
+    // Each rank worked out once: with every page's name matching, a comparison each would
+    // cost tens of milliseconds.
+    std::vector<std::pair<int, int>> ranked; // rank, page
+    ranked.reserve(size_t(byName.size()));
+    for (const int i : std::as_const(byName))
+        ranked.emplace_back(rank(i), i);
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (qsizetype k = 0; k < byName.size(); ++k)
+        byName[k] = ranked[size_t(k)].second;
     result.pagesMatched = int(byName.size() + byText.size());
     auto add = [&](const SearchHit &hit) {
         if (result.hits.size() >= maxHits) {

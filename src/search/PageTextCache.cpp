@@ -2,6 +2,7 @@
 
 #include "platform/FileAccess.h"
 #include "platform/HeapTuning.h"
+#include "search/InParts.h"
 #include "text/RtfFile.h"
 #include "text/RtfReader.h"
 
@@ -10,8 +11,6 @@
 #include <QTextDocument>
 
 #include <sys/stat.h>
-
-#include <thread>
 
 namespace {
 // Pages read per task: few enough that results come in while the rest is read, many
@@ -25,6 +24,8 @@ constexpr qsizetype maxStatThreads = 8;
 PageTextCache::PageTextCache(QObject *parent) : QObject(parent)
 {
     m_pool.setObjectName(QStringLiteral("PageTextCache"));
+    m_saving.setObjectName(QStringLiteral("PageTextStore"));
+    m_saving.setMaxThreadCount(1);
 }
 
 PageTextCache::~PageTextCache()
@@ -32,6 +33,8 @@ PageTextCache::~PageTextCache()
     m_stop->store(true);
     m_pool.clear();
     m_pool.waitForDone();
+    // A store begun is finished: dropping it would cost the next start every page.
+    m_saving.waitForDone();
 }
 
 PageTextCache::Stamp PageTextCache::stampOf(const QString &path)
@@ -67,42 +70,77 @@ void PageTextCache::setStoreFile(const QString &file)
 std::vector<PageTextCache::Stamp> PageTextCache::stampsOf(const QStringList &paths)
 {
     std::vector<Stamp> stamps(size_t(paths.size()));
-    const qsizetype threads =
-        qBound<qsizetype>(1, paths.size() / filesPerThread, maxStatThreads);
-    const auto look = [&](qsizetype part) {
-        for (qsizetype i = part; i < paths.size(); i += threads)
+    inParts(paths.size(), filesPerThread, maxStatThreads, [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i)
             stamps[size_t(i)] = stampOf(paths.at(i));
-    };
-    std::vector<std::thread> helpers;
-    for (qsizetype part = 1; part < threads; ++part)
-        helpers.emplace_back(look, part);
-    look(0);
-    for (std::thread &helper : helpers)
-        helper.join();
+    });
     return stamps;
 }
 
 void PageTextCache::refresh(const QStringList &paths)
 {
+    apply(paths, stampsOf(paths));
+}
+
+// The files are looked at on helper threads while the window goes on; what they find is
+// taken in on the cache's thread.
+void PageTextCache::refreshInBackground(const QStringList &paths)
+{
+    if (m_looking) {
+        m_lookAgain = paths;
+        return;
+    }
+    m_looking = true;
+    m_lookAgain.reset();
+    std::shared_ptr<std::atomic_bool> stop = m_stop;
+    // Ahead of the pages waiting to be read.
+    m_pool.start(QRunnable::create([this, paths, stop] {
+                     if (stop->load())
+                         return;
+                     std::vector<Stamp> stamps = stampsOf(paths);
+                     QMetaObject::invokeMethod(
+                         this,
+                         [this, paths, stamps = std::move(stamps)] {
+                             m_looking = false;
+                             apply(paths, stamps);
+                             emit looked();
+                             if (m_lookAgain) {
+                                 const QStringList again =
+                                     *std::exchange(m_lookAgain, std::nullopt);
+                                 refreshInBackground(again);
+                             }
+                         },
+                         Qt::QueuedConnection);
+                 }),
+                 1);
+}
+
+void PageTextCache::apply(const QStringList &paths, const std::vector<Stamp> &stamps)
+{
     QList<Read> reads;
-    const std::vector<Stamp> stamps = stampsOf(paths);
     for (qsizetype i = 0; i < paths.size(); ++i) {
         const QString &path = paths.at(i);
         const Stamp &stamp = stamps[size_t(i)];
         Entry &entry = m_entries[path];
         if (entry.reading) {
-            entry.again = true;
+            // Asked again while the same file is being read: that reading will do.
+            entry.again = entry.again || entry.stamp != stamp;
             continue;
         }
         if (entry.stamp == stamp)
             continue;         // read already, or unreadable and unchanged
         if (stamp.size < 0) { // gone
             m_storeChanged = m_storeChanged || entry.text;
+            if (entry.text) {
+                ++m_generation;
+                m_changed.append(path);
+            }
             entry.stamp = stamp;
             entry.text.reset();
             continue;
         }
         entry.reading = true;
+        entry.stamp = stamp;
         reads.append({path, stamp, {}});
     }
     startReading(reads);
@@ -138,6 +176,7 @@ void PageTextCache::accept(const QList<Read> &reads)
         entry.reading = false;
         entry.stamp = read.stamp;
         entry.text = read.text;
+        m_changed.append(read.path);
         m_storeChanged = m_storeChanged || !read.fromStore;
         if (entry.again) {
             entry.again = false;
@@ -147,11 +186,14 @@ void PageTextCache::accept(const QList<Read> &reads)
     m_pending -= int(reads.size());
     if (!changed.isEmpty())
         refresh(changed);
+    ++m_generation;
     emit pagesRead();
     if (m_pending == 0) {
         // The documents the pages were read through are gone; their memory goes back.
         saveStore();
-        HeapTuning::releaseUnused();
+        // After the store is written (one thread takes both in turn), off the window's
+        // thread: giving back a large heap takes some milliseconds.
+        m_saving.start([] { HeapTuning::releaseUnused(); });
         emit allRead();
     }
 }
@@ -168,7 +210,8 @@ void PageTextCache::saveStore()
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
         if (it->text && !it->reading)
             pages.insert(it.key(), {it->stamp, it->text});
-    m_pool.start([file = m_storeFile, pages = std::move(pages)] { PageTextStore::save(file, pages); });
+    m_saving.start(
+        [file = m_storeFile, pages = std::move(pages)] { PageTextStore::save(file, pages); });
 }
 
 PageTextPtr PageTextCache::text(const QString &path) const

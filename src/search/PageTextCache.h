@@ -8,10 +8,12 @@
 #include <QStringList>
 #include <QThreadPool>
 
-#include <atomic>
 #include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
 // The plain text of every page, kept in memory for searching. A page is read on first
@@ -29,6 +31,14 @@ public:
     void setStoreFile(const QString &file);
     // Starts reading the files among `paths` that are new or changed since they were read.
     void refresh(const QStringList &paths);
+    // The same with the files looked at on helper threads: `looked` follows, and
+    // `pagesRead` if any had changed. Asked again meanwhile, it looks once more after.
+    void refreshInBackground(const QStringList &paths);
+    bool isLooking() const { return m_looking; }
+    // Changes whenever a text is added, replaced or dropped.
+    quint64 generation() const { return m_generation; }
+    // The pages whose text came, changed or went since the last call.
+    QStringList takeChanged() { return std::exchange(m_changed, {}); }
     // Null while the page is not read yet, and for a file that cannot be read.
     PageTextPtr text(const QString &path) const;
     // Pages asked for and not read yet.
@@ -44,6 +54,7 @@ signals:
     // Some pages arrived; `allRead` once nothing is left to read.
     void pagesRead();
     void allRead();
+    void looked();
 
 private:
     // What tells a changed file: its size and modification time (and the file itself, for
@@ -53,6 +64,7 @@ private:
     {
         Stamp stamp; // of the text held
         PageTextPtr text;
+        Stamp readingStamp; // of the file being read
         bool reading = false;
         bool again = false; // changed while being read
     };
@@ -75,15 +87,21 @@ private:
 
     static Stamp stampOf(const QString &path);
     static std::vector<Stamp> stampsOf(const QStringList &paths);
+    void apply(const QStringList &paths, const std::vector<Stamp> &stamps);
     void startReading(const QList<Read> &reads);
     void accept(const QList<Read> &reads);
     void saveStore();
 
     QHash<QString, Entry> m_entries;
     int m_pending = 0;
+    quint64 m_generation = 0;
+    QStringList m_changed;
+    bool m_looking = false;
+    std::optional<QStringList> m_lookAgain;
     QString m_storeFile;
     std::shared_ptr<Stored> m_stored;
     bool m_storeChanged = false;
     std::shared_ptr<std::atomic_bool> m_stop = std::make_shared<std::atomic_bool>(false);
     QThreadPool m_pool;
+    QThreadPool m_saving;
 };

@@ -17,6 +17,9 @@ private slots:
     void pagesInOrder();
     void lineAroundALongLine();
     void textComesBackWhole();
+    void textsShareABlock();
+    void manyPagesInOrder_data();
+    void manyPagesInOrder();
 
 private:
     QTemporaryDir m_dir;
@@ -181,6 +184,68 @@ void TestPageMatcher::textComesBackWhole()
     // Ordinary prose (here a capital every 13 characters) takes under two bytes a character.
     const QString prose = QString(QStringLiteral("Привет, мир. Hello world. ")).repeated(100);
     QVERIFY(PageText::make(prose)->bytes() < prose.size() * 2);
+}
+
+// Small texts made together lie in one block; each still comes back as it was.
+void TestPageMatcher::textsShareABlock()
+{
+    const QList<QString> texts{QStringLiteral("Ёлка"), QString(), QStringLiteral("plain"),
+                               QStringLiteral("ΣΊΣΥΦΟΣ и Ёж"), QStringLiteral("x")};
+    const QList<PageTextPtr> made = PageText::makeAll({texts.cbegin(), texts.cend()});
+    QCOMPARE(made.size(), texts.size());
+    for (qsizetype t = 0; t < texts.size(); ++t) {
+        QCOMPARE(made.at(t)->toString(), texts.at(t));
+        for (qsizetype i = 0; i < texts.at(t).size(); ++i)
+            QCOMPARE(made.at(t)->at(i), texts.at(t).at(i));
+    }
+    const PageMatcher matcher(QStringLiteral("ежик ёж"));
+    QCOMPARE(matcher.find(*made.at(3), 1), 10);
+    QCOMPARE(matcher.find(*made.at(0), 1), -1);
+}
+
+void TestPageMatcher::manyPagesInOrder_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("a few pages") << 40;
+    // Enough to be matched in parts on several threads, an odd number so the parts differ.
+    QTest::newRow("a large folder") << 20011;
+}
+
+// However many pages, the pages named so come first, then those that hold it in their
+// text, each group in the pages' order.
+void TestPageMatcher::manyPagesInOrder()
+{
+    QFETCH(int, count);
+    QList<QString> names;
+    QList<QString> texts;
+    QList<int> expected;
+    for (int i = 0; i < count; ++i) {
+        const bool inName = i % 13 == 5;
+        // Nearly every page holds the word: none may be left out.
+        const bool inText = i % 29 != 0;
+        names.append(inName ? QStringLiteral("Кенгуру %1").arg(i)
+                            : QStringLiteral("Стр %1").arg(i));
+        texts.append(inText ? QStringLiteral("видели КЕНГУРУ %1").arg(i) : QStringLiteral("нет"));
+        if (inName)
+            expected.append(i);
+    }
+    for (int i = 0; i < count; ++i)
+        if (i % 29 != 0 && i % 13 != 5)
+            expected.append(i);
+    const QList<PageTextPtr> nameTexts = PageText::makeAll({names.cbegin(), names.cend()});
+    const QList<PageTextPtr> textTexts = PageText::makeAll({texts.cbegin(), texts.cend()});
+    QList<SearchPage> pages;
+    for (int i = 0; i < count; ++i)
+        pages.append({QString(), names.at(i), nameTexts.at(i), textTexts.at(i)});
+
+    const SearchResult result =
+        PageSearch::run(PageMatcher(QStringLiteral("кенгуру")), pages, 4 * count, 1);
+    QCOMPARE(result.pagesMatched, expected.size());
+    QList<int> order;
+    for (const SearchHit &hit : result.hits)
+        if (order.isEmpty() || order.last() != hit.page)
+            order.append(hit.page);
+    QCOMPARE(order, expected);
 }
 
 QTEST_MAIN(TestPageMatcher)

@@ -1,6 +1,7 @@
 #include "pages/PageFolder.h"
 #include "search/PageTextCache.h"
 
+#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QSignalSpy>
@@ -21,6 +22,8 @@ private slots:
     void unreadablePagesAreSkipped();
     void textsKeptBetweenRuns();
     void damagedStoreIsIgnored();
+    void oldStoreIsWrittenAnew();
+    void changesSeenInBackground();
     void storePlace_data();
     void storePlace();
 
@@ -31,15 +34,18 @@ private:
         cache.refresh(paths);
         return cache.pendingCount() == 0 || done.wait(10000);
     }
+    static QStringList alphaAndBeta(PageFolder &folder)
+    {
+        folder.write(QStringLiteral("a.rtf"), QStringLiteral("alpha"));
+        folder.write(QStringLiteral("b.rtf"), QStringLiteral("beta"));
+        return {folder.path(QStringLiteral("a.rtf")), folder.path(QStringLiteral("b.rtf"))};
+    }
 };
 
 void TestPageTextCache::changedFileIsReadAgain()
 {
     PageFolder folder;
-    folder.write(QStringLiteral("a.rtf"), QStringLiteral("alpha"));
-    folder.write(QStringLiteral("b.rtf"), QStringLiteral("beta"));
-    const QStringList paths{folder.path(QStringLiteral("a.rtf")),
-                            folder.path(QStringLiteral("b.rtf"))};
+    const QStringList paths = alphaAndBeta(folder);
     PageTextCache cache;
     QVERIFY(readAll(cache, paths));
     QCOMPARE(cache.text(paths.at(0))->toString(), QStringLiteral("alpha"));
@@ -183,6 +189,71 @@ void TestPageTextCache::damagedStoreIsIgnored()
         QVERIFY(readAll(cache, paths));
         QCOMPARE(cache.text(paths.at(0))->toString(), QStringLiteral("alpha"));
     }
+}
+
+// A store as the program wrote it before its texts were kept in one block: not read,
+// the page read from its file, and the store written anew.
+void TestPageTextCache::oldStoreIsWrittenAnew()
+{
+    PageFolder folder;
+    QTemporaryDir cacheHome;
+    const QString store = PageTextStore::placeFor(folder.dir.path(), cacheHome.path(), {});
+    folder.write(QStringLiteral("a.rtf"), QStringLiteral("alpha"));
+    const QString path = folder.path(QStringLiteral("a.rtf"));
+    struct stat st = {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    const QString shard = PageTextStore::shardFile(store, PageTextStore::shardOf(path));
+    QVERIFY(QDir().mkpath(QFileInfo(shard).absolutePath()));
+    {
+        // Its stamp is the file's: only the format tells it is not to be read.
+        const QString stale = QStringLiteral("stale");
+        QFile file(shard);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QDataStream out(&file);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << quint32(0x504c5458) << quint32(1) << qint64(1) << path << qint64(st.st_size)
+            << qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec << quint64(st.st_ino)
+            << qint64(stale.size()) << qint64(0);
+        out.writeRawData(stale.toLatin1().constData(), int(stale.size()));
+    }
+    QVERIFY(PageTextStore::load(shard).isEmpty());
+    {
+        PageTextCache cache;
+        cache.setStoreFile(store);
+        QVERIFY(readAll(cache, {path}));
+        QCOMPARE(cache.text(path)->toString(), QStringLiteral("alpha"));
+    }
+    const QHash<QString, PageTextStore::Page> kept = PageTextStore::load(shard);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.value(path).text->toString(), QStringLiteral("alpha"));
+}
+
+// Looked at off the window's thread: a page changed is read again, one deleted dropped.
+void TestPageTextCache::changesSeenInBackground()
+{
+    PageFolder folder;
+    const QStringList paths = alphaAndBeta(folder);
+    PageTextCache cache;
+    QVERIFY(readAll(cache, paths));
+    cache.takeChanged();
+    const quint64 before = cache.generation();
+
+    folder.write(QStringLiteral("a.rtf"), QStringLiteral("alpha, and more"));
+    QVERIFY(QFile::remove(paths.at(1)));
+    QSignalSpy looked(&cache, &PageTextCache::looked);
+    QSignalSpy done(&cache, &PageTextCache::allRead);
+    cache.refreshInBackground(paths);
+    cache.refreshInBackground(paths); // asked again meanwhile: looked at once more
+    QVERIFY(cache.isLooking());
+    QTRY_COMPARE(looked.count(), 2);
+    QVERIFY(done.count() > 0 || done.wait(10000));
+    QCOMPARE(cache.text(paths.at(0))->toString(), QStringLiteral("alpha, and more"));
+    QVERIFY(!cache.text(paths.at(1)));
+    QVERIFY(cache.generation() != before);
+    QStringList changed = cache.takeChanged();
+    changed.sort();
+    QCOMPARE(changed, paths);
+    QVERIFY(cache.takeChanged().isEmpty());
 }
 
 void TestPageTextCache::storePlace_data()

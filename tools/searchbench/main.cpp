@@ -3,8 +3,10 @@
 // Pages are written as the Windows rich edit control writes them (Cyrillic as \'hh,
 // formatting changes every few words); --office writes Cyrillic as \uN with a fallback,
 // as office suites do; --latin writes English words only (the most text a 10 KB file
-// holds). Prints the first search (every page read), each keystroke's
-// search of a typed query in the window, and the memory the texts take; with
+// holds). Prints the first search (the time to the first rows and to all, and the window
+// thread's longest hold meanwhile), each keystroke typed into the window (from the end of
+// its pause to the rows drawn), the memory the texts take and how much the process grew,
+// and the longest hold while a query is typed during the first reading; with
 // SEARCHBENCH_EACH set, the matching time of every keystroke too. The search keeps its
 // texts between runs (under $XDG_CACHE_HOME): a second run with the same --keep folder
 // reuses the pages as they are and times the first search after a start. Before the search: the
@@ -26,6 +28,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -34,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -41,15 +45,22 @@
 
 namespace {
 
-long rssKb()
+// A line of /proc/self/status in kB: VmRSS (all the memory in use), RssAnon (the
+// process's own) or RssFile (files mapped, which the system may drop and read again).
+long statusKb(const QByteArray &field = "VmRSS")
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLong();
     return 0;
+}
+
+long rssKb()
+{
+    return statusKb();
 }
 
 QByteArray cyrillicRtf(const QString &word, bool office)
@@ -105,17 +116,62 @@ QByteArray generatePage(int seed, qsizetype bytes, bool office, bool latinOnly, 
     return rtf;
 }
 
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+// How long the window's thread went without turning to its events: a timer due every
+// millisecond, and the longest it came late.
+class HoldProbe
+{
+public:
+    HoldProbe()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longest = std::max(m_longest, (now - m_last) / 1e6 - 1);
+            m_last = now;
+        });
+    }
+    void start()
+    {
+        m_clock.start();
+        m_last = 0;
+        m_longest = 0;
+        m_timer.start();
+    }
+    double longest() const { return m_longest; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    double m_longest = 0;
+};
+
+// A key as the keyboard gives it, through the event queue.
+void typeKey(QWidget *to, QChar c)
+{
+    QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, QString(c)));
+    QCoreApplication::postEvent(to,
+                                new QKeyEvent(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c)));
+}
+
+void waitUntilRead(FindAllPages *find)
+{
+    QEventLoop loop;
+    QObject::connect(find->cache(), &PageTextCache::allRead, &loop, &QEventLoop::quit);
+    QObject::connect(find->cache(), &PageTextCache::looked, &loop, [&] {
+        if (find->cache()->pendingCount() == 0)
+            loop.quit();
+    });
+    if (find->cache()->pendingCount() > 0 || find->cache()->isLooking())
+        loop.exec();
+    QCoreApplication::processEvents(); // the search that follows the last page
 }
 
 } // namespace
@@ -144,14 +200,16 @@ int main(int argc, char **argv)
     qint64 fileBytes = 0;
     // A kept folder is used as it is (the search's store stays valid for it): timing the
     // first search after a start is a second run with the same --keep.
-    const bool reuse = args.contains(QStringLiteral("--keep")) &&
-                       QDir(folder).entryList({QStringLiteral("*.rtf")}, QDir::Files).size() ==
-                           pageCount;
+    const bool reuse =
+        args.contains(QStringLiteral("--keep")) &&
+        QDir(folder).entryList({QStringLiteral("*.rtf")}, QDir::Files).size() == pageCount;
     for (int i = 0; i < pageCount && reuse; ++i)
-        fileBytes += QFileInfo(QDir(folder).filePath(
-                                   i == 0 ? QStringLiteral("Главная страница.rtf")
-                                          : QStringLiteral("Страница %1.rtf").arg(i, 4, 10, QLatin1Char('0'))))
-                         .size();
+        fileBytes +=
+            QFileInfo(QDir(folder).filePath(
+                          i == 0
+                              ? QStringLiteral("Главная страница.rtf")
+                              : QStringLiteral("Страница %1.rtf").arg(i, 4, 10, QLatin1Char('0'))))
+                .size();
     for (int i = 0; i < pageCount && !reuse; ++i) {
         const QString name = i == 0 ? QStringLiteral("Главная страница")
                                     : QStringLiteral("Страница %1").arg(i, 4, 10, QLatin1Char('0'));
@@ -203,7 +261,10 @@ int main(int argc, char **argv)
     }
     if (args.contains(QStringLiteral("--chooser")))
         return 0;
+    HeapTuning::releaseUnused();
     const long rssBefore = rssKb();
+    const long anonBefore = statusKb("RssAnon");
+    const long fileBefore = statusKb("RssFile");
 
     {
         // The texts kept from an earlier run, read alone.
@@ -218,65 +279,89 @@ int main(int argc, char **argv)
         }
         std::printf("the search's store: %lld pages, %.1f MB, read in %.0f ms on one thread\n",
                     qlonglong(kept), bytes / 1e6, t.nsecsElapsed() / 1e6);
+        HeapTuning::releaseUnused();
     }
-    // First search after start: the window opens, the query is typed, every page is read.
+    const QString word = latinOnly ? QStringLiteral("kangaroo") : QStringLiteral("кенгуру");
+    // The window thread's longest hold: a timer due every millisecond notes how late it is.
+    HoldProbe probe;
+
+    // First search after start: the window opens, the query is there at once (pasted),
+    // every page is read.
     QElapsedTimer wall;
     wall.start();
     const double cpuStart = processCpuMs();
+    probe.start();
     FindAllPages *find = FindAllPages::open(&pages, &text, nullptr, false);
+    const double openMs = wall.nsecsElapsed() / 1e6;
     auto *query = find->findChild<QLineEdit *>(QStringLiteral("tQuery"));
-    query->setText(latinOnly ? QStringLiteral("kangaroo") : QStringLiteral("кенгуру"));
-    find->search();
+    auto *list = find->findChild<QListView *>(QStringLiteral("lMatches"));
     double firstRows = -1;
-    QEventLoop loop;
-    QObject::connect(find->cache(), &PageTextCache::pagesRead, &loop, [&] {
-        if (firstRows < 0)
+    QObject::connect(list->model(), &QAbstractItemModel::modelReset, find, [&] {
+        if (firstRows < 0 && find->rowCount() > 0) {
+            list->repaint();
             firstRows = wall.nsecsElapsed() / 1e6;
+        }
     });
-    QObject::connect(find->cache(), &PageTextCache::allRead, &loop, &QEventLoop::quit);
-    if (find->cache()->pendingCount() > 0)
-        loop.exec();
-    app.processEvents(); // the search that follows the last page
+    query->setText(word);
+    find->search();
+    waitUntilRead(find);
+    list->repaint();
     const double firstWall = wall.nsecsElapsed() / 1e6;
     const double firstCpu = processCpuMs() - cpuStart;
-    std::printf("first search (every page read on %d threads): %.0f ms wall, %.0f ms CPU; "
-                "first pages in after %.0f ms; %d rows, \"%s\"\n",
-                QThread::idealThreadCount(), firstWall, firstCpu, firstRows, find->rowCount(),
-                qPrintable(find->statusText()));
+    const double firstHold = probe.longest();
+    std::printf("first search (pages read on %d threads): first rows shown after %.0f ms, all "
+                "after %.0f ms wall (%.0f ms CPU); the window opened in %.1f ms; %d rows, "
+                "\"%s\"\n",
+                QThread::idealThreadCount(), firstRows, firstWall, firstCpu, openMs,
+                find->rowCount(), qPrintable(find->statusText()));
+    std::printf("  the window thread's longest hold meanwhile: %.1f ms\n", firstHold);
 
-    // Later keystrokes: each prefix of a typed query searched as the window does it (the
-    // files' times looked at, every page matched, the rows filled).
+    // Later keystrokes: keys typed into the query box as a user does, each after the pause
+    // has run out; timed from the pause's end to the rows drawn.
     const QStringList queries{QStringLiteral("молоко завтра"), QStringLiteral("ежик linux"),
                               QStringLiteral("кенгуру"), QStringLiteral("Страница 01")};
-    QList<double> times;
-    QList<double> cpuTimes;
-    QList<double> matchTimes;
+    QList<double> afterPause;
+    QList<double> holds;
     for (const QString &q : queries) {
-        for (int n = 1; n <= q.size(); ++n) {
-            query->setText(q.left(n));
+        query->clear();
+        for (const QChar c : q) {
+            probe.start();
             QElapsedTimer t;
             t.start();
-            const double cpu = threadCpuMs();
-            find->search();
-            cpuTimes.append(threadCpuMs() - cpu);
-            times.append(t.nsecsElapsed() / 1e6);
+            double shown = -1;
+            const QMetaObject::Connection c1 =
+                QObject::connect(list->model(), &QAbstractItemModel::modelReset, find, [&] {
+                    list->repaint();
+                    shown = t.nsecsElapsed() / 1e6;
+                });
+            typeKey(query, c);
+            while (shown < 0 && t.elapsed() < 5000)
+                app.processEvents(QEventLoop::WaitForMoreEvents, 5);
+            QObject::disconnect(c1);
+            afterPause.append(shown - FindAllPages::pauseMs);
+            if (qEnvironmentVariableIsSet("SEARCHBENCH_EACH"))
+                std::printf("    key %-16s %.1f ms after the pause (%.1f raw), %d rows\n",
+                            qPrintable(query->text()), afterPause.last(), shown, find->rowCount());
+            holds.append(probe.longest());
         }
     }
-    QStringList paths;
-    for (const PageEntry &entry : pages.store().pageList())
-        paths.append(QDir(folder).filePath(entry.fileName));
-    QList<double> statTimes;
-    for (int i = 0; i < 20; ++i) {
-        const double cpu = threadCpuMs();
-        find->cache()->refresh(paths);
-        statTimes.append(threadCpuMs() - cpu);
-    }
+    const long rssAfter = rssKb();
+    const long anonAfter = statusKb("RssAnon");
+    const long fileAfter = statusKb("RssFile");
+    std::printf("keystroke in the window, from the end of the %d ms pause to the rows drawn: "
+                "median %.1f ms, max %.1f ms over %lld keystrokes; the window thread's longest "
+                "hold %.1f ms\n",
+                FindAllPages::pauseMs, median(afterPause),
+                *std::max_element(afterPause.cbegin(), afterPause.cend()),
+                qlonglong(afterPause.size()), *std::max_element(holds.cbegin(), holds.cend()));
+
     // The matching alone, without the rows and the file times.
     QList<SearchPage> searched;
     for (const PageEntry &entry : pages.store().pageList()) {
         const QString path = QDir(folder).filePath(entry.fileName);
         searched.append({path, entry.name, PageText::make(entry.name), find->cache()->text(path)});
     }
+    QList<double> matchTimes;
     for (const QString &q : queries) {
         for (int n = 1; n <= q.size(); ++n) {
             QElapsedTimer t;
@@ -288,28 +373,52 @@ int main(int argc, char **argv)
                 std::printf("    %-16s %.1f ms\n", qPrintable(q.left(n)), matchTimes.last());
         }
     }
-    std::printf(
-        "keystroke search in the window: median %.1f ms, max %.1f ms over %lld keystrokes\n",
-        median(times), *std::max_element(times.cbegin(), times.cend()), qlonglong(times.size()));
-    std::printf(
-        "  CPU of the GUI thread: median %.1f ms, max %.1f ms; of it the files' times %.1f ms\n",
-        median(cpuTimes), *std::max_element(cpuTimes.cbegin(), cpuTimes.cend()), median(statTimes));
     std::printf("  matching alone: median %.1f ms, max %.1f ms\n", median(matchTimes),
                 *std::max_element(matchTimes.cbegin(), matchTimes.cend()));
 
     qint64 chars = 0;
     for (const SearchPage &page : searched)
         chars += page.text ? page.text->size() : 0;
+    // VmRSS of /proc/self/status just before the window opens and after the keystrokes,
+    // the heap's unused pages given back before the first; of it RssAnon, the process's
+    // own, and RssFile, the store's files mapped (the system's file cache, dropped and read
+    // again when memory runs short).
     std::printf("memory: texts held %.1f MB (%.2f x the files, %lld characters = %.1f MB as "
-                "UTF-16); process grew by %.1f MB (%.2f x the files)\n",
+                "UTF-16); the process grew by %.1f MB (VmRSS after the keystrokes minus "
+                "before the window opened): %.1f MB its own (RssAnon), %.1f MB of files "
+                "mapped (RssFile)\n",
                 find->cache()->bytes() / 1e6, double(find->cache()->bytes()) / fileBytes,
-                qlonglong(chars), chars * 2 / 1e6, (rssKb() - rssBefore) / 1e3,
-                (rssKb() - rssBefore) * 1e3 / fileBytes);
+                qlonglong(chars), chars * 2 / 1e6, (rssAfter - rssBefore) / 1e3,
+                (anonAfter - anonBefore) / 1e3, (fileAfter - fileBefore) / 1e3);
     {
         const struct mallinfo2 info = mallinfo2();
         std::printf("  heap: %.1f MB in use, %.1f MB free in the heap, RSS %.1f MB\n",
                     info.uordblks / 1e6, info.fordblks / 1e6, rssKb() / 1e3);
     }
     delete find;
+    searched.clear();
+
+    // Typing the query while the pages are read: a new window (and so a new start of its
+    // reading, from the store kept), a key every 60 ms.
+    {
+        probe.start();
+        QElapsedTimer t;
+        t.start();
+        FindAllPages *typed = FindAllPages::open(&pages, &text, nullptr, false);
+        auto *box = typed->findChild<QLineEdit *>(QStringLiteral("tQuery"));
+        box->clear();
+        for (const QChar c : word) {
+            typeKey(box, c);
+            QElapsedTimer gap;
+            gap.start();
+            while (gap.elapsed() < 60)
+                app.processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+        waitUntilRead(typed);
+        std::printf("typing \"%s\" while the pages are read (a key every 60 ms): the window "
+                    "thread's longest hold %.1f ms; all read after %.0f ms, %d rows\n",
+                    qPrintable(word), probe.longest(), t.nsecsElapsed() / 1e6, typed->rowCount());
+        delete typed;
+    }
     return 0;
 }

@@ -1,0 +1,41 @@
+#include "search/MappedFile.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+std::shared_ptr<const MappedFile> MappedFile::open(const QString &path, qint64 maxBytes)
+{
+    // Non-blocking, so that a pipe put in the file's place does not hold the open.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return {};
+    struct stat st
+    {
+    };
+    void *data = MAP_FAILED;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size <= maxBytes)
+        data = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd); // the mapping keeps the file
+    if (data == MAP_FAILED)
+        return {};
+    return std::shared_ptr<const MappedFile>(
+        new MappedFile(static_cast<const char *>(data), qsizetype(st.st_size)));
+}
+
+MappedFile::~MappedFile()
+{
+    ::munmap(const_cast<char *>(m_data), size_t(m_size));
+}
+
+void MappedFile::release(qsizetype from, qsizetype length) const
+{
+    const qsizetype page = qsizetype(::sysconf(_SC_PAGESIZE));
+    const qsizetype start = (from + page - 1) / page * page;
+    const qsizetype end = qMin(from + length, m_size) / page * page;
+    if (end > start)
+        ::madvise(const_cast<char *>(m_data) + start, size_t(end - start), MADV_DONTNEED);
+}
