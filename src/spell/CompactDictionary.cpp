@@ -46,68 +46,83 @@ std::unique_ptr<CompactDictionary> CompactDictionary::load(const QString &aff, c
     return d;
 }
 
+// Read line by line twice, first to size the blocks, so that no copy of the whole file
+// is ever held: the reading thread's heap keeps what it once held.
 bool CompactDictionary::readStems(const QString &dic)
 {
     QFile file(dic);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QString all = QString::fromUtf8(file.readAll());
-    struct Line
-    {
-        QStringView word;
-        QStringView flags;
-    };
-    std::vector<Line> lines;
-    qsizetype at = all.indexOf(u'\n'); // the first line holds the count
-    while (at >= 0 && at < all.size()) {
-        qsizetype end = all.indexOf(u'\n', at + 1);
-        if (end < 0)
-            end = all.size();
-        QStringView line = QStringView(all).mid(at + 1, end - at - 1);
-        at = end;
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (line.isEmpty())
-            continue;
-        // Morphological fields, escaped slashes and flags past ASCII are Hunspell's own.
-        for (QChar c : line) {
-            if (c.isSpace() || c == u'\\')
-                return false;
-        }
-        const qsizetype slash = line.indexOf(u'/');
-        if (slash == 0 || line.size() > 0xffff)
-            return false;
-        Line l{slash < 0 ? line : line.left(slash), slash < 0 ? QStringView() : line.mid(slash + 1)};
-        for (QChar f : l.flags) {
-            if (f.unicode() > 127)
-                return false;
-        }
-        lines.push_back(l);
-    }
-    std::sort(lines.begin(), lines.end(),
-              [](const Line &a, const Line &b) { return a.word < b.word; });
     QHash<QString, quint16> setIndex;
-    for (size_t i = 0; i < lines.size();) {
-        // Homonyms ("word/A" and "word/B") are one stem with both sets of flags.
-        QString flags;
-        size_t j = i;
-        for (; j < lines.size() && lines[j].word == lines[i].word; ++j)
-            for (QChar f : lines[j].flags)
-                if (!flags.contains(f))
-                    flags.append(f);
-        auto it = setIndex.constFind(flags);
-        if (it == setIndex.constEnd()) {
-            if (m_flagSets.size() > 0xffff)
+    // The index of a set of flags, kept once however many stems carry it; -1 past the room.
+    const auto indexOf = [&](const QString &set) -> int {
+        auto it = setIndex.constFind(set);
+        if (it != setIndex.constEnd())
+            return *it;
+        if (m_flagSets.size() > 0xffff)
+            return -1;
+        m_flagSets.push_back(set);
+        return *setIndex.insert(set, quint16(m_flagSets.size() - 1));
+    };
+    QString word;
+    qsizetype letters = 0, count = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) {
+            m_text.reserve(letters);
+            m_stems.reserve(size_t(count));
+            if (!file.seek(0))
                 return false;
-            it = setIndex.insert(flags, quint16(m_flagSets.size()));
-            m_flagSets.push_back(flags);
         }
-        m_stems.push_back({quint32(m_text.size()), quint16(lines[i].word.size()), *it});
-        m_text.append(lines[i].word);
-        i = j;
+        file.readLine(); // the count
+        while (!file.atEnd()) {
+            QByteArray line = file.readLine();
+            while (line.endsWith('\n') || line.endsWith('\r'))
+                line.chop(1);
+            if (line.isEmpty())
+                continue;
+            // Morphological fields, escaped slashes and flags past ASCII are Hunspell's own.
+            const qsizetype slash = line.indexOf('/');
+            if (slash == 0 || line.contains('\\') || line.contains(' ') || line.contains('\t'))
+                return false;
+            word = QString::fromUtf8(slash < 0 ? line : line.left(slash));
+            if (word.size() > 0xffff)
+                return false;
+            if (pass == 0) {
+                letters += word.size();
+                ++count;
+                continue;
+            }
+            const QByteArray flags = slash < 0 ? QByteArray() : line.mid(slash + 1);
+            for (char f : flags) {
+                if (uchar(f) > 127)
+                    return false;
+            }
+            const int set = indexOf(QString::fromLatin1(flags));
+            if (set < 0)
+                return false;
+            m_stems.push_back({quint32(m_text.size()), quint16(word.size()), quint16(set)});
+            m_text.append(word);
+        }
     }
-    m_text.squeeze();
-    m_stems.shrink_to_fit();
+    std::sort(m_stems.begin(), m_stems.end(),
+              [this](const Stem &a, const Stem &b) { return text(a) < text(b); });
+    // Homonyms ("word/A" and "word/B") become one stem with both sets of flags.
+    size_t kept = 0;
+    for (size_t i = 0; i < m_stems.size(); ++i) {
+        if (kept > 0 && text(m_stems[kept - 1]) == text(m_stems[i])) {
+            QString both = m_flagSets[m_stems[kept - 1].flags];
+            for (QChar f : m_flagSets[m_stems[i].flags])
+                if (!both.contains(f))
+                    both.append(f);
+            const int set = indexOf(both);
+            if (set < 0)
+                return false;
+            m_stems[kept - 1].flags = quint16(set);
+            continue;
+        }
+        m_stems[kept++] = m_stems[i];
+    }
+    m_stems.resize(kept);
     return !m_stems.empty();
 }
 

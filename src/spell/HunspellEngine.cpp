@@ -19,6 +19,13 @@ bool hasCyrillic(const QString &word)
     return false;
 }
 
+// Hunspell alone, as before the compact form, for benchmarks to compare.
+bool fullOnly()
+{
+    static const bool full = qEnvironmentVariableIntValue("PLUMKA_SPELL_FULL") == 1;
+    return full;
+}
+
 } // namespace
 
 HunspellEngine::~HunspellEngine() = default;
@@ -31,7 +38,7 @@ bool HunspellEngine::read(Dictionary &d)
         d.failed = true;
         return false;
     }
-    if (qEnvironmentVariableIntValue("PLUMKA_SPELL_FULL") != 1)
+    if (!fullOnly())
         d.compact = CompactDictionary::load(d.pair.aff, d.pair.dic);
     return d.compact || full(d);
 }
@@ -67,7 +74,8 @@ std::unique_ptr<HunspellEngine> HunspellEngine::load(const QList<DictionaryFiles
         return nullptr;
 #ifdef __GLIBC__
     // Reading leaves megabytes of freed lines and tables in the reading thread's arena.
-    malloc_trim(0);
+    if (!fullOnly())
+        malloc_trim(0);
 #endif
     return engine;
 }
