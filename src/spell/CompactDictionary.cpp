@@ -46,13 +46,18 @@ std::unique_ptr<CompactDictionary> CompactDictionary::load(const QString &aff, c
     return d;
 }
 
-// Read line by line twice, first to size the blocks, so that no copy of the whole file
-// is ever held: the reading thread's heap keeps what it once held.
+// Read twice from the file mapped into memory, first to size the blocks, so that no copy
+// of the whole file is ever held on the heap: the reading thread's heap keeps what it
+// once held.
 bool CompactDictionary::readStems(const QString &dic)
 {
     QFile file(dic);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
         return false;
+    const char *data = reinterpret_cast<const char *>(file.map(0, file.size()));
+    if (!data)
+        return false;
+    const QByteArrayView all(data, file.size());
     QHash<QString, quint16> setIndex;
     // The index of a set of flags, kept once however many stems carry it; -1 past the room.
     const auto indexOf = [&](const QString &set) -> int {
@@ -70,13 +75,15 @@ bool CompactDictionary::readStems(const QString &dic)
         if (pass == 1) {
             m_text.reserve(letters);
             m_stems.reserve(size_t(count));
-            if (!file.seek(0))
-                return false;
         }
-        file.readLine(); // the count
-        while (!file.atEnd()) {
-            QByteArray line = file.readLine();
-            while (line.endsWith('\n') || line.endsWith('\r'))
+        qsizetype at = all.indexOf('\n') + 1; // past the count
+        while (at > 0 && at < all.size()) {
+            qsizetype end = all.indexOf('\n', at);
+            if (end < 0)
+                end = all.size();
+            QByteArrayView line = all.sliced(at, end - at);
+            at = end + 1;
+            if (line.endsWith('\r'))
                 line.chop(1);
             if (line.isEmpty())
                 continue;
@@ -84,7 +91,7 @@ bool CompactDictionary::readStems(const QString &dic)
             const qsizetype slash = line.indexOf('/');
             if (slash == 0 || line.contains('\\') || line.contains(' ') || line.contains('\t'))
                 return false;
-            word = QString::fromUtf8(slash < 0 ? line : line.left(slash));
+            word = QString::fromUtf8(slash < 0 ? line : line.first(slash));
             if (word.size() > 0xffff)
                 return false;
             if (pass == 0) {
@@ -92,12 +99,12 @@ bool CompactDictionary::readStems(const QString &dic)
                 ++count;
                 continue;
             }
-            const QByteArray flags = slash < 0 ? QByteArray() : line.mid(slash + 1);
+            const QByteArrayView flags = slash < 0 ? QByteArrayView() : line.sliced(slash + 1);
             for (char f : flags) {
                 if (uchar(f) > 127)
                     return false;
             }
-            const int set = indexOf(QString::fromLatin1(flags));
+            const int set = indexOf(QLatin1StringView(flags.data(), flags.size()));
             if (set < 0)
                 return false;
             m_stems.push_back({quint32(m_text.size()), quint16(word.size()), quint16(set)});
