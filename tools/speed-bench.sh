@@ -102,7 +102,7 @@ wait_idle() {
     done
 }
 home=$(new_home "$BIN/plumka")
-trap 'rm -rf "$home" "${xhome:-}"' EXIT
+trap 'rm -rf "$home" "${xhome:-}" "${rhome:-}"' EXIT
 write_settings "$home/plumka.ini" 3000 1500 "$home/Главная страница.rtf"
 sed -i 's/^IsFul=0/IsFul=1/' "$home/plumka.ini"
 framed_ini=$(cat "$home/plumka.ini")
@@ -122,9 +122,25 @@ trace_dir=$(mktemp -d)
 start_plumka() { reset_ini; PLUMKA_START_TRACE=1 "$MAPTIME" env PLUMKA_HOME=$home "$BIN/plumka" 2> "$trace_dir/$1"; }
 # As before the compact dictionary: Hunspell holds the Russian dictionary.
 start_plumka_full() { reset_ini; "$MAPTIME" env PLUMKA_SPELL_FULL=1 PLUMKA_HOME=$home "$BIN/plumka"; }
+# A page of Russian text with misspelt and hyphenated words, checked as it shows.
+rhome=$(new_home "$BIN/plumka")
+python3 - "$rhome/Главная страница.rtf" <<'PAGE'
+import sys
+text = ("Это главная страница. Пишите здесь что угодно: текст сохраняется сам. Правая кнопка "
+        "мыши на тексте открывает меню: страницы, настройки, поиск по всем страницам и другие "
+        "команды. Кто-нибудь сделает двойной щелчок по тексту и потянет окно мышью. "
+        "Здраствуйте, карова, малако. Москва-река течёт медленно. ")
+body = "".join("\\'%02x" % b if b > 127 else chr(b) for b in text.encode("cp1251"))
+open(sys.argv[1], "w").write("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset204 Arial;}}\\f0 "
+                             + (body + "\\par ") * 12 + "}")
+PAGE
+sed "s|^OpenPage=.*|OpenPage=$rhome/Главная страница.rtf\r|" "$home/plumka.ini" > "$rhome/plumka.ini"
+russian_ini=$(cat "$rhome/plumka.ini")
+start_plumka_russian() { printf '%s' "$russian_ini" > "$rhome/plumka.ini"; "$MAPTIME" env PLUMKA_HOME=$rhome "$BIN/plumka"; }
+start_plumka_russian_full() { printf '%s' "$russian_ini" > "$rhome/plumka.ini"; "$MAPTIME" env PLUMKA_SPELL_FULL=1 PLUMKA_HOME=$rhome "$BIN/plumka"; }
 start_xpad() { "$MAPTIME" env HOME=$xhome xpad --show; }
 start_bare() { "$MAPTIME" "$BASELINE" window; }
-subjects="plumka:stop plumka_full:stop"
+subjects="plumka:stop plumka_full:stop plumka_russian:stop plumka_russian_full:stop"
 if command -v xpad > /dev/null; then
     xhome=$(mktemp -d)
     HOME=$xhome xpad > /dev/null 2>&1 & first=$!; sleep 3; stop_gently $first # first start writes its settings
@@ -142,6 +158,8 @@ for round in $(seq 1 "${START_ROUNDS:-5}"); do
 done
 med() { echo $1 | tr ' ' '\n' | median; }
 label() { case $1 in plumka) echo "plumka";; plumka_full) echo "plumka, Hunspell alone";;
+    plumka_russian) echo "plumka, Russian page";;
+    plumka_russian_full) echo "  the same, Hunspell alone";;
     xpad) echo "xpad";; bare) echo "bare Qt window";; esac; }
 echo "== start to a visible window, framed mode, default skin (${START_ROUNDS:-5} interleaved rounds, median)"
 for s in $subjects; do
@@ -161,6 +179,8 @@ done
 if [ -n "${rss_runs[xpad]:-}" ]; then
     ratio "plumka / xpad" $(med "${rss_runs[plumka]}") $(med "${rss_runs[xpad]}")
     ratio "plumka, Hunspell alone / xpad" $(med "${rss_runs[plumka_full]}") $(med "${rss_runs[xpad]}")
+    ratio "plumka, Russian page / xpad" $(med "${rss_runs[plumka_russian]}") $(med "${rss_runs[xpad]}")
+    ratio "  the same, Hunspell alone / xpad" $(med "${rss_runs[plumka_russian_full]}") $(med "${rss_runs[xpad]}")
 fi
 echo "== plumka's start by step: ms from main (median of its runs)"
 cat "$trace_dir"/* | awk '/^start /{sub(/^start +/, ""); ms = $1; $1 = $2 = ""; sub(/^ +/, "");
