@@ -44,6 +44,8 @@ private slots:
 private:
     // A text control showing `html`, with the spelling check on a fake engine.
     void open(const QString &html);
+    // The same with the check's own engine, not read yet.
+    void openUnread(const QString &html);
     QPoint pointAt(int position) const;
     QStringList menuNames() const;
     QList<int> marks() const;
@@ -79,7 +81,7 @@ void TestSpellMenu::cleanup()
     qunsetenv("PLUMKA_DICTIONARIES");
 }
 
-void TestSpellMenu::open(const QString &html)
+void TestSpellMenu::openUnread(const QString &html)
 {
     m_text = new RichTextEdit;
     m_text->resize(400, 300);
@@ -88,6 +90,11 @@ void TestSpellMenu::open(const QString &html)
     QVERIFY(QTest::qWaitForWindowExposed(m_text));
     m_menu = new PopupMenu;
     m_spell = new SpellCheck(m_text, m_menu, m_folder->path(), nullptr);
+}
+
+void TestSpellMenu::open(const QString &html)
+{
+    openUnread(html);
     m_spell->setEngine(std::make_unique<FakeSpellEngine>(
         QSet<QString>{QStringLiteral("это"), QStringLiteral("мир"), QStringLiteral("слово")},
         QHash<QString, QStringList>{
@@ -319,13 +326,7 @@ void TestSpellMenu::dictionaryWantedForAWord()
 {
     QFETCH(QString, text);
     QFETCH(bool, wanted);
-    m_text = new RichTextEdit;
-    m_text->resize(400, 300);
-    m_text->setPlainText(text);
-    m_text->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_text));
-    m_menu = new PopupMenu;
-    m_spell = new SpellCheck(m_text, m_menu, m_folder->path(), nullptr);
+    openUnread(text);
     QSignalSpy asked(m_spell->underline(), &SpellUnderline::engineWanted);
     m_spell->underline()->checkNow();
     QCOMPARE(asked.size(), wanted ? 1 : 0);
