@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "app/ProgramFolder.h"
 #include "app/RequestHandler.h"
+#include "app/StartTrace.h"
 #include "export/PageExport.h"
 #include "app/StartChoice.h"
 #include "help/AboutBox.h"
@@ -103,6 +104,7 @@ bool displayAvailable()
 
 int main(int argc, char *argv[])
 {
+    StartTrace::begin();
     std::setlocale(LC_ALL, "");
     HeapTuning::keepLargeBlocks();
 
@@ -174,7 +176,9 @@ int main(int argc, char *argv[])
     // enough that their pixels cost less sent over the socket.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    StartTrace::mark("display checked");
     QApplication app(argc, argv);
+    StartTrace::mark("QApplication");
     app.setApplicationName(QStringLiteral("Plumka"));
     // Names the menu entry, which the desktop matches to the windows.
     app.setDesktopFileName(QStringLiteral("plumka"));
@@ -185,6 +189,7 @@ int main(int argc, char *argv[])
     AccessibleControls::install();
     app.setWindowIcon(TrayIcons::programIcon());
 
+    StartTrace::mark("translations, accessibility, icon");
     MessageBoxes messages;
     if (!prepared) {
         messages.error(QCoreApplication::translate("Startup", "Не удалось создать папку программы\n%1\n(%2)")
@@ -201,7 +206,9 @@ int main(int argc, char *argv[])
     QtDesktop desktop;
     SystemClock clock;
     LogindPower power;
+    StartTrace::mark("window hints, desktop");
     Program program({&desktop, &messages, &lock, &clock, &power}, folder);
+    StartTrace::mark("Program made");
     new LanguageChoice(program.settingsDialog()->cLanguage, translations.languages(), language,
                        folder, &messages);
     CursorBlinkTimeout blinkTimeout;
@@ -239,7 +246,10 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &channel, &InstanceChannel::close);
     channel.listen(folder);
 
+    StartTrace::mark("channel listening");
     const Startup::Outcome outcome = program.start();
+    StartTrace::mark("Program started");
+    StartTrace::markFirstTurn();
     // Told to end while start-up showed a message: the rest of start-up ran without
     // boxes, and the program ends instead of entering its loop.
     if (program.endRequested())

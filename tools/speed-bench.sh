@@ -3,7 +3,9 @@
 # figures on a shared machine vary, the ratios hold better):
 #   1. rtfconv --text on a generated 20 MB office-suite page, beside unrtf --text
 #   2. start to the first visible window in framed mode with the default skin (median of
-#      five), beside xpad
+#      five rounds, each starting every subject in turn), beside xpad; plumka also with the
+#      Russian dictionary held by Hunspell alone (PLUMKA_SPELL_FULL=1), and its start by
+#      step (PLUMKA_START_TRACE=1)
 #   3. idle cost 20 s from 12 s after start, framed and text-only, beside xpad
 #   4. resident memory 3 s after each of those starts (median), beside xpad
 #   and the pages that used to freeze the editor: reading time in rtfconv, CPU until the
@@ -16,7 +18,8 @@
 #   BIN_DIR   holds plumka and rtfconv, and editorbench if built (default build/bin);
 #             maptime comes from there or from build/bin
 #   PAGES_DIR where the generated pages are kept between runs (default /tmp/plumka-speed-pages)
-# Environment: FREEZE_TIMEOUT (s, default 60) bounds each editor page; SKIP_READER=1 leaves
+# Environment: START_ROUNDS (default 5) rounds of starts; FREEZE_TIMEOUT (s, default 60)
+# bounds each editor page; SKIP_READER=1 leaves
 # out the reader and editor figures; SKIP_EDITOR=1 and
 # SKIP_IDLE=1 leave those parts out; SKIP_SCALE=1 leaves out the many and huge pages.
 set -euo pipefail
@@ -99,55 +102,92 @@ wait_idle() {
     done
 }
 home=$(new_home "$BIN/plumka")
+trap 'rm -rf "$home" "${xhome:-}" "${rhome:-}"' EXIT
 write_settings "$home/plumka.ini" 3000 1500 "$home/Главная страница.rtf"
 sed -i 's/^IsFul=0/IsFul=1/' "$home/plumka.ini"
 framed_ini=$(cat "$home/plumka.ini")
 reset_ini() { printf '%s' "$framed_ini" > "$home/plumka.ini"; }
+ratio() { awk -v a=$2 -v b=$3 -v what="$1" 'BEGIN{printf "  %s: %.2f\n", what, a / b}'; }
 # One start first, so that every measured start finds the files in the page cache.
 set -- $(PLUMKA_HOME=$home "$MAPTIME" "$BIN/plumka"); sleep 1; stop $2
 reset_ini
 
-# Five starts of a command, each timed to its first window and measured 3 s later, then
-# ended with $1 (stop or stop_gently) and followed by $2 (what readies the next start).
-# Sets start_ms and rss to the medians, start_runs and rss_runs to the five figures.
-five_starts() {
-    local end=$1 ready=$2 out
-    shift 2
-    start_runs="" rss_runs=""
-    for _ in 1 2 3 4 5; do
-        out=($("$MAPTIME" "$@"))
-        start_runs="$start_runs ${out[0]}"
-        sleep 3; rss_runs="$rss_runs $(rss_mb ${out[1]})"
-        $end ${out[1]}
-        $ready
-    done
-    start_ms=$(echo $start_runs | tr ' ' '\n' | median)
-    rss=$(echo $rss_runs | tr ' ' '\n' | median)
-}
-ratio() { awk -v a=$2 -v b=$3 -v what="$1" 'BEGIN{printf "  %s: %.2f\n", what, a / b}'; }
-
-echo "== start to a visible window, framed mode, default skin (5 runs, median)"
-five_starts stop reset_ini env PLUMKA_HOME=$home "$BIN/plumka"
-ours=$start_ms ours_rss=$rss ours_rss_runs=$rss_runs
-echo "  plumka  $ours ms  (runs:$start_runs)"
+# Rounds of starts (START_ROUNDS, default 5), one of each subject in turn so that the
+# machine's load falls on all alike: each start timed to its first window and measured
+# 3 s later, then ended. A subject is a function start_NAME that prints maptime's
+# "MS PID" and a way to end it (stop, or stop_gently for xpad). plumka's own runs also
+# trace its start by step (PLUMKA_START_TRACE=1: ms from main to each step).
+declare -A start_runs rss_runs
+trace_dir=$(mktemp -d)
+start_plumka() { reset_ini; PLUMKA_START_TRACE=1 "$MAPTIME" env PLUMKA_HOME=$home "$BIN/plumka" 2> "$trace_dir/$1"; }
+# As before the compact dictionary: Hunspell holds the Russian dictionary.
+start_plumka_full() { reset_ini; "$MAPTIME" env PLUMKA_SPELL_FULL=1 PLUMKA_HOME=$home "$BIN/plumka"; }
+# A page of Russian text with misspelt and hyphenated words, checked as it shows.
+rhome=$(new_home "$BIN/plumka")
+python3 - "$rhome/Главная страница.rtf" <<'PAGE'
+import sys
+text = ("Это главная страница. Пишите здесь что угодно: текст сохраняется сам. Правая кнопка "
+        "мыши на тексте открывает меню: страницы, настройки, поиск по всем страницам и другие "
+        "команды. Кто-нибудь сделает двойной щелчок по тексту и потянет окно мышью. "
+        "Здраствуйте, карова, малако. Москва-река течёт медленно. ")
+body = "".join("\\'%02x" % b if b > 127 else chr(b) for b in text.encode("cp1251"))
+open(sys.argv[1], "w").write("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset204 Arial;}}\\f0 "
+                             + (body + "\\par ") * 12 + "}")
+PAGE
+sed "s|^OpenPage=.*|OpenPage=$rhome/Главная страница.rtf\r|" "$home/plumka.ini" > "$rhome/plumka.ini"
+russian_ini=$(cat "$rhome/plumka.ini")
+start_plumka_russian() { printf '%s' "$russian_ini" > "$rhome/plumka.ini"; "$MAPTIME" env PLUMKA_HOME=$rhome "$BIN/plumka"; }
+start_plumka_russian_full() { printf '%s' "$russian_ini" > "$rhome/plumka.ini"; "$MAPTIME" env PLUMKA_SPELL_FULL=1 PLUMKA_HOME=$rhome "$BIN/plumka"; }
+start_xpad() { "$MAPTIME" env HOME=$xhome xpad --show; }
+start_bare() { "$MAPTIME" "$BASELINE" window; }
+subjects="plumka:stop plumka_full:stop plumka_russian:stop plumka_russian_full:stop"
 if command -v xpad > /dev/null; then
     xhome=$(mktemp -d)
     HOME=$xhome xpad > /dev/null 2>&1 & first=$!; sleep 3; stop_gently $first # first start writes its settings
-    five_starts stop_gently true env HOME=$xhome xpad --show
-    peer=$start_ms xpad_rss=$rss xpad_rss_runs=$rss_runs
-    echo "  xpad    $peer ms  (runs:$start_runs)"
-    ratio "plumka / xpad" $ours $peer
+    subjects="$subjects xpad:stop_gently"
 fi
-if [ -x "$BASELINE" ]; then
-    five_starts stop true "$BASELINE" window
-    bare_rss=$rss bare_rss_runs=$rss_runs
-    echo "  bare Qt window $start_ms ms  (runs:$start_runs)"
-    [ -n "${peer:-}" ] && ratio "bare Qt / xpad" $start_ms $peer
+[ -x "$BASELINE" ] && subjects="$subjects bare:stop"
+for round in $(seq 1 "${START_ROUNDS:-5}"); do
+    for s in $subjects; do
+        name=${s%%:*}
+        out=($(start_$name $round))
+        start_runs[$name]="${start_runs[$name]:-} ${out[0]}"
+        sleep 3; rss_runs[$name]="${rss_runs[$name]:-} $(rss_mb ${out[1]})"
+        ${s##*:} ${out[1]}
+    done
+done
+med() { echo $1 | tr ' ' '\n' | median; }
+label() { case $1 in plumka) echo "plumka";; plumka_full) echo "plumka, Hunspell alone";;
+    plumka_russian) echo "plumka, Russian page";;
+    plumka_russian_full) echo "  the same, Hunspell alone";;
+    xpad) echo "xpad";; bare) echo "bare Qt window";; esac; }
+echo "== start to a visible window, framed mode, default skin (${START_ROUNDS:-5} interleaved rounds, median)"
+for s in $subjects; do
+    name=${s%%:*}
+    printf "  %-24s %6s ms  (runs:%s)\n" "$(label $name)" "$(med "${start_runs[$name]}")" "${start_runs[$name]}"
+done
+ours=$(med "${start_runs[plumka]}")
+[ -n "${start_runs[xpad]:-}" ] && ratio "plumka / xpad" $ours $(med "${start_runs[xpad]}")
+[ -n "${start_runs[bare]:-}" ] && ratio "plumka / bare Qt window" $ours $(med "${start_runs[bare]}")
+[ -n "${start_runs[bare]:-}" ] && [ -n "${start_runs[xpad]:-}" ] &&
+    ratio "bare Qt / xpad" $(med "${start_runs[bare]}") $(med "${start_runs[xpad]}")
+echo "== resident memory 3 s after start (median of the same runs)"
+for s in $subjects; do
+    name=${s%%:*}
+    printf "  %-24s %6s MB  (runs:%s)\n" "$(label $name)" "$(med "${rss_runs[$name]}")" "${rss_runs[$name]}"
+done
+if [ -n "${rss_runs[xpad]:-}" ]; then
+    ratio "plumka / xpad" $(med "${rss_runs[plumka]}") $(med "${rss_runs[xpad]}")
+    ratio "plumka, Hunspell alone / xpad" $(med "${rss_runs[plumka_full]}") $(med "${rss_runs[xpad]}")
+    ratio "plumka, Russian page / xpad" $(med "${rss_runs[plumka_russian]}") $(med "${rss_runs[xpad]}")
+    ratio "  the same, Hunspell alone / xpad" $(med "${rss_runs[plumka_russian_full]}") $(med "${rss_runs[xpad]}")
 fi
-echo "== resident memory 3 s after start (median of the same 5 runs)"
-echo "  plumka  $ours_rss MB  (runs:$ours_rss_runs)"
-[ -n "${xpad_rss:-}" ] && { echo "  xpad    $xpad_rss MB  (runs:$xpad_rss_runs)"; ratio "plumka / xpad" $ours_rss $xpad_rss; }
-[ -n "${bare_rss:-}" ] && echo "  bare Qt window $bare_rss MB  (runs:$bare_rss_runs)"
+echo "== plumka's start by step: ms from main (median of its runs)"
+cat "$trace_dir"/* | awk '/^start /{sub(/^start +/, ""); ms = $1; $1 = $2 = ""; sub(/^ +/, "");
+    if (!($0 in seen)) { seen[$0] = 1; order[++n] = $0 } v[$0] = v[$0] " " ms}
+    END{for (i = 1; i <= n; i++) print order[i] "\t" v[order[i]]}' |
+    while IFS=$'\t' read -r step runs; do printf "  %7s  %s\n" "$(med "$runs")" "$step"; done
+rm -rf "$trace_dir"
 
 if [ "${SKIP_IDLE:-0}" != 1 ]; then
     echo "== idle, 20 s from 12 s after start"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "spell/CompactDictionary.h"
 #include "spell/DictionaryFiles.h"
 #include "spell/SpellEngine.h"
 
@@ -12,6 +13,9 @@ class Hunspell;
 // ships them). A word is asked of the dictionary of its alphabet first. Only the Russian
 // dictionary is read at once; another (English, a third of the memory) is read the first
 // time a word of its alphabet is asked about, so a page of Russian text never holds it.
+// Where a dictionary allows, words are checked with its compact form, and Hunspell itself
+// (several times the memory) is read only for corrections and the words the compact form
+// leaves to it. PLUMKA_SPELL_FULL=1 checks with Hunspell alone (benchmarks).
 class HunspellEngine : public SpellEngine
 {
 public:
@@ -30,15 +34,20 @@ private:
     {
         DictionaryFiles::Pair pair;
         bool cyrillic;
-        std::unique_ptr<Hunspell> hunspell; // null until read
-        bool failed = false;                // could not be used
+        std::unique_ptr<CompactDictionary> compact; // null until read or where unsupported
+        std::unique_ptr<Hunspell> hunspell;         // null until needed
+        bool failed = false;                        // could not be used
     };
     HunspellEngine() = default;
-    // Reads the dictionary now if it is not read yet; false when it cannot be used.
+    // Reads what checks words with the dictionary (its compact form, else Hunspell) if it
+    // is not read yet; false when the dictionary cannot be used.
     static bool read(Dictionary &d);
+    // Reads Hunspell with the dictionary if it is not read yet.
+    static Hunspell *full(Dictionary &d);
+    static bool isCorrect(Dictionary &d, const QString &word, const std::string &utf8);
     // The dictionaries in the order to ask them about the word; with `onlyOwn`, those of
     // the word's alphabet only (an English dictionary has nothing to offer a Russian word).
-    std::vector<Hunspell *> order(const QString &word, bool onlyOwn) const;
+    std::vector<Dictionary *> order(const QString &word, bool onlyOwn) const;
 
     mutable std::vector<Dictionary> m_dictionaries;
 };

@@ -76,10 +76,6 @@ void SpellUnderline::checkNow()
     m_pause.stop();
     if (!m_enabled)
         return;
-    if (!m_speller->ready()) {
-        emit engineWanted();
-        return;
-    }
     QTextDocument *doc = m_text->document();
     const auto [first, visibleEnd] = visibleRange();
     const int last = qMin(visibleEnd, first + maxChecked);
@@ -88,34 +84,48 @@ void SpellUnderline::checkNow()
     const int caretFrom = qMax(caretBlock.position(), caret.position() - caretReach);
     const int caretTo =
         qMin(caretBlock.position() + caretBlock.length(), caret.position() + caretReach);
-    const int typedAt = m_typing ? caret.position() : -1;
-    m_typing = false;
-    m_skippedAt = -1;
-
-    QList<std::pair<int, int>> wrong;
-    // Checks the part [from, to) of the document, one paragraph at a time.
-    auto checkRange = [&](int from, int to, QSet<int> *seen) {
+    // Calls `onWord` with each word of the part [from, to) of the document and its start,
+    // one paragraph at a time, none twice.
+    QSet<int> seen;
+    auto eachWord = [&](int from, int to, const auto &onWord) {
         for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
             const auto [lo, part] = textAround(b, from, to);
             const int at = b.position();
             for (const SpellWords::Span &w : SpellWords::find(part)) {
                 const int start = at + lo + w.start;
-                if (seen->contains(start))
+                if (seen.contains(start))
                     continue;
-                seen->insert(start);
-                if (typedAt >= start && typedAt <= start + w.length) {
-                    m_skippedAt = start;
-                    continue;
-                }
-                if (m_speller->isMisspelt(part.mid(w.start, w.length)))
-                    wrong.append({start, w.length});
+                seen.insert(start);
+                onWord(start, w, part);
             }
         }
     };
-    QSet<int> seen;
-    checkRange(first, last + 1, &seen);
-    if (caretFrom < first || caretTo > last)
-        checkRange(caretFrom, caretTo, &seen);
+    auto eachWordInReach = [&](const auto &onWord) {
+        eachWord(first, last + 1, onWord);
+        if (caretFrom < first || caretTo > last)
+            eachWord(caretFrom, caretTo, onWord);
+    };
+    if (!m_speller->ready()) {
+        // A page with no word in reach needs no dictionary until one appears.
+        bool any = false;
+        eachWordInReach([&](int, const SpellWords::Span &, const QString &) { any = true; });
+        if (any)
+            emit engineWanted();
+        return;
+    }
+    const int typedAt = m_typing ? caret.position() : -1;
+    m_typing = false;
+    m_skippedAt = -1;
+
+    QList<std::pair<int, int>> wrong;
+    eachWordInReach([&](int start, const SpellWords::Span &w, const QString &part) {
+        if (typedAt >= start && typedAt <= start + w.length) {
+            m_skippedAt = start;
+            return;
+        }
+        if (m_speller->isMisspelt(part.mid(w.start, w.length)))
+            wrong.append({start, w.length});
+    });
     setMarks(wrong);
 }
 

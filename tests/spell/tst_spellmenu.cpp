@@ -7,6 +7,7 @@
 #include "spell/SpellUnderline.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -36,11 +37,15 @@ private slots:
     void onlyTheViewAndNotTheWordBeingTyped();
     void settingRoundTrip();
     void noDictionary();
+    void dictionaryWantedForAWord_data();
+    void dictionaryWantedForAWord();
     void languagesToChoose();
 
 private:
     // A text control showing `html`, with the spelling check on a fake engine.
     void open(const QString &html);
+    // The same with the check's own engine, not read yet.
+    void openUnread(const QString &html);
     QPoint pointAt(int position) const;
     QStringList menuNames() const;
     QList<int> marks() const;
@@ -76,7 +81,7 @@ void TestSpellMenu::cleanup()
     qunsetenv("PLUMKA_DICTIONARIES");
 }
 
-void TestSpellMenu::open(const QString &html)
+void TestSpellMenu::openUnread(const QString &html)
 {
     m_text = new RichTextEdit;
     m_text->resize(400, 300);
@@ -85,6 +90,11 @@ void TestSpellMenu::open(const QString &html)
     QVERIFY(QTest::qWaitForWindowExposed(m_text));
     m_menu = new PopupMenu;
     m_spell = new SpellCheck(m_text, m_menu, m_folder->path(), nullptr);
+}
+
+void TestSpellMenu::open(const QString &html)
+{
+    openUnread(html);
     m_spell->setEngine(std::make_unique<FakeSpellEngine>(
         QSet<QString>{QStringLiteral("это"), QStringLiteral("мир"), QStringLiteral("слово")},
         QHash<QString, QStringList>{
@@ -298,6 +308,35 @@ void TestSpellMenu::noDictionary()
     m_spell->underline()->checkNow();
     QCOMPARE(marks().size(), 0);
     QVERIFY(!QFile::exists(m_folder->filePath(QStringLiteral("plumka.conf"))));
+}
+
+void TestSpellMenu::dictionaryWantedForAWord_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wanted");
+    QTest::newRow("empty page") << "" << false;
+    QTest::newRow("digits and signs") << "12 345 — 6,7 %" << false;
+    QTest::newRow("one letter") << "я" << false;
+    QTest::newRow("a word") << "12 слово" << true;
+}
+
+// The dictionaries are read when a page first shows a word to check, not for a page
+// without one; a word typed into it then asks for them.
+void TestSpellMenu::dictionaryWantedForAWord()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, wanted);
+    openUnread(text);
+    QSignalSpy asked(m_spell->underline(), &SpellUnderline::engineWanted);
+    m_spell->underline()->checkNow();
+    QCOMPARE(asked.size(), wanted ? 1 : 0);
+    if (wanted)
+        return;
+    QTextCursor c(m_text->document());
+    c.movePosition(QTextCursor::End);
+    c.insertText(QStringLiteral(" мир"));
+    m_spell->underline()->checkNow();
+    QCOMPARE(asked.size(), 1);
 }
 
 // The languages' submenu lists every installed dictionary and ticks the ones in use (by

@@ -1,14 +1,21 @@
-// spellbench: Hunspell beside Nuspell on the Russian dictionary, run by hand.
+// spellbench: Hunspell beside the program's compact dictionary (and Nuspell, when built
+// with it) on the Russian dictionary, run by hand.
 //   spellbench WORDS [DICT_FOLDER]
 // WORDS holds correct words, one a line (UTF-8). Each word also gives a misspelling made
 // by a fixed rule (a letter swapped with the next, dropped, doubled or replaced by its
 // keyboard neighbour, in turn). For each engine: loading time, checking time per word
 // (correct and misspelt), how many correct words it accepts and misspellings it rejects,
-// suggesting time per misspelling and how often its first suggestion is the word meant.
+// suggesting time per misspelling and how often its first suggestion is the word meant;
+// the memory its load added to the process (resident, MB). The compact dictionary leaves
+// suggestions and the words it is unsure of to a Hunspell read when first needed, whose
+// memory is counted when it was read.
 #include "ProcessCpu.h"
+#include "spell/CompactDictionary.h"
 
 #include <hunspell/hunspell.hxx>
+#ifdef SPELLBENCH_NUSPELL
 #include <nuspell/dictionary.hxx>
+#endif
 
 #include <QFile>
 #include <QString>
@@ -16,6 +23,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +64,18 @@ QString misspell(const QString &word, int n)
     return w;
 }
 
+double residentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
+}
+
 struct Engine
 {
     const char *name;
@@ -63,7 +83,7 @@ struct Engine
     std::function<std::vector<std::string>(const std::string &)> suggest;
 };
 
-void run(const Engine &e, double loadMs, const std::vector<std::string> &good,
+void run(const Engine &e, double loadMs, double loadMb, const std::vector<std::string> &good,
          const std::vector<std::string> &bad)
 {
     double start = processCpuMs();
@@ -96,10 +116,10 @@ void run(const Engine &e, double loadMs, const std::vector<std::string> &good,
             among5 += s[j] == good[i];
     }
     const double sugMs = (processCpuMs() - start) / std::max<size_t>(asked, 1);
-    std::printf("%-9s load %5.0f ms | check %5.1f us correct, %5.1f us misspelt | accepts %5.1f %% "
+    std::printf("%-9s load %5.0f ms, %5.1f MB | check %5.1f us correct, %5.1f us misspelt | accepts %5.1f %% "
                 "of %zu correct, rejects %5.1f %% of misspelt | suggest %6.2f ms each: first is "
                 "meant %5.1f %%, among five %5.1f %%, none %4.1f %% (of %zu)\n",
-                e.name, loadMs, goodUs, badUs, 100.0 * accepted / good.size(), good.size(),
+                e.name, loadMs, loadMb, goodUs, badUs, 100.0 * accepted / good.size(), good.size(),
                 100.0 * rejected / bad.size(), sugMs, 100.0 * first / asked, 100.0 * among5 / asked,
                 100.0 * none / asked, asked);
 }
@@ -127,23 +147,53 @@ int main(int argc, char **argv)
     }
     const std::string aff = folder + "/ru_RU.aff", dic = folder + "/ru_RU.dic";
 
+    // The compact one first: its memory is then not a leftover of a bigger load.
+    double mb = residentMb();
     double start = processCpuMs();
+    const std::unique_ptr<CompactDictionary> compact =
+        CompactDictionary::load(QString::fromStdString(aff), QString::fromStdString(dic));
+    const double compactLoad = processCpuMs() - start;
+    const double compactMb = residentMb() - mb;
+    if (!compact) {
+        std::fprintf(stderr, "the compact form cannot read %s\n", aff.c_str());
+        return 1;
+    }
+    std::unique_ptr<Hunspell> fallback;
+    const auto full = [&]() -> Hunspell & {
+        if (!fallback)
+            fallback = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+        return *fallback;
+    };
+    run({"compact",
+         [&](const std::string &w) {
+             const auto v = compact->check(QString::fromStdString(w));
+             if (v != CompactDictionary::Verdict::Unsure)
+                 return v == CompactDictionary::Verdict::Right;
+             return bool(full().spell(w));
+         },
+         [&](const std::string &w) { return full().suggest(w); }},
+        compactLoad, compactMb, good, bad);
+
+    mb = residentMb();
+    start = processCpuMs();
     Hunspell hunspell(aff.c_str(), dic.c_str());
     const double hunLoad = processCpuMs() - start;
+    run({"hunspell", [&](const std::string &w) { return hunspell.spell(w); },
+         [&](const std::string &w) { return hunspell.suggest(w); }},
+        hunLoad, residentMb() - mb, good, bad);
+#ifdef SPELLBENCH_NUSPELL
+    mb = residentMb();
     start = processCpuMs();
     nuspell::Dictionary nu;
     nu.load_aff_dic(aff);
     const double nuLoad = processCpuMs() - start;
-
-    run({"hunspell", [&](const std::string &w) { return hunspell.spell(w); },
-         [&](const std::string &w) { return hunspell.suggest(w); }},
-        hunLoad, good, bad);
     run({"nuspell", [&](const std::string &w) { return nu.spell(w); },
          [&](const std::string &w) {
              std::vector<std::string> out;
              nu.suggest(w, out);
              return out;
          }},
-        nuLoad, good, bad);
+        nuLoad, residentMb() - mb, good, bad);
+#endif
     return 0;
 }
