@@ -203,8 +203,18 @@ void PageController::startLoad(const QString &path, bool switching)
     m_load->start(path);
 }
 
+bool PageController::saveCurrentPage()
+{
+    if (m_parts)
+        m_parts->settle();
+    return m_store.saveCurrentPage();
+}
+
 void PageController::cancelLoad()
 {
+    // Keys typed while a part of the page was laid out go into it before anything else.
+    if (m_parts)
+        m_parts->settle();
     if (!loading())
         return;
     const bool touched = m_load->targetTouched();

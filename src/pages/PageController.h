@@ -51,7 +51,7 @@ public:
     bool newPage(const QString &proposed = QString());
     bool deletePage();
     // Failures go to the caller, which has its own message.
-    bool saveCurrentPage() { return m_store.saveCurrentPage(); }
+    bool saveCurrentPage();
     // The backup's source is the page as it is now: another program's change is taken up
     // first.
     bool backupCurrentPage();

@@ -20,7 +20,7 @@ PartNavigator::PartNavigator(QTextEdit *text, PageParts *parts, LayoutPacer *pac
 
 void PartNavigator::pageCameIn()
 {
-    m_pending = QTextCursor();
+    settle();
     if (m_parts->count() > 1)
         tell();
     else if (m_bar)
@@ -42,6 +42,11 @@ void PartNavigator::go(int part, const QTextCursor &caret)
     m_text->setTextCursor(QTextCursor());
     m_parts->show(part);
     tell();
+}
+
+void PartNavigator::settle()
+{
+    onLaidOut();
 }
 
 void PartNavigator::onLaidOut()

@@ -26,6 +26,9 @@ public:
     void pageCameIn();
     // Shows `part`, then puts the caret (and its selection) back as `caret`.
     void go(int part, const QTextCursor &caret);
+    // Ends a switch under way at once: the caret goes where it was going and the keys typed
+    // meanwhile go in (before a save, another page or the end of the program).
+    void settle();
     // A part is being laid out before the caret comes back.
     bool switching() const { return !m_pending.isNull(); }
     QStringList noticeLines() const;

@@ -216,7 +216,7 @@ private slots:
 
     // The page in the window: the notice tells the part; Ctrl+End reaches the last line
     // of the page and Ctrl+Home its first; a caret sent into a hidden part shows it; what is
-    // typed there is saved with the whole page.
+    // typed anywhere, also while a part is laid out, is saved with the whole page.
     void everyPartIsReachedAndSaved()
     {
         qputenv("PLUMKA_PART_LINES", "3000");
@@ -244,21 +244,30 @@ private slots:
         QVERIFY(nav->noticeLines().first().contains(QStringLiteral("часть 1 из 7")));
         QCOMPARE(text.document()->toPlainText(), bigText);
 
+        // Keys typed while the part is laid out go in once the caret is there.
         const int end = text.document()->characterCount() - 1;
         QTest::keyClick(&text, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(nav->switching());
+        QTest::keyClicks(&text, QStringLiteral(" the end"));
         QTRY_VERIFY_WITH_TIMEOUT(!nav->switching(), 30000);
-        QCOMPARE(text.textCursor().position(), end);
+        QCOMPARE(text.textCursor().block().position() + text.textCursor().block().length() - 1,
+                 text.document()->characterCount() - 1);
+        QCOMPARE(text.textCursor().position(), end + 8);
         QVERIFY(text.textCursor().block().isVisible());
         QVERIFY(nav->noticeLines().first().contains(QStringLiteral("часть 7 из 7")));
-        QTest::keyClicks(&text, QStringLiteral(" the end"));
 
+        // A save while a part is laid out takes the keys typed meanwhile.
         QTest::keyClick(&text, Qt::Key_Home, Qt::ControlModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(!nav->switching(), 30000);
-        QCOMPARE(text.textCursor().position(), 0);
+        QVERIFY(nav->switching());
+        QTest::keyClicks(&text, QStringLiteral("top "));
+        QVERIFY(pages.saveCurrentPage());
+        QVERIFY(!nav->switching());
+        QCOMPARE(folder.read(big), QStringLiteral("top ") + bigText + QStringLiteral(" the end"));
+        QCOMPARE(text.textCursor().position(), 4);
         QVERIFY(text.textCursor().block().isVisible());
 
         // As find does: the caret put in a hidden part shows that part.
-        const int found = text.document()->find(QStringLiteral("строка 10000")).position();
+        const int found = text.document()->find(QStringLiteral("строка 10000")).selectionStart();
         QVERIFY(found > 0);
         QTextCursor match(text.document());
         match.setPosition(found);
@@ -268,8 +277,9 @@ private slots:
         QVERIFY(text.textCursor().block().isVisible());
         QVERIFY(nav->noticeLines().first().contains(QStringLiteral("часть 4 из 7")));
 
+        QTest::keyClicks(&text, QStringLiteral("found "));
         QVERIFY(pages.saveCurrentPage());
-        QCOMPARE(folder.read(big), bigText + QStringLiteral(" the end"));
+        QVERIFY(folder.read(big).contains(QStringLiteral("found строка 10000\n")));
     }
 };
 
