@@ -791,6 +791,21 @@ The program does not write there, so the text you typed has been saved on a new 
     </message>
 </context>
 <context>
+    <name>PartNavigator</name>
+    <message>
+        <source>Страница очень длинная и показана частями: часть %1 из %2. В другие части ведут стрелки за краем части, Ctrl+Home и Ctrl+End.</source>
+        <translation>This page is very long and is shown in parts: part %1 of %2. The arrows past the edge of the part, Ctrl+Home and Ctrl+End lead to the other parts.</translation>
+    </message>
+    <message>
+        <source>Предыдущая часть</source>
+        <translation>Previous part</translation>
+    </message>
+    <message>
+        <source>Следующая часть</source>
+        <translation>Next part</translation>
+    </message>
+</context>
+<context>
     <name>PopupMenu</name>
     <message>
         <source> &amp;Копировать</source>

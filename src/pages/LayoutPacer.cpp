@@ -70,6 +70,7 @@ void LayoutPacer::slice()
     // (The layout's documentSize() would lay out the whole page first.)
     if (m_position >= end) {
         stop();
+        emit laidOut();
         return;
     }
     if (m_height >= m_limit) {

@@ -37,6 +37,10 @@ public:
     // Where the laying out ahead has come: the position laid out up to.
     int position() const { return m_position; }
 
+signals:
+    // The whole page is laid out: the caret may go anywhere in it at no cost.
+    void laidOut();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

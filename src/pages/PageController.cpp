@@ -3,6 +3,7 @@
 #include "pages/LoadingText.h"
 #include "pages/OutsideNotice.h"
 #include "pages/PageLoad.h"
+#include "pages/PartNavigator.h"
 #include "editing/KeyHandover.h"
 #include "pages/PageMenuRows.h"
 #include "pages/PageMessages.h"
@@ -66,6 +67,8 @@ PageController::PageController(QTextEdit *text, const QString &programFolder, Me
         m_loadingText = new LoadingText(text, this);
         connect(m_load, &PageLoad::progress, m_loadingText, &LoadingText::setPercent);
         connect(m_load, &PageLoad::finished, this, &PageController::onLoadFinished);
+        m_parts = new PartNavigator(text, m_load->parts(), m_load->pacer(), this);
+        connect(this, &PageController::currentPageChanged, m_parts, &PartNavigator::pageCameIn);
         m_outside = new OutsideNotice(text, this);
         connect(this, &PageController::currentPageChanged, this,
                 &PageController::showWhereItLeads);
@@ -200,8 +203,18 @@ void PageController::startLoad(const QString &path, bool switching)
     m_load->start(path);
 }
 
+bool PageController::saveCurrentPage()
+{
+    if (m_parts)
+        m_parts->settle();
+    return m_store.saveCurrentPage();
+}
+
 void PageController::cancelLoad()
 {
+    // Keys typed while a part of the page was laid out go into it before anything else.
+    if (m_parts)
+        m_parts->settle();
     if (!loading())
         return;
     const bool touched = m_load->targetTouched();

@@ -11,6 +11,7 @@ class OutsideNotice;
 class Messages;
 class PageWatcher;
 class PageLoad;
+class PartNavigator;
 class QAction;
 class QMenu;
 class QTextEdit;
@@ -43,13 +44,14 @@ public:
     bool loading() const;
     // Ends a background load at once; nothing is written.
     void cancelLoad();
+    PartNavigator *parts() const { return m_parts; }
     bool switchPage(int k);
     // Asks for the name (the proposal as its first text) and creates the page. A name
     // that cannot be used is explained and asked for again.
     bool newPage(const QString &proposed = QString());
     bool deletePage();
     // Failures go to the caller, which has its own message.
-    bool saveCurrentPage() { return m_store.saveCurrentPage(); }
+    bool saveCurrentPage();
     // The backup's source is the page as it is now: another program's change is taken up
     // first.
     bool backupCurrentPage();
@@ -113,6 +115,7 @@ private:
     bool m_checking = false;
     PageWatcher *m_watcher;
     PageLoad *m_load = nullptr;
+    PartNavigator *m_parts = nullptr; // between the parts of a page too tall for one layout
     LoadingText *m_loadingText = nullptr;
     OutsideNotice *m_outside = nullptr;
     bool m_switching = false; // the load under way is a switch from the menu

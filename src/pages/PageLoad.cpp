@@ -1,6 +1,7 @@
 #include "pages/PageLoad.h"
 
 #include "pages/LayoutPacer.h"
+#include "pages/PageParts.h"
 #include "pages/WrapChoice.h"
 
 #include "platform/FileAccess.h"
@@ -53,7 +54,8 @@ bool PageLoad::inBackground(const QString &path)
 }
 
 PageLoad::PageLoad(QTextDocument *target, QObject *parent)
-    : QObject(parent), m_target(target), m_pacer(target ? new LayoutPacer(target, this) : nullptr)
+    : QObject(parent), m_target(target), m_pacer(target ? new LayoutPacer(target, this) : nullptr),
+      m_parts(target ? new PageParts(target, m_pacer, this) : nullptr)
 {
     m_step.setSingleShot(true);
     m_step.setInterval(0);
@@ -186,6 +188,7 @@ void PageLoad::fillStep()
         m_pageSize = doc->pageSize();
         doc->setPageSize(QSizeF(0, 0));
         doc->clear();
+        m_parts->reset();
     }
     const QTextDocument &from = *m_read->doc;
     const int end = from.characterCount() - 1;
@@ -215,6 +218,9 @@ void PageLoad::fillStep()
         if (firstStep || spent.elapsed() >= stepMs)
             break;
     }
+    // A page too tall for one layout is split as it comes in: the paragraphs past the
+    // first part go in hidden, so the layout never meets more than one part.
+    m_parts->take(m_read->done >= end);
     doc->setModified(false);
     if (m_read->done < end) {
         emit progress(60 + int(qint64(m_read->done) * 40 / end));

@@ -11,6 +11,7 @@
 #include <thread>
 
 class LayoutPacer;
+class PageParts;
 class QTextDocument;
 
 // Loads a big page file into the text window's document without holding the windows up:
@@ -40,6 +41,9 @@ public:
     QTextOption::WrapMode wrapMode() const { return m_wrap; }
     // Whether the page that came in is still being laid out ahead of the user.
     bool layingOut() const;
+    LayoutPacer *pacer() const { return m_pacer; }
+    // The parts a page too tall for one layout is shown in.
+    PageParts *parts() const { return m_parts; }
 
 signals:
     // How far the load has come, 0 to 100.
@@ -67,5 +71,6 @@ private:
     bool m_undoWasEnabled = true;
     QSizeF m_pageSize;
     LayoutPacer *m_pacer = nullptr; // lays the page out once it is in
+    PageParts *m_parts = nullptr;
     QTextOption::WrapMode m_wrap = QTextOption::WrapAtWordBoundaryOrAnywhere;
 };

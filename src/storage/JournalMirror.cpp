@@ -1,5 +1,6 @@
 #include "storage/JournalMirror.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -82,9 +83,12 @@ void JournalMirror::readSome()
     m_readingScheduled = false;
     const int count = int(m_paragraphs.size());
     int done = 0;
+    QElapsedTimer spent;
+    spent.start();
     QTextBlock block = m_document->findBlockByNumber(m_nextRead);
-    for (int i = m_nextRead; i < count && done < piece && block.isValid();
-         ++i, block = block.next()) {
+    for (int i = m_nextRead; i < count && block.isValid(); ++i, block = block.next()) {
+        if (done % 64 == 63 && spent.elapsed() >= sliceMs)
+            break;
         m_nextRead = i + 1;
         if (m_paragraphs[size_t(i)])
             continue;

@@ -48,9 +48,15 @@ public:
     static std::unique_ptr<QTextDocument> rebuild(const Snapshot &snapshot);
     // Paragraphs still to be read from the document.
     int unread() const { return m_unread; }
+    // The copy of a page that came in (or of a large paste) is still being read while
+    // idle: taken now, the rest would be read at once, holding the window up for seconds
+    // on a page of millions of lines.
+    bool copying() const { return m_unread > piece; }
 
-    // Reading the copy while idle: paragraphs per piece.
+    // A change of this many paragraphs is read while idle, not when the journal is taken.
     static constexpr int piece = 2000;
+    // Reading the copy while idle: this long at a time.
+    static constexpr int sliceMs = 8;
 
 private:
     void onChange(int position, int removed, int added);

@@ -101,6 +101,11 @@ void RecoveryJournal::write(qint64 t, bool atOnce)
         m_schedule.cancel();
         return;
     }
+    if (!atOnce && m_mirror && m_mirror->copying()) {
+        // The copy is read while idle, in slices; the journal is written once it is whole.
+        m_timer.start(copyWaitMs);
+        return;
+    }
     QElapsedTimer cost;
     cost.start();
     const QString page = m_store->currentPagePath();

@@ -58,6 +58,8 @@ public:
     // not; each failure in a row doubles the wait up to the last.
     static constexpr qint64 firstRetryMs = 2000;
     static constexpr qint64 lastRetryMs = 60000;
+    // How soon the journal looks again while the page's copy is still being read.
+    static constexpr int copyWaitMs = 100;
 
 signals:
     // The journal could not be written: until it can, the text typed since the last save

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A big page: the window shows at once, Ctrl+Q or SIGTERM while the page is still coming
-# in end the program at once and leave the page file as it was, and keys typed while a
-# page comes in end up in it.
+# in end the program at once and leave the page file as it was, keys typed while a page
+# comes in end up in it, and the end of a page shown in parts is reached and edited.
 set -euo pipefail
 PLUMKA=$1
 . "$(dirname "$0")/lib.sh"
@@ -76,4 +76,21 @@ sleep 5
 xdotool key --delay 50 ctrl+q
 wait_exit $pid || fail "Ctrl+Q did not end the program"
 head -c 400 "$page" | grep -q 'keptword a short line' || fail "the keys typed while loading are not in the page: $(head -c 400 "$page")"
+# 5. A page taller than one part (the part made small for the test): Ctrl+End reaches its
+#    last line, and a word typed there is saved with the whole page.
+text_only_home "$PLUMKA"
+big_page "$page" 70000
+PLUMKA_PART_LINES=20000 PLUMKA_HOME=$home "$PLUMKA" & pid=$!
+win=$(wait_window) || fail "the window did not appear (page in parts)"
+sleep 5
+xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win" 2>/dev/null || true
+xdotool key --delay 50 ctrl+End
+sleep 2
+xdotool type --delay 20 'lastword'
+sleep 1
+xdotool key --delay 50 ctrl+q
+wait_exit $pid || fail "Ctrl+Q did not end the program (page in parts)"
+tail -c 200 "$page" | grep -q 'lastword' || fail "the word typed at the end is not in the page: $(tail -c 200 "$page")"
+lines=$(grep -o 'a short line of a long list' "$page" | wc -l)
+[ "$lines" = 70000 ] || fail "the page in parts was saved with $lines lines of 70000"
 echo "bigpage: ok"

@@ -17,6 +17,7 @@ private slots:
     void costlyTextWaitsLonger();
     void writtenAfterTheTypingPauses();
     void writtenWhileTypingGoesOn();
+    void waitsForTheCopyOfALongPage();
     void idleWithoutChanges();
     void appendsChangesAndRewritesWhenGrown();
     void replaceModeWritesWhole();
@@ -82,6 +83,24 @@ void TestRecoveryJournal::writtenAfterTheTypingPauses()
     // The journal knows the page it was begun against.
     QVERIFY(c.header.base.sameContent(JournalFormat::pageState(f.folder.path(mainPage))));
     QCOMPARE(f.folder.read(mainPage), QStringLiteral("старый текст")); // the page is untouched
+}
+
+// The first change of a page of many paragraphs starts its copy, read while idle: the
+// journal waits for it instead of reading the rest at once (seconds on a page of millions
+// of lines), and then keeps the change.
+void TestRecoveryJournal::waitsForTheCopyOfALongPage()
+{
+    QString lines;
+    for (int i = 0; i < 40000; ++i)
+        lines += QStringLiteral("строка %1\n").arg(i);
+    JournalFixture f(PageNames::mainPageFile, lines);
+    f.type(QStringLiteral(" и новый"));
+    f.tickAfter(1000);
+    QVERIFY(f.journals().isEmpty());
+    QVERIFY(f.journal.timer()->isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(f.journals().size(), 1, 20000);
+    f.journal.waitIdle();
+    QCOMPARE(f.journalText(f.journals()[0]), lines + QStringLiteral(" и новый"));
 }
 
 void TestRecoveryJournal::writtenWhileTypingGoesOn()

@@ -9,6 +9,7 @@
 // LOADBENCH_AT_ONCE=1 reads each page in one go on the window's thread instead, as small
 // pages are, for comparison.
 #include "pages/PageController.h"
+#include "pages/PartNavigator.h"
 #include "pages/RichTextEdit.h"
 #include "pages/TextWindow.h"
 #include "platform/FakeDesktop.h"
@@ -95,12 +96,39 @@ int main(int argc, char **argv)
         const qint64 layoutStill = longestStill;
         ticker.stop();
 
-        QElapsedTimer key;
-        key.start();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QApplication::sendEvent(window.text(), &press);
-        QApplication::processEvents();
-        const qint64 keyMs = key.elapsed();
+        const auto typeKey = [&] {
+            QElapsedTimer key;
+            key.start();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QApplication::sendEvent(window.text(), &press);
+            QApplication::processEvents();
+            return key.elapsed();
+        };
+        const qint64 keyMs = typeKey();
+        const qint64 secondKeyMs = typeKey();
+        // Ctrl+End: to the end of the page (its last part, for a page in parts), until the
+        // caret stands there; then a key there.
+        longestStill = 0;
+        sinceTick.restart();
+        ticker.start();
+        QElapsedTimer toEnd;
+        toEnd.start();
+        QKeyEvent ctrlEnd(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QApplication::sendEvent(window.text(), &ctrlEnd);
+        const int endPosition = window.text()->document()->characterCount() - 1;
+        while (toEnd.elapsed() < 120000 &&
+               (pages.parts()->switching() ||
+                window.text()->textCursor().position() != endPosition))
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        const qint64 endMs = toEnd.elapsed();
+        longestStill = qMax(longestStill, sinceTick.elapsed());
+        const qint64 endStill = longestStill;
+        ticker.stop();
+        const qint64 endKeyMs = typeKey();
+        std::printf("%s: %d part(s); Ctrl+End there after %lld ms, still at most %lld ms; keys "
+                    "at the top %lld and %lld ms, at the end %lld ms\n",
+                    qPrintable(file.fileName()), pages.parts()->partCount(), endMs, endStill, keyMs,
+                    secondKeyMs, endKeyMs);
         std::printf("%s: %.1f MB, %s; editable after %lld ms, event loop still at most %lld ms "
                     "while loading and %lld ms in the %d ms after (the last stand-still over "
                     "30 ms at %lld ms), a key %lld ms, peak memory %s, %d characters\n",
