@@ -4,8 +4,13 @@
 
 
 RtfParser::RtfParser(QByteArrayView data, QTextDocument *document, RtfReadNotes *notes)
-    : m_tokenizer(data), m_builder(document, m_fonts, m_colors, m_links, m_lists),
-      m_notes(notes)
+    : m_tokenizer(data), m_builder(std::in_place, document, m_fonts, m_colors, m_links, m_lists),
+      m_page(&*m_builder), m_notes(notes)
+{
+}
+
+RtfParser::RtfParser(QByteArrayView data, RtfPageSink *page, RtfReadNotes *notes)
+    : m_tokenizer(data), m_page(page), m_notes(notes)
 {
 }
 
@@ -32,8 +37,8 @@ void RtfParser::run()
     // A truncated file shows what was read.
     m_text.endRun();
     flushText();
-    m_noteList.appendTo(m_builder);
-    m_builder.finish();
+    m_noteList.appendTo(*m_page);
+    m_page->finish();
 }
 
 RtfTextSink &RtfParser::sink()
@@ -42,7 +47,7 @@ RtfTextSink &RtfParser::sink()
     if (s.destination == RtfDestination::Note ||
         (s.destination == RtfDestination::Shape && s.boxText == RtfDestination::Note))
         return m_noteList;
-    return m_builder;
+    return *m_page;
 }
 
 void RtfParser::noteSkipped(QByteArrayView word)
