@@ -156,12 +156,15 @@ bool RtfParser::handleToken(const RtfToken &token)
         handleSymbol(token.symbol);
         break;
     case RtfToken::HexByte: {
+        if (takeTextRun(token))
+            break;
         const char byte = char(token.byte);
         appendBytes(QByteArrayView(&byte, 1));
         break;
     }
     case RtfToken::Text:
-        handleText(token.data);
+        if (!takeTextRun(token))
+            handleText(token.data);
         break;
     default: // binary data is never text, but may be a picture's data
         flushText();
@@ -170,6 +173,26 @@ bool RtfParser::handleToken(const RtfToken &token)
         break;
     }
     m_ignorable = false;
+    return true;
+}
+
+// Plain text and \'hh of the page in a code page of single bytes, most of a page's bytes:
+// taken in one go up to the next word or brace. Anywhere else (the tables, the double-byte
+// pages with their trail bytes) each token goes its own way.
+bool RtfParser::takeTextRun(const RtfToken &token)
+{
+    const RtfGroupState &s = state();
+    if (!readsText(s.destination))
+        return false;
+    const int page = m_fonts.codePage(s.chars.font);
+    if (RtfCodePage::isDoubleByte(page))
+        return false;
+    QByteArray &bytes = m_text.singleByteBuffer(page);
+    if (token.type == RtfToken::HexByte)
+        bytes.append(char(token.byte));
+    else
+        bytes.append(token.data.data(), token.data.size());
+    m_tokenizer.takeTextBytes(bytes);
     return true;
 }
 
@@ -294,11 +317,17 @@ void RtfParser::handleWord(const RtfToken &token, bool groupStart)
         return;
     }
     if (word == RtfWord::Unicode) {
-        m_text.addUnicode(param);
-        m_skip = s.unicodeSkip;
-        // The fallback is nearly always one \'hh, passed over here as consumeSkipped would.
-        while (m_skip > 0 && m_tokenizer.skipHexByte())
-            --m_skip;
+        // An office suite writes every character as \uN and its fallback, one after the
+        // other in the same group: they are taken here until something else comes.
+        int value = param;
+        do {
+            m_text.addUnicode(value);
+            m_skip = s.unicodeSkip;
+            // The fallback is nearly always one \'hh, passed over here as consumeSkipped
+            // would.
+            while (m_skip > 0 && m_tokenizer.skipHexByte())
+                --m_skip;
+        } while (m_skip == 0 && m_tokenizer.takeUnicode(&value));
         return;
     }
 

@@ -45,6 +45,7 @@ private:
     void handleBodyWord(RtfWord word, const RtfToken &token);
     void handleSymbol(char symbol);
     void handleText(QByteArrayView bytes);
+    bool takeTextRun(const RtfToken &token);
     void consumeSkipped(RtfToken &token);
     void noteSkipped(QByteArrayView word);
     void noteDropped();
