@@ -32,6 +32,7 @@ public:
     // A high surrogate still waiting for its other half becomes the replacement character.
     void endRun();
 
+    bool isEmpty() const { return m_bytes.isEmpty() && m_charCount == 0 && m_text.isEmpty(); }
     // Decodes what is pending and gives all text gathered so far; clear() empties it.
     const QString &text();
     void clear()

@@ -152,7 +152,8 @@ void RtfTokenizer::takeTextBytes(QByteArray &out)
         while (pos < size && !endsText(data[pos]))
             ++pos;
         if (pos > start) {
-            out.append(decoded, count);
+            if (count > 0)
+                out.append(decoded, count);
             count = 0;
             out.append(data + start, pos - start);
         }
@@ -176,7 +177,8 @@ void RtfTokenizer::takeTextBytes(QByteArray &out)
         decoded[count++] = char(high * 16 + low);
         pos += 4;
     }
-    out.append(decoded, count);
+    if (count > 0)
+        out.append(decoded, count);
     m_pos = pos;
 }
 
@@ -243,11 +245,15 @@ int RtfTokenizer::readParameter(bool *hasParam)
     }
     *hasParam = m_pos < size && isDigit(data[m_pos]);
     long long value = 0;
-    while (m_pos < size && isDigit(data[m_pos])) {
+    qsizetype pos = m_pos;
+    for (; pos < size; ++pos) {
+        const unsigned digit = unsigned(uchar(data[pos])) - '0';
+        if (digit > 9)
+            break;
         if (value <= INT_MAX)
-            value = value * 10 + (data[m_pos] - '0');
-        ++m_pos;
+            value = value * 10 + digit;
     }
+    m_pos = pos;
     if (negative)
         value = -value;
     return int(qBound((long long)INT_MIN, value, (long long)INT_MAX));
