@@ -7,7 +7,6 @@
 #include "BenchTiming.h"
 #include "ReaderFigures.h"
 #include "text/RtfReader.h"
-#include "text/RtfTokenizer.h"
 #include "text/RtfWriter.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -95,22 +94,12 @@ void bench(const char *name, const QByteArray &rtf, int runs, const QString &kee
     QTextDocument document;
     const Timing load = median(runs, [&] { RtfReader::read(rtf, &document); });
     const long rssAfterLoad = maxRssMb();
-    // The tokenizer alone: every token of the page, nothing built.
-    qsizetype tokens = 0;
-    const Timing tokenize = median(runs, [&] {
-        tokens = 0;
-        RtfTokenizer tokenizer(rtf);
-        while (tokenizer.next().type != RtfToken::End)
-            ++tokens;
-    });
     QByteArray saved;
     const Timing save = median(runs, [&] { saved = RtfWriter::write(document); });
     std::printf("%s: %.2f MB of RTF, %lld characters, %d paragraphs\n", name, mb,
                 qlonglong(document.characterCount()), document.blockCount());
     std::printf("  load  %8.1f ms wall %8.1f ms CPU  %6.1f MB/s (CPU)\n", load.wallMs, load.cpuMs,
                 mb / load.cpuMs * 1000);
-    std::printf("  tokens %7.1f ms wall %8.1f ms CPU  %6.1f MB/s (CPU), %lld tokens\n",
-                tokenize.wallMs, tokenize.cpuMs, mb / tokenize.cpuMs * 1000, qlonglong(tokens));
     std::printf("  save  %8.1f ms wall %8.1f ms CPU  %6.1f MB/s (CPU), %.2f MB written\n",
                 save.wallMs, save.cpuMs, mb / save.cpuMs * 1000, saved.size() / 1e6);
     std::printf("  max RSS %ld MB after the loads, %ld MB after the saves\n", rssAfterLoad,
@@ -132,6 +121,7 @@ void bench(const char *name, const QByteArray &rtf, int runs, const QString &kee
                 " setPlainText of its text %8.1f ms CPU\n",
                 layoutLoad.cpuMs, layoutOnly.cpuMs, layoutPlain.cpuMs);
     std::fflush(stdout);
+    // The tokens alone, the reader alone and the bare document beside the load.
     printReaderFigures(name, rtf, runs);
 }
 
