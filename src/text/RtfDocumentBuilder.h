@@ -1,21 +1,22 @@
 #pragma once
 
-#include "text/RtfState.h"
 #include "text/RtfPageSink.h"
+#include "text/RtfState.h"
 #include "text/RtfTableBuilder.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QSizeF>
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextList>
 
 class QTextDocument;
 class RtfColorTable;
 class RtfFontTable;
 class RtfListTable;
-class QTextList;
 
 // Fills a document with the text and formatting of an RTF body. A paragraph break is
 // held back until something follows it, so the final \par that ends every file of the
@@ -56,7 +57,9 @@ private:
     const QStringList &m_links;
     const RtfListTable &m_lists;
     // The lists made so far, by \ls (or the old numbering's style) and level.
-    QHash<QPair<int, int>, QTextList *> m_textLists;
+    // The document deletes a list whose last block leaves it; the pointer then goes null
+    // and the next item of that list starts a new one.
+    QHash<QPair<int, int>, QPointer<QTextList>> m_textLists;
     QTextCursor m_cursor;
     RtfTableBuilder m_tables;
     bool m_undoWasEnabled;
