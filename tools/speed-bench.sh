@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Speed of Plumka beside its peers, in one run on this machine (run by hand; absolute
 # figures on a shared machine vary, the ratios hold better):
-#   1. rtfconv --text on a generated 20 MB office-suite page, beside unrtf --text
+#   1. rtfconv --text on a generated 20 MB office-suite page, beside unrtf --text; the
+#      reader's stages on it, on a 20 MB page of \'hh Cyrillic and on 100 MB of short lines
+#      (rtfbench --read: tokens, the reader alone, the whole load, the bare document)
 #   2. start to the first visible window in framed mode with the default skin (median of
 #      five rounds, each starting every subject in turn), beside xpad; plumka also with the
 #      Russian dictionary held by Hunspell alone (PLUMKA_SPELL_FULL=1), and its start by
@@ -16,7 +18,7 @@
 # after a SIGKILL its next start maps no window.
 # Usage: tools/speed-bench.sh [BIN_DIR] [PAGES_DIR]
 #   BIN_DIR   holds plumka and rtfconv, and editorbench if built (default build/bin);
-#             maptime comes from there or from build/bin
+#             maptime and rtfbench come from there or from build/bin
 #   PAGES_DIR where the generated pages are kept between runs (default /tmp/plumka-speed-pages)
 # Environment: START_ROUNDS (default 5) rounds of starts; FREEZE_TIMEOUT (s, default 60)
 # bounds each editor page; SKIP_READER=1 leaves
@@ -31,13 +33,15 @@ maptime=$bin/maptime
 [ -x "$maptime" ] || maptime=$root/build/bin/maptime
 baseline=$bin/qtbaseline
 [ -x "$baseline" ] || baseline=$root/build/bin/qtbaseline
+rtfbench=$bin/rtfbench
+[ -x "$rtfbench" ] || rtfbench=$root/build/bin/rtfbench
 
 # Wall seconds, CPU seconds (user and system) and peak RSS (MB) of a command; its output
 # is thrown away. On a loaded machine the CPU time is the steadier figure.
 timed() { /usr/bin/time -f "%e %U %S %M" "$@" 2>&1 >/dev/null | tail -1 | awk '{printf "%.2f %.2f %.0f", $1, $2 + $3, $4 / 1024}'; }
 
 if [ "${SKIP_READER:-0}" != 1 ]; then
-echo "== RTF load: --text of a $(($(stat -c %s "$pages/page-20mb.rtf") / 1000000)) MB office-suite page (median of 3)"
+echo "== RTF load: --text of a $(($(stat -L -c %s "$pages/page-20mb.rtf") / 1000000)) MB office-suite page (median of 3)"
 ours=$(for _ in 1 2 3; do timed "$bin/rtfconv" --text "$pages/page-20mb.rtf"; echo; done | sort -g | sed -n 2p)
 printf "  plumka rtfconv  %s s wall, %s s CPU, max RSS %s MB\n" $ours
 if command -v unrtf > /dev/null; then
@@ -45,6 +49,13 @@ if command -v unrtf > /dev/null; then
     printf "  unrtf           %s s wall, %s s CPU, max RSS %s MB\n" $peer
     set -- $ours $peer
     awk -v a=$1 -v b=$4 -v c=$2 -v d=$5 'BEGIN{printf "  unrtf / plumka: %.1f times by wall clock, %.1f times by CPU\n", b / (a > 0 ? a : 0.001), d / (c > 0 ? c : 0.001)}'
+fi
+if [ -x "$rtfbench" ]; then
+    echo "== the reader's stages: rtfbench --read (medians of 3; MB/s of RTF by CPU time)"
+    [ -f "$pages/cyrillic-20mb.rtf" ] || "$rtfbench" --cyrillic "$pages/cyrillic-20mb.rtf" 2>/dev/null
+    "$rtfbench" --read "$pages/page-20mb.rtf" "$pages/cyrillic-20mb.rtf" "$pages/lines-100mb.rtf" 2>/dev/null
+else
+    echo "  (no rtfbench in $bin or build/bin)"
 fi
 echo "== freezing pages: rtfconv --text"
 for p in word-200k word-1m para-2mb tabs-1m alternate-1mb lines-100mb; do

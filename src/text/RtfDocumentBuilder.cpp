@@ -222,7 +222,7 @@ void RtfDocumentBuilder::setList(const RtfParaState &para)
     // A file naming endless lists gets no more than the list table holds.
     if (!m_textLists.contains(key) && m_textLists.size() >= RtfListTable::maxLists)
         return;
-    QTextList *&list = m_textLists[key];
+    QPointer<QTextList> &list = m_textLists[key];
     if (list == current && list)
         return;
     if (current)

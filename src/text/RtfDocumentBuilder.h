@@ -1,26 +1,27 @@
 #pragma once
 
+#include "text/RtfPageSink.h"
 #include "text/RtfState.h"
 #include "text/RtfTableBuilder.h"
-#include "text/RtfTextSink.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QSizeF>
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextList>
 
 class QTextDocument;
 class RtfColorTable;
 class RtfFontTable;
 class RtfListTable;
-class QTextList;
 
 // Fills a document with the text and formatting of an RTF body. A paragraph break is
 // held back until something follows it, so the final \par that ends every file of the
 // Windows rich edit control does not add an empty line.
-class RtfDocumentBuilder : public RtfTextSink
+class RtfDocumentBuilder : public RtfPageSink
 {
 public:
     RtfDocumentBuilder(QTextDocument *document, const RtfFontTable &fonts,
@@ -34,13 +35,10 @@ public:
     bool appendPicture(const QByteArray &data, QSizeF twips, const RtfCharState &chars,
                        const RtfParaState &para) override;
     bool paragraphHasText() const override { return m_hasText && !m_paragraphPending; }
-    // The end of a cell or a row of the table at depth `level`.
-    void endCell(int level, const RtfCharState &chars, const RtfParaState &para);
-    void endRow(int level, const RtfTableRow &row);
-    // Ends the current paragraph, in the formats of its text, when it holds anything; what
-    // comes next starts a paragraph of its own.
-    void breakParagraph();
-    void finish();
+    void endCell(int level, const RtfCharState &chars, const RtfParaState &para) override;
+    void endRow(int level, const RtfTableRow &row) override;
+    void breakParagraph() override;
+    void finish() override;
 
 private:
     void placeInTable(int level, const RtfCharState &chars);
@@ -59,7 +57,9 @@ private:
     const QStringList &m_links;
     const RtfListTable &m_lists;
     // The lists made so far, by \ls (or the old numbering's style) and level.
-    QHash<QPair<int, int>, QTextList *> m_textLists;
+    // The document deletes a list whose last block leaves it; the pointer then goes null
+    // and the next item of that list starts a new one.
+    QHash<QPair<int, int>, QPointer<QTextList>> m_textLists;
     QTextCursor m_cursor;
     RtfTableBuilder m_tables;
     bool m_undoWasEnabled;

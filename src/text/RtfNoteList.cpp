@@ -1,6 +1,6 @@
 #include "text/RtfNoteList.h"
 
-#include "text/RtfDocumentBuilder.h"
+#include "text/RtfPageSink.h"
 
 int RtfNoteList::begin()
 {
@@ -50,7 +50,7 @@ bool RtfNoteList::appendPicture(const QByteArray &data, QSizeF twips, const RtfC
     return true;
 }
 
-void RtfNoteList::appendTo(RtfDocumentBuilder &page) const
+void RtfNoteList::appendTo(RtfPageSink &page) const
 {
     for (qsizetype i = 0; i < m_starts.size(); ++i) {
         const qsizetype end = i + 1 < m_starts.size() ? m_starts.at(i + 1) : m_pieces.size();
@@ -58,7 +58,7 @@ void RtfNoteList::appendTo(RtfDocumentBuilder &page) const
     }
 }
 
-void RtfNoteList::appendNote(RtfDocumentBuilder &page, int number, qsizetype from,
+void RtfNoteList::appendNote(RtfPageSink &page, int number, qsizetype from,
                              qsizetype to) const
 {
     // Empty paragraphs at the note's end would stand between it and the next one.

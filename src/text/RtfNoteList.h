@@ -4,7 +4,7 @@
 
 #include <QList>
 
-class RtfDocumentBuilder;
+class RtfPageSink;
 
 // The footnotes and endnotes of a page, gathered while it is read: each leaves its marker
 // "[1]" at its anchor, and the notes end the page as a numbered list, "[1] text", each
@@ -25,7 +25,7 @@ public:
     bool paragraphHasText() const override { return m_paragraphHasText; }
 
     // Adds the list after what the page holds.
-    void appendTo(RtfDocumentBuilder &page) const;
+    void appendTo(RtfPageSink &page) const;
 
 private:
     struct Piece
@@ -38,7 +38,7 @@ private:
         RtfCharState chars;
         RtfParaState para;
     };
-    void appendNote(RtfDocumentBuilder &page, int number, qsizetype from, qsizetype to) const;
+    void appendNote(RtfPageSink &page, int number, qsizetype from, qsizetype to) const;
 
     QList<Piece> m_pieces;
     QList<qsizetype> m_starts; // the first piece of each note

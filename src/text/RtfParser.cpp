@@ -4,8 +4,13 @@
 
 
 RtfParser::RtfParser(QByteArrayView data, QTextDocument *document, RtfReadNotes *notes)
-    : m_tokenizer(data), m_builder(document, m_fonts, m_colors, m_links, m_lists),
-      m_notes(notes)
+    : m_tokenizer(data), m_builder(std::in_place, document, m_fonts, m_colors, m_links, m_lists),
+      m_page(&*m_builder), m_notes(notes)
+{
+}
+
+RtfParser::RtfParser(QByteArrayView data, RtfPageSink *page, RtfReadNotes *notes)
+    : m_tokenizer(data), m_page(page), m_notes(notes)
 {
 }
 
@@ -32,8 +37,8 @@ void RtfParser::run()
     // A truncated file shows what was read.
     m_text.endRun();
     flushText();
-    m_noteList.appendTo(m_builder);
-    m_builder.finish();
+    m_noteList.appendTo(*m_page);
+    m_page->finish();
 }
 
 RtfTextSink &RtfParser::sink()
@@ -42,7 +47,7 @@ RtfTextSink &RtfParser::sink()
     if (s.destination == RtfDestination::Note ||
         (s.destination == RtfDestination::Shape && s.boxText == RtfDestination::Note))
         return m_noteList;
-    return m_builder;
+    return *m_page;
 }
 
 void RtfParser::noteSkipped(QByteArrayView word)
@@ -151,12 +156,15 @@ bool RtfParser::handleToken(const RtfToken &token)
         handleSymbol(token.symbol);
         break;
     case RtfToken::HexByte: {
+        if (takeTextRun(token))
+            break;
         const char byte = char(token.byte);
         appendBytes(QByteArrayView(&byte, 1));
         break;
     }
     case RtfToken::Text:
-        handleText(token.data);
+        if (!takeTextRun(token))
+            handleText(token.data);
         break;
     default: // binary data is never text, but may be a picture's data
         flushText();
@@ -165,6 +173,26 @@ bool RtfParser::handleToken(const RtfToken &token)
         break;
     }
     m_ignorable = false;
+    return true;
+}
+
+// Plain text and \'hh of the page in a code page of single bytes, most of a page's bytes:
+// taken in one go up to the next word or brace. Anywhere else (the tables, the double-byte
+// pages with their trail bytes) each token goes its own way.
+bool RtfParser::takeTextRun(const RtfToken &token)
+{
+    const RtfGroupState &s = state();
+    if (!readsText(s.destination))
+        return false;
+    const int page = m_fonts.codePage(s.chars.font);
+    if (RtfCodePage::isDoubleByte(page))
+        return false;
+    QByteArray &bytes = m_text.singleByteBuffer(page);
+    if (token.type == RtfToken::HexByte)
+        bytes.append(char(token.byte));
+    else
+        bytes.append(token.data.data(), token.data.size());
+    m_tokenizer.takeTextBytes(bytes);
     return true;
 }
 
@@ -289,11 +317,17 @@ void RtfParser::handleWord(const RtfToken &token, bool groupStart)
         return;
     }
     if (word == RtfWord::Unicode) {
-        m_text.addUnicode(param);
-        m_skip = s.unicodeSkip;
-        // The fallback is nearly always one \'hh, passed over here as consumeSkipped would.
-        while (m_skip > 0 && m_tokenizer.skipHexByte())
-            --m_skip;
+        // An office suite writes every character as \uN and its fallback, one after the
+        // other in the same group: they are taken here until something else comes.
+        int value = param;
+        do {
+            m_text.addUnicode(value);
+            m_skip = s.unicodeSkip;
+            // The fallback is nearly always one \'hh, passed over here as consumeSkipped
+            // would.
+            while (m_skip > 0 && m_tokenizer.skipHexByte())
+                --m_skip;
+        } while (m_skip == 0 && m_tokenizer.takeUnicode(&value));
         return;
     }
 

@@ -14,9 +14,10 @@
 #include "text/RtfTokenizer.h"
 
 #include <QHash>
+#include <QStringList>
 
 #include <array>
-#include <QStringList>
+#include <optional>
 
 class QTextDocument;
 
@@ -26,6 +27,8 @@ class RtfParser
 {
 public:
     RtfParser(QByteArrayView data, QTextDocument *document, RtfReadNotes *notes = nullptr);
+    // Reads into a sink of the caller's instead of a document.
+    RtfParser(QByteArrayView data, RtfPageSink *page, RtfReadNotes *notes = nullptr);
     void run();
 
 private:
@@ -42,6 +45,7 @@ private:
     void handleBodyWord(RtfWord word, const RtfToken &token);
     void handleSymbol(char symbol);
     void handleText(QByteArrayView bytes);
+    bool takeTextRun(const RtfToken &token);
     void consumeSkipped(RtfToken &token);
     void noteSkipped(QByteArrayView word);
     void noteDropped();
@@ -81,7 +85,8 @@ private:
     RtfCharState m_markerChars;
     QStringList m_links; // the addresses of the file's links, each once
     QHash<QString, int> m_linkIndex;
-    RtfDocumentBuilder m_builder;
+    std::optional<RtfDocumentBuilder> m_builder; // when reading into a document
+    RtfPageSink *m_page;                          // the builder, or the caller's sink
     RtfNoteList m_noteList;
     RtfReadNotes *m_notes;
 

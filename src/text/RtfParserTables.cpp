@@ -51,11 +51,11 @@ void RtfParser::endCell(int level)
     m_text.endRun();
     flushText();
     showMarker(); // the marker of an empty item belongs to it, not to what comes next
-    if (&sink() != &m_builder) {
+    if (&sink() != m_page) {
         sink().appendText(QStringLiteral("\t"), state().chars, state().para);
         return;
     }
-    m_builder.endCell(qMin(level, RtfTableBuilder::maxDepth), state().chars, state().para);
+    m_page->endCell(qMin(level, RtfTableBuilder::maxDepth), state().chars, state().para);
 }
 
 void RtfParser::endRow(int level)
@@ -63,10 +63,10 @@ void RtfParser::endRow(int level)
     m_text.endRun();
     flushText();
     showMarker();
-    if (&sink() != &m_builder) {
+    if (&sink() != m_page) {
         sink().endParagraph(state().chars, state().para);
         return;
     }
     level = qMin(level, RtfTableBuilder::maxDepth);
-    m_builder.endRow(level, m_rows[level]);
+    m_page->endRow(level, m_rows[level]);
 }

@@ -218,6 +218,8 @@ void RtfParser::appendBytes(QByteArrayView bytes)
 // that changes the state, so the text takes the state it was read in.
 void RtfParser::flushText()
 {
+    if (m_text.isEmpty())
+        return;
     const QString &text = m_text.text();
     if (!text.isEmpty() && !m_groups.isEmpty()) {
         RtfGroupState &s = state();

@@ -83,11 +83,3 @@ void RtfTextCollector::decodePending()
     m_bytes.resize(0); // keeps the buffer for the next run
     m_leadPending = false;
 }
-
-void RtfTextCollector::dropLoneHalf()
-{
-    if (!m_highSurrogate)
-        return;
-    m_highSurrogate = 0;
-    put(QChar::ReplacementCharacter);
-}

@@ -12,6 +12,16 @@ class RtfTextCollector
 {
 public:
     void addBytes(QByteArrayView bytes, int codePage);
+    // The bytes still to decode, for the caller to append bytes in codePage to; not for the
+    // double-byte pages, whose lead bytes addBytes follows.
+    QByteArray &singleByteBuffer(int codePage)
+    {
+        dropLoneHalf();
+        if (!m_bytes.isEmpty() && codePage != m_codePage)
+            decodePending();
+        m_codePage = codePage;
+        return m_bytes;
+    }
     // Whether the bytes not yet decoded end in the lead byte of a two-byte character, whose
     // trail byte is still to come.
     bool endsInLeadByte() const { return m_leadPending; }
@@ -22,6 +32,7 @@ public:
     // A high surrogate still waiting for its other half becomes the replacement character.
     void endRun();
 
+    bool isEmpty() const { return m_bytes.isEmpty() && m_charCount == 0 && m_text.isEmpty(); }
     // Decodes what is pending and gives all text gathered so far; clear() empties it.
     const QString &text();
     void clear()
@@ -33,7 +44,13 @@ public:
 
 private:
     void decodePending();
-    void dropLoneHalf();
+    void dropLoneHalf()
+    {
+        if (!m_highSurrogate)
+            return;
+        m_highSurrogate = 0;
+        put(QChar::ReplacementCharacter);
+    }
     // Characters come one by one, nearly one per \uN on an office suite's page; they are
     // gathered here and added to the text in batches.
     void put(char16_t c)

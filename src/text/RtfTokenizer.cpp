@@ -139,6 +139,64 @@ bool RtfTokenizer::skipHexByte()
     return true;
 }
 
+void RtfTokenizer::takeTextBytes(QByteArray &out)
+{
+    const char *const data = m_data.data();
+    const qsizetype size = m_data.size();
+    qsizetype pos = m_pos;
+    // The bytes of \'hh gather here and go out in batches, not one append each.
+    char decoded[256];
+    int count = 0;
+    for (;;) {
+        const qsizetype start = pos;
+        while (pos < size && !endsText(data[pos]))
+            ++pos;
+        if (pos > start) {
+            if (count > 0)
+                out.append(decoded, count);
+            count = 0;
+            out.append(data + start, pos - start);
+        }
+        if (pos >= size)
+            break;
+        const char c = data[pos];
+        if (c == '\r' || c == '\n' || c == '\0') {
+            ++pos;
+            continue;
+        }
+        if (c != '\\' || size - pos < 4 || data[pos + 1] != '\'')
+            break;
+        const int high = hexValue(data[pos + 2]);
+        const int low = hexValue(data[pos + 3]);
+        if ((high | low) < 0)
+            break;
+        if (count == int(sizeof decoded)) {
+            out.append(decoded, count);
+            count = 0;
+        }
+        decoded[count++] = char(high * 16 + low);
+        pos += 4;
+    }
+    if (count > 0)
+        out.append(decoded, count);
+    m_pos = pos;
+}
+
+bool RtfTokenizer::takeUnicode(int *value)
+{
+    const qsizetype size = m_data.size();
+    const char *const data = m_data.data();
+    if (size - m_pos < 3 || data[m_pos] != '\\' || data[m_pos + 1] != 'u' ||
+        isLetter(data[m_pos + 2]))
+        return false;
+    m_pos += 2;
+    bool hasParam = false;
+    *value = readParameter(&hasParam);
+    if (m_pos < size && data[m_pos] == ' ')
+        ++m_pos;
+    return true;
+}
+
 bool RtfTokenizer::takeSyntaxByte(char *byte)
 {
     if (m_pos >= m_data.size())
@@ -187,11 +245,15 @@ int RtfTokenizer::readParameter(bool *hasParam)
     }
     *hasParam = m_pos < size && isDigit(data[m_pos]);
     long long value = 0;
-    while (m_pos < size && isDigit(data[m_pos])) {
+    qsizetype pos = m_pos;
+    for (; pos < size; ++pos) {
+        const unsigned digit = unsigned(uchar(data[pos])) - '0';
+        if (digit > 9)
+            break;
         if (value <= INT_MAX)
-            value = value * 10 + (data[m_pos] - '0');
-        ++m_pos;
+            value = value * 10 + digit;
     }
+    m_pos = pos;
     if (negative)
         value = -value;
     return int(qBound((long long)INT_MIN, value, (long long)INT_MAX));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 
 // One lexical unit of an RTF stream.
@@ -29,6 +30,13 @@ public:
     // Passes over a \'hh at the current place, if that is what comes next: the fallback
     // byte after each \uN, read without making a token of it.
     bool skipHexByte();
+    // Takes the plain bytes and the \'hh that come next into `out`, the bytes they stand
+    // for in their order, up to the first word, symbol or brace; CR, LF and NUL among them
+    // are passed over. Most of a page in a single-byte code page is read here.
+    void takeTextBytes(QByteArray &out);
+    // Takes a \uN that comes next, with its delimiting space; N as a control word's
+    // parameter, 0 when it has none. False, taking nothing, when something else comes.
+    bool takeUnicode(int *value);
     // Takes the next byte as text when it is `\\`, `{` or `}`: after the lead byte of a
     // double-byte character it is the character's trail byte, not RTF syntax.
     bool takeSyntaxByte(char *byte);

@@ -14,6 +14,8 @@ private slots:
     void codePages();
     void unicode_data();
     void unicode();
+    void textRuns_data();
+    void textRuns();
     void destinations_data();
     void destinations();
     void destinationOnlyAtGroupStart_data();
@@ -237,6 +239,48 @@ void tst_RtfReader::unicode_data()
 }
 
 void tst_RtfReader::unicode()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, expected);
+    QCOMPARE(readText(rtf), expected);
+}
+
+// Text and \'hh are taken in runs, and a string of \uN in one loop: where a run ends or a
+// fallback reaches past it, the text is what a token at a time would give.
+void tst_RtfReader::textRuns_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("expected");
+    const QByteArray head = R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset204 Arial;})"
+                            R"({\f1\fcharset0 Times;}{\f2\fcharset128 Gothic;}})";
+
+    QTest::newRow("hex at the end of a cut file") << head + R"(ab\'cf\'f0)"
+                                                  << QStringLiteral("abПр");
+    QTest::newRow("line ends inside a run") << head + "a\r\n\\'cf\r\nb}"
+                                            << QStringLiteral("aПb");
+    QTest::newRow("the code page changes with the font")
+        << head + R"(\'cf{\f1 \'cf}\'cf})" << QStringLiteral(u"П\u00cfП");
+    QTest::newRow("a double-byte run after a single-byte one")
+        << head + R"(\'cf{\f2 \'82\'a0}\'cf})" << QStringLiteral(u"П\u3042П");
+    QTest::newRow("a raw trail byte that is a backslash")
+        << head + R"(\'cf{\f2 )" + "\x83" + R"(\}x})" << QStringLiteral(u"П\u30bdx");
+    QTest::newRow("more hex than a batch")
+        << head + QByteArray(R"(\'cf)").repeated(300) + "}" << QString(300, u'П');
+    QTest::newRow("a lone high surrogate before a run")
+        << head + R"(\u-10179?\'cf})" << QStringLiteral(u"\ufffdП");
+    QTest::newRow("a surrogate pair in a string of \\u")
+        << head + R"(\u1055?\u-10179?\u-8704?\u1088?})" << QStringLiteral(u"П\U0001F600р");
+    QTest::newRow("a space after the delimiter is the fallback")
+        << head + R"(\u1055  x})" << QStringLiteral("Пx");
+    QTest::newRow("a \\u inside another's fallback")
+        << head + R"(\uc2 \u1055\'cf\u1088??x})" << QStringLiteral("П??x");
+    QTest::newRow("a string of \\u ends at a brace")
+        << head + R"({\u1055?\u1088?}{\uc0 \u1080\u1074})" << QStringLiteral("Прив");
+    QTest::newRow("\\u then \\'hh text in one run")
+        << head + R"(\u1055?\'f0\u1080?\'e2)" << QStringLiteral("Прив");
+}
+
+void tst_RtfReader::textRuns()
 {
     QFETCH(QByteArray, rtf);
     QFETCH(QString, expected);

@@ -1,20 +1,22 @@
 // rtfbench: load and save throughput of the RTF reader and writer on generated pages of
 // formatted Cyrillic and Latin text, run by hand.
-//   rtfbench [--keep DIR]   DIR receives the generated pages (page-1mb.rtf, page-20mb.rtf)
-#include "ProcessCpu.h"
+//   rtfbench [--keep DIR]     DIR receives the generated pages (page-1mb.rtf, page-20mb.rtf)
+//   rtfbench --read FILE...   each stage of reading the files: tokens, the reader alone, the
+//                             whole load and the bare document's baseline
+//   rtfbench --cyrillic FILE  writes the generated 20 MB page (Cyrillic as \'hh) to FILE
+#include "BenchTiming.h"
+#include "ReaderFigures.h"
 #include "text/RtfReader.h"
-#include "text/RtfTokenizer.h"
 #include "text/RtfWriter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTextDocument>
 
-#include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -81,32 +83,6 @@ QByteArray generatePage(qsizetype targetBytes)
     return rtf;
 }
 
-struct Timing
-{
-    double wallMs;
-    double cpuMs;
-};
-
-// The median of several runs, by wall clock and by the process's CPU time (which a busy
-// machine disturbs less).
-template<typename F>
-Timing median(int runs, F &&f)
-{
-    QList<double> wall;
-    QList<double> cpu;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        const double cpuStart = processCpuMs();
-        f();
-        cpu.append(processCpuMs() - cpuStart);
-        wall.append(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(wall.begin(), wall.end());
-    std::sort(cpu.begin(), cpu.end());
-    return {wall.at(wall.size() / 2), cpu.at(cpu.size() / 2)};
-}
-
 void bench(const char *name, const QByteArray &rtf, int runs, const QString &keepDir)
 {
     if (!keepDir.isEmpty()) {
@@ -118,22 +94,12 @@ void bench(const char *name, const QByteArray &rtf, int runs, const QString &kee
     QTextDocument document;
     const Timing load = median(runs, [&] { RtfReader::read(rtf, &document); });
     const long rssAfterLoad = maxRssMb();
-    // The tokenizer alone: every token of the page, nothing built.
-    qsizetype tokens = 0;
-    const Timing tokenize = median(runs, [&] {
-        tokens = 0;
-        RtfTokenizer tokenizer(rtf);
-        while (tokenizer.next().type != RtfToken::End)
-            ++tokens;
-    });
     QByteArray saved;
     const Timing save = median(runs, [&] { saved = RtfWriter::write(document); });
     std::printf("%s: %.2f MB of RTF, %lld characters, %d paragraphs\n", name, mb,
                 qlonglong(document.characterCount()), document.blockCount());
     std::printf("  load  %8.1f ms wall %8.1f ms CPU  %6.1f MB/s (CPU)\n", load.wallMs, load.cpuMs,
                 mb / load.cpuMs * 1000);
-    std::printf("  tokens %7.1f ms wall %8.1f ms CPU  %6.1f MB/s (CPU), %lld tokens\n",
-                tokenize.wallMs, tokenize.cpuMs, mb / tokenize.cpuMs * 1000, qlonglong(tokens));
     std::printf("  save  %8.1f ms wall %8.1f ms CPU  %6.1f MB/s (CPU), %.2f MB written\n",
                 save.wallMs, save.cpuMs, mb / save.cpuMs * 1000, saved.size() / 1e6);
     std::printf("  max RSS %ld MB after the loads, %ld MB after the saves\n", rssAfterLoad,
@@ -155,6 +121,21 @@ void bench(const char *name, const QByteArray &rtf, int runs, const QString &kee
                 " setPlainText of its text %8.1f ms CPU\n",
                 layoutLoad.cpuMs, layoutOnly.cpuMs, layoutPlain.cpuMs);
     std::fflush(stdout);
+    // The tokens alone, the reader alone and the bare document beside the load.
+    printReaderFigures(name, rtf, runs);
+}
+
+int readFiles(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "rtfbench: cannot read %s\n", qPrintable(path));
+            return 1;
+        }
+        printReaderFigures(qPrintable(QFileInfo(path).fileName()), f.readAll(), 3);
+    }
+    return 0;
 }
 
 } // namespace
@@ -165,6 +146,12 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() >= 3 && args.at(1) == QLatin1String("--read"))
+        return readFiles(args.mid(2));
+    if (args.size() == 3 && args.at(1) == QLatin1String("--cyrillic")) {
+        QFile f(args.at(2));
+        return f.open(QIODevice::WriteOnly) && f.write(generatePage(20000000)) > 0 ? 0 : 1;
+    }
     const QString keepDir = args.size() == 3 && args.at(1) == QLatin1String("--keep") ? args.at(2)
                                                                                        : QString();
     std::printf("max RSS at start %ld MB\n", maxRssMb());
