@@ -6,6 +6,7 @@
 #include "platform/WindowHints.h"
 #include "search/HitDelegate.h"
 #include "search/HitModel.h"
+#include "search/MappedFile.h"
 #include "search/PageTextCache.h"
 #include "search/PageTextStore.h"
 
@@ -243,6 +244,9 @@ void FindAllPages::search()
     const QList<SearchPage> pages = collectPages();
     const PageMatcher matcher(query);
     const SearchResult result = PageSearch::run(matcher, pages, maxRows, maxRowsPerPage);
+    // The kept texts just searched stay in the system's file cache for the next keystroke
+    // but leave the program's memory: tens of megabytes at tens of thousands of pages.
+    MappedFile::releaseAll();
 
     // The row chosen stays chosen while more pages come in for the same query.
     int keep = 0;

@@ -1,4 +1,5 @@
 #include "pages/PageFolder.h"
+#include "search/MappedFile.h"
 #include "search/PageTextCache.h"
 
 #include <QDataStream>
@@ -24,6 +25,7 @@ private slots:
     void damagedStoreIsIgnored();
     void oldStoreIsWrittenAnew();
     void changesSeenInBackground();
+    void keptTextsReadAfterRelease();
     void storePlace_data();
     void storePlace();
 
@@ -254,6 +256,31 @@ void TestPageTextCache::changesSeenInBackground()
     changed.sort();
     QCOMPARE(changed, paths);
     QVERIFY(cache.takeChanged().isEmpty());
+}
+
+// The kept texts let go from memory after a search are read back the same, and a store
+// let go by its last holder is no longer released.
+void TestPageTextCache::keptTextsReadAfterRelease()
+{
+    PageFolder folder;
+    QTemporaryDir cacheHome;
+    const QString store = PageTextStore::placeFor(folder.dir.path(), cacheHome.path(), {});
+    const QString text = QStringLiteral("Ёлка и Kangaroo, ").repeated(2000);
+    folder.write(QStringLiteral("a.rtf"), text);
+    const QString path = folder.path(QStringLiteral("a.rtf"));
+    {
+        PageTextCache cache;
+        cache.setStoreFile(store);
+        QVERIFY(readAll(cache, {path}));
+    }
+    const QString shard = PageTextStore::shardFile(store, PageTextStore::shardOf(path));
+    {
+        const QHash<QString, PageTextStore::Page> kept = PageTextStore::load(shard);
+        QCOMPARE(kept.value(path).text->toString(), text);
+        MappedFile::releaseAll();
+        QCOMPARE(kept.value(path).text->toString(), text);
+    }
+    MappedFile::releaseAll();
 }
 
 void TestPageTextCache::storePlace_data()
