@@ -26,6 +26,7 @@ private slots:
     void oldStoreIsWrittenAnew();
     void changesSeenInBackground();
     void keptTextsReadAfterRelease();
+    void manyFilesTakenInSteps();
     void storePlace_data();
     void storePlace();
 
@@ -281,6 +282,40 @@ void TestPageTextCache::keptTextsReadAfterRelease()
         QCOMPARE(kept.value(path).text->toString(), text);
     }
     MappedFile::releaseAll();
+}
+
+// More files than the window takes in at once after looking at them: everything is read
+// once, from the store on the second run, and "all read" comes once, after the last.
+void TestPageTextCache::manyFilesTakenInSteps()
+{
+    PageFolder folder;
+    QTemporaryDir cacheHome;
+    const QString store = PageTextStore::placeFor(folder.dir.path(), cacheHome.path(), {});
+    folder.write(QStringLiteral("0.rtf"), QStringLiteral("page"));
+    QStringList paths{folder.path(QStringLiteral("0.rtf"))};
+    for (int i = 1; i < 9000; ++i) {
+        paths.append(folder.path(QString::number(i) + QStringLiteral(".rtf")));
+        QVERIFY(QFile::copy(paths.first(), paths.last()));
+    }
+    for (int run = 0; run < 2; ++run) {
+        PageTextCache cache;
+        cache.setStoreFile(store);
+        QSignalSpy done(&cache, &PageTextCache::allRead);
+        QSignalSpy looked(&cache, &PageTextCache::looked);
+        int unread = -1;
+        connect(&cache, &PageTextCache::allRead, this, [&] {
+            unread = 0;
+            for (const QString &path : std::as_const(paths))
+                unread += !cache.text(path);
+        });
+        cache.refreshInBackground(paths);
+        QTRY_COMPARE_WITH_TIMEOUT(looked.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+        QCOMPARE(unread, 0);
+        QCOMPARE(cache.pendingCount(), 0);
+        QTest::qWait(50);
+        QCOMPARE(done.count(), 1);
+    }
 }
 
 void TestPageTextCache::storePlace_data()

@@ -415,9 +415,15 @@ int main(int argc, char **argv)
                 app.processEvents(QEventLoop::WaitForMoreEvents, 5);
         }
         waitUntilRead(typed);
+        const double readMs = t.nsecsElapsed() / 1e6;
+        // The reading may end before the last key's pause: its rows follow that.
+        QElapsedTimer pause;
+        pause.start();
+        while (pause.elapsed() < FindAllPages::pauseMs + 50)
+            app.processEvents(QEventLoop::WaitForMoreEvents, 5);
         std::printf("typing \"%s\" while the pages are read (a key every 60 ms): the window "
                     "thread's longest hold %.1f ms; all read after %.0f ms, %d rows\n",
-                    qPrintable(word), probe.longest(), t.nsecsElapsed() / 1e6, typed->rowCount());
+                    qPrintable(word), probe.longest(), readMs, typed->rowCount());
         delete typed;
     }
     return 0;
