@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QRunnable>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -20,7 +21,7 @@ constexpr qsizetype pagesPerTask = 16;
 constexpr qsizetype filesPerThread = 2000;
 constexpr qsizetype maxStatThreads = 8;
 // Files taken in on the window's thread in one step after they are looked at.
-constexpr qsizetype filesPerStep = 4096;
+constexpr qsizetype filesPerStep = 1024;
 } // namespace
 
 PageTextCache::PageTextCache(QObject *parent) : QObject(parent)
@@ -117,9 +118,8 @@ void PageTextCache::applyInSteps(const QStringList &paths,
     m_stepping = true;
     apply(paths, *stamps, from, to);
     if (to < paths.size()) {
-        QMetaObject::invokeMethod(
-            this, [this, paths, stamps, to] { applyInSteps(paths, stamps, to); },
-            Qt::QueuedConnection);
+        // Behind the keys and timers due meanwhile.
+        QTimer::singleShot(0, this, [this, paths, stamps, to] { applyInSteps(paths, stamps, to); });
         return;
     }
     m_stepping = false;
