@@ -62,6 +62,9 @@ FindAllPages::FindAllPages(PageController *pages, QTextEdit *text, QWidget *pare
     m_pause.setInterval(pauseMs);
     m_pause.setTimerType(Qt::PreciseTimer); // the pause is what the user waits for
     m_arrival.setSingleShot(true);
+    m_rest.setSingleShot(true);
+    m_rest.setInterval(restMs);
+    connect(&m_rest, &QTimer::timeout, m_cache, &PageTextCache::releaseHeap);
     connect(&m_pause, &QTimer::timeout, this, &FindAllPages::search);
     connect(&m_arrival, &QTimer::timeout, this, &FindAllPages::search);
     connect(tQuery, &QLineEdit::textEdited, this, &FindAllPages::queryEdited);
@@ -280,6 +283,7 @@ void FindAllPages::search()
     if (result.truncated)
         status += tr(" (показаны первые %1 совпадений)").arg(maxRows);
     lStatus->setText(status);
+    m_rest.start();
 }
 
 int FindAllPages::rowCount() const

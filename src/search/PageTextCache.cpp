@@ -223,10 +223,13 @@ void PageTextCache::finish()
 {
     // The documents the pages were read through are gone; their memory goes back.
     saveStore();
-    // After the store is written (one thread takes both in turn), off the window's
-    // thread: giving back a large heap takes some milliseconds.
-    m_saving.start([] { HeapTuning::releaseUnused(); });
+    releaseHeap();
     emit allRead();
+}
+
+void PageTextCache::releaseHeap()
+{
+    m_saving.start([] { HeapTuning::releaseUnused(); });
 }
 
 // Written on a worker thread from the texts as they are now; the store read at the start

@@ -45,6 +45,9 @@ public:
     int pendingCount() const { return m_pending; }
     // The memory the texts take.
     qsizetype bytes() const;
+    // Gives the heap's unused pages back to the system, after any store being written and
+    // off the window's thread: with a large heap it takes some milliseconds.
+    void releaseHeap();
 
     // A page file's text as the editor would show it; null for anything that is not a
     // readable regular file. Runs on any thread.
