@@ -6,6 +6,7 @@
 #include "platform/WindowHints.h"
 #include "search/HitDelegate.h"
 #include "search/HitModel.h"
+#include "search/MappedFile.h"
 #include "search/PageTextCache.h"
 #include "search/PageTextStore.h"
 
@@ -61,6 +62,9 @@ FindAllPages::FindAllPages(PageController *pages, QTextEdit *text, QWidget *pare
     m_pause.setInterval(pauseMs);
     m_pause.setTimerType(Qt::PreciseTimer); // the pause is what the user waits for
     m_arrival.setSingleShot(true);
+    m_rest.setSingleShot(true);
+    m_rest.setInterval(restMs);
+    connect(&m_rest, &QTimer::timeout, m_cache, &PageTextCache::releaseHeap);
     connect(&m_pause, &QTimer::timeout, this, &FindAllPages::search);
     connect(&m_arrival, &QTimer::timeout, this, &FindAllPages::search);
     connect(tQuery, &QLineEdit::textEdited, this, &FindAllPages::queryEdited);
@@ -243,6 +247,9 @@ void FindAllPages::search()
     const QList<SearchPage> pages = collectPages();
     const PageMatcher matcher(query);
     const SearchResult result = PageSearch::run(matcher, pages, maxRows, maxRowsPerPage);
+    // The kept texts just searched stay in the system's file cache for the next keystroke
+    // but leave the program's memory: tens of megabytes at tens of thousands of pages.
+    MappedFile::releaseAll();
 
     // The row chosen stays chosen while more pages come in for the same query.
     int keep = 0;
@@ -276,6 +283,7 @@ void FindAllPages::search()
     if (result.truncated)
         status += tr(" (показаны первые %1 совпадений)").arg(maxRows);
     lStatus->setText(status);
+    m_rest.start();
 }
 
 int FindAllPages::rowCount() const

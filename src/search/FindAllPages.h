@@ -31,6 +31,8 @@ public:
     // while nothing is shown, then less often.
     static constexpr int firstArrivalMs = 30;
     static constexpr int arrivalMs = 300;
+    // The query left alone this long, what its searches took from the heap goes back.
+    static constexpr int restMs = 1000;
     // Rows shown at most, overall and per page.
     static constexpr int maxRows = 1000;
     static constexpr int maxRowsPerPage = 50;
@@ -87,6 +89,7 @@ private:
 
     QTimer m_pause;      // after a keystroke
     QTimer m_arrival;    // pages coming in while they are read
+    QTimer m_rest;       // after the last search
     QString m_query;     // of the rows shown
     int m_pageCount = 0; // in the last search
     PageTextPtr m_live;  // the open page as the editor holds it; null once it changed

@@ -2,10 +2,29 @@
 
 #include <QFile>
 
+#include <mutex>
+#include <unordered_set>
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+// The files mapped now, so that a search done can let them all go at once.
+std::mutex g_mappedLock;
+std::unordered_set<const MappedFile *> &mapped()
+{
+    static std::unordered_set<const MappedFile *> files;
+    return files;
+}
+} // namespace
+
+MappedFile::MappedFile(const char *data, qsizetype size) : m_data(data), m_size(size)
+{
+    const std::lock_guard lock(g_mappedLock);
+    mapped().insert(this);
+}
 
 std::shared_ptr<const MappedFile> MappedFile::open(const QString &path, qint64 maxBytes)
 {
@@ -28,6 +47,10 @@ std::shared_ptr<const MappedFile> MappedFile::open(const QString &path, qint64 m
 
 MappedFile::~MappedFile()
 {
+    {
+        const std::lock_guard lock(g_mappedLock);
+        mapped().erase(this);
+    }
     ::munmap(const_cast<char *>(m_data), size_t(m_size));
 }
 
@@ -38,4 +61,11 @@ void MappedFile::release(qsizetype from, qsizetype length) const
     const qsizetype end = qMin(from + length, m_size) / page * page;
     if (end > start)
         ::madvise(const_cast<char *>(m_data) + start, size_t(end - start), MADV_DONTNEED);
+}
+
+void MappedFile::releaseAll()
+{
+    const std::lock_guard lock(g_mappedLock);
+    for (const MappedFile *file : mapped())
+        file->release(0, file->m_size);
 }

@@ -22,9 +22,12 @@ public:
     // The pages lying wholly within the range leave this process's memory (read again
     // from the file if touched later).
     void release(qsizetype from, qsizetype length) const;
+    // Every file mapped now leaves this process's memory whole; the system's file cache
+    // keeps it, so the next touch maps it back without reading the disk.
+    static void releaseAll();
 
 private:
-    MappedFile(const char *data, qsizetype size) : m_data(data), m_size(size) {}
+    MappedFile(const char *data, qsizetype size);
     const char *m_data;
     qsizetype m_size;
 };

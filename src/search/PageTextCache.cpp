@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QRunnable>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -19,6 +20,8 @@ constexpr qsizetype pagesPerTask = 16;
 // Files looked at per helper thread at least, and the most helpers.
 constexpr qsizetype filesPerThread = 2000;
 constexpr qsizetype maxStatThreads = 8;
+// Files taken in on the window's thread in one step after they are looked at.
+constexpr qsizetype filesPerStep = 1024;
 } // namespace
 
 PageTextCache::PageTextCache(QObject *parent) : QObject(parent)
@@ -79,7 +82,7 @@ std::vector<PageTextCache::Stamp> PageTextCache::stampsOf(const QStringList &pat
 
 void PageTextCache::refresh(const QStringList &paths)
 {
-    apply(paths, stampsOf(paths));
+    apply(paths, stampsOf(paths), 0, paths.size());
 }
 
 // The files are looked at on helper threads while the window goes on; what they find is
@@ -97,28 +100,47 @@ void PageTextCache::refreshInBackground(const QStringList &paths)
     m_pool.start(QRunnable::create([this, paths, stop] {
                      if (stop->load())
                          return;
-                     std::vector<Stamp> stamps = stampsOf(paths);
+                     auto stamps = std::make_shared<const std::vector<Stamp>>(stampsOf(paths));
                      QMetaObject::invokeMethod(
-                         this,
-                         [this, paths, stamps = std::move(stamps)] {
-                             m_looking = false;
-                             apply(paths, stamps);
-                             emit looked();
-                             if (m_lookAgain) {
-                                 const QStringList again =
-                                     *std::exchange(m_lookAgain, std::nullopt);
-                                 refreshInBackground(again);
-                             }
-                         },
+                         this, [this, paths, stamps] { applyInSteps(paths, stamps, 0); },
                          Qt::QueuedConnection);
                  }),
                  1);
 }
 
-void PageTextCache::apply(const QStringList &paths, const std::vector<Stamp> &stamps)
+// Taking in tens of thousands of files at once would hold the window for tens of
+// milliseconds while the user types: a few thousand at a time, each step its own event.
+void PageTextCache::applyInSteps(const QStringList &paths,
+                                 const std::shared_ptr<const std::vector<Stamp>> &stamps,
+                                 qsizetype from)
+{
+    const qsizetype to = std::min(paths.size(), from + filesPerStep);
+    m_stepping = true;
+    apply(paths, *stamps, from, to);
+    if (to < paths.size()) {
+        // Behind the keys and timers due meanwhile.
+        QTimer::singleShot(0, this, [this, paths, stamps, to] { applyInSteps(paths, stamps, to); });
+        return;
+    }
+    m_stepping = false;
+    m_looking = false;
+    // Reads begun by the later steps may still be on their way: the last of them finishes.
+    if (std::exchange(m_finishDeferred, false) && m_pending == 0)
+        finish();
+    emit looked();
+    if (m_lookAgain) {
+        const QStringList again = *std::exchange(m_lookAgain, std::nullopt);
+        refreshInBackground(again);
+    }
+}
+
+void PageTextCache::apply(const QStringList &paths, const std::vector<Stamp> &stamps,
+                          qsizetype from, qsizetype to)
 {
     QList<Read> reads;
-    for (qsizetype i = 0; i < paths.size(); ++i) {
+    if (from == 0)
+        m_entries.reserve(paths.size());
+    for (qsizetype i = from; i < to; ++i) {
         const QString &path = paths.at(i);
         const Stamp &stamp = stamps[size_t(i)];
         Entry &entry = m_entries[path];
@@ -189,20 +211,35 @@ void PageTextCache::accept(const QList<Read> &reads)
     ++m_generation;
     emit pagesRead();
     if (m_pending == 0) {
-        // The documents the pages were read through are gone; their memory goes back.
-        saveStore();
-        // After the store is written (one thread takes both in turn), off the window's
-        // thread: giving back a large heap takes some milliseconds.
-        m_saving.start([] { HeapTuning::releaseUnused(); });
-        emit allRead();
+        // Files still being taken in may have more to read: all is read after them.
+        if (m_stepping)
+            m_finishDeferred = true;
+        else
+            finish();
     }
+}
+
+void PageTextCache::finish()
+{
+    // The documents the pages were read through are gone; their memory goes back.
+    saveStore();
+    releaseHeap();
+    emit allRead();
+}
+
+void PageTextCache::releaseHeap()
+{
+    m_saving.start([] { HeapTuning::releaseUnused(); });
 }
 
 // Written on a worker thread from the texts as they are now; the store read at the start
 // is no longer needed: every page asked for has its text here.
 void PageTextCache::saveStore()
 {
-    m_stored.reset();
+    // Let go on the saving thread: tens of thousands of paths and texts take tens of
+    // milliseconds to free.
+    if (m_stored)
+        m_saving.start([stored = std::exchange(m_stored, {})]() mutable { stored.reset(); });
     if (m_storeFile.isEmpty() || !m_storeChanged)
         return;
     m_storeChanged = false;

@@ -45,6 +45,9 @@ public:
     int pendingCount() const { return m_pending; }
     // The memory the texts take.
     qsizetype bytes() const;
+    // Gives the heap's unused pages back to the system, after any store being written and
+    // off the window's thread: with a large heap it takes some milliseconds.
+    void releaseHeap();
 
     // A page file's text as the editor would show it; null for anything that is not a
     // readable regular file. Runs on any thread.
@@ -64,7 +67,6 @@ private:
     {
         Stamp stamp; // of the text held
         PageTextPtr text;
-        Stamp readingStamp; // of the file being read
         bool reading = false;
         bool again = false; // changed while being read
     };
@@ -87,7 +89,11 @@ private:
 
     static Stamp stampOf(const QString &path);
     static std::vector<Stamp> stampsOf(const QStringList &paths);
-    void apply(const QStringList &paths, const std::vector<Stamp> &stamps);
+    void apply(const QStringList &paths, const std::vector<Stamp> &stamps, qsizetype from,
+               qsizetype to);
+    void applyInSteps(const QStringList &paths,
+                      const std::shared_ptr<const std::vector<Stamp>> &stamps, qsizetype from);
+    void finish();
     void startReading(const QList<Read> &reads);
     void accept(const QList<Read> &reads);
     void saveStore();
@@ -97,6 +103,8 @@ private:
     quint64 m_generation = 0;
     QStringList m_changed;
     bool m_looking = false;
+    bool m_stepping = false;       // files looked at are being taken in
+    bool m_finishDeferred = false; // all was read meanwhile
     std::optional<QStringList> m_lookAgain;
     QString m_storeFile;
     std::shared_ptr<Stored> m_stored;

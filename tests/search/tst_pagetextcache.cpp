@@ -1,4 +1,5 @@
 #include "pages/PageFolder.h"
+#include "search/MappedFile.h"
 #include "search/PageTextCache.h"
 
 #include <QDataStream>
@@ -24,6 +25,8 @@ private slots:
     void damagedStoreIsIgnored();
     void oldStoreIsWrittenAnew();
     void changesSeenInBackground();
+    void keptTextsReadAfterRelease();
+    void manyFilesTakenInSteps();
     void storePlace_data();
     void storePlace();
 
@@ -254,6 +257,65 @@ void TestPageTextCache::changesSeenInBackground()
     changed.sort();
     QCOMPARE(changed, paths);
     QVERIFY(cache.takeChanged().isEmpty());
+}
+
+// The kept texts let go from memory after a search are read back the same, and a store
+// let go by its last holder is no longer released.
+void TestPageTextCache::keptTextsReadAfterRelease()
+{
+    PageFolder folder;
+    QTemporaryDir cacheHome;
+    const QString store = PageTextStore::placeFor(folder.dir.path(), cacheHome.path(), {});
+    const QString text = QStringLiteral("Ёлка и Kangaroo, ").repeated(2000);
+    folder.write(QStringLiteral("a.rtf"), text);
+    const QString path = folder.path(QStringLiteral("a.rtf"));
+    {
+        PageTextCache cache;
+        cache.setStoreFile(store);
+        QVERIFY(readAll(cache, {path}));
+    }
+    const QString shard = PageTextStore::shardFile(store, PageTextStore::shardOf(path));
+    {
+        const QHash<QString, PageTextStore::Page> kept = PageTextStore::load(shard);
+        QCOMPARE(kept.value(path).text->toString(), text);
+        MappedFile::releaseAll();
+        QCOMPARE(kept.value(path).text->toString(), text);
+    }
+    MappedFile::releaseAll();
+}
+
+// More files than the window takes in at once after looking at them: everything is read
+// once, from the store on the second run, and "all read" comes once, after the last.
+void TestPageTextCache::manyFilesTakenInSteps()
+{
+    PageFolder folder;
+    QTemporaryDir cacheHome;
+    const QString store = PageTextStore::placeFor(folder.dir.path(), cacheHome.path(), {});
+    folder.write(QStringLiteral("0.rtf"), QStringLiteral("page"));
+    QStringList paths{folder.path(QStringLiteral("0.rtf"))};
+    for (int i = 1; i < 9000; ++i) {
+        paths.append(folder.path(QString::number(i) + QStringLiteral(".rtf")));
+        QVERIFY(QFile::copy(paths.first(), paths.last()));
+    }
+    for (int run = 0; run < 2; ++run) {
+        PageTextCache cache;
+        cache.setStoreFile(store);
+        QSignalSpy done(&cache, &PageTextCache::allRead);
+        QSignalSpy looked(&cache, &PageTextCache::looked);
+        int unread = -1;
+        connect(&cache, &PageTextCache::allRead, this, [&] {
+            unread = 0;
+            for (const QString &path : std::as_const(paths))
+                unread += !cache.text(path);
+        });
+        cache.refreshInBackground(paths);
+        QTRY_COMPARE_WITH_TIMEOUT(looked.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+        QCOMPARE(unread, 0);
+        QCOMPARE(cache.pendingCount(), 0);
+        QTest::qWait(50);
+        QCOMPARE(done.count(), 1);
+    }
 }
 
 void TestPageTextCache::storePlace_data()

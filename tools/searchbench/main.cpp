@@ -348,6 +348,17 @@ int main(int argc, char **argv)
     const long rssAfter = rssKb();
     const long anonAfter = statusKb("RssAnon");
     const long fileAfter = statusKb("RssFile");
+    long restedRss = 0;
+    long restedAnon = 0;
+    {
+        // As a user who stops typing: the window gives back what its searches took.
+        QElapsedTimer rest;
+        rest.start();
+        while (rest.elapsed() < FindAllPages::restMs + 300)
+            app.processEvents(QEventLoop::WaitForMoreEvents, 50);
+        restedRss = rssKb();
+        restedAnon = statusKb("RssAnon");
+    }
     std::printf("keystroke in the window, from the end of the %d ms pause to the rows drawn: "
                 "median %.1f ms, max %.1f ms over %lld keystrokes; the window thread's longest "
                 "hold %.1f ms\n",
@@ -390,6 +401,9 @@ int main(int argc, char **argv)
                 find->cache()->bytes() / 1e6, double(find->cache()->bytes()) / fileBytes,
                 qlonglong(chars), chars * 2 / 1e6, (rssAfter - rssBefore) / 1e3,
                 (anonAfter - anonBefore) / 1e3, (fileAfter - fileBefore) / 1e3);
+    std::printf("  after the query rests %d ms: grew by %.1f MB, %.1f MB its own (RssAnon)\n",
+                FindAllPages::restMs + 300, (restedRss - rssBefore) / 1e3,
+                (restedAnon - anonBefore) / 1e3);
     {
         const struct mallinfo2 info = mallinfo2();
         std::printf("  heap: %.1f MB in use, %.1f MB free in the heap, RSS %.1f MB\n",
@@ -415,9 +429,15 @@ int main(int argc, char **argv)
                 app.processEvents(QEventLoop::WaitForMoreEvents, 5);
         }
         waitUntilRead(typed);
+        const double readMs = t.nsecsElapsed() / 1e6;
+        // The reading may end before the last key's pause: its rows follow that.
+        QElapsedTimer pause;
+        pause.start();
+        while (pause.elapsed() < FindAllPages::pauseMs + 50)
+            app.processEvents(QEventLoop::WaitForMoreEvents, 5);
         std::printf("typing \"%s\" while the pages are read (a key every 60 ms): the window "
                     "thread's longest hold %.1f ms; all read after %.0f ms, %d rows\n",
-                    qPrintable(word), probe.longest(), t.nsecsElapsed() / 1e6, typed->rowCount());
+                    qPrintable(word), probe.longest(), readMs, typed->rowCount());
         delete typed;
     }
     return 0;
