@@ -2,7 +2,17 @@
 
 #include <fontconfig/fontconfig.h>
 
-FontConfigWarmup::FontConfigWarmup() : m_thread([] { FcInit(); }) {}
+#include <system_error>
+
+FontConfigWarmup::FontConfigWarmup()
+{
+    // Without a thread to spare, Qt reads the configuration itself when a font is first
+    // asked for, as it always could.
+    try {
+        m_thread = std::thread([] { FcInit(); });
+    } catch (const std::system_error &) {
+    }
+}
 
 FontConfigWarmup::~FontConfigWarmup()
 {
