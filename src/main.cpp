@@ -1,5 +1,6 @@
 #include "access/AccessibleControls.h"
 #include "app/CommandLine.h"
+#include "app/FontConfigWarmup.h"
 #include "app/InterfaceLanguage.h"
 #include "app/Program.h"
 #include "app/ProgramFolder.h"
@@ -177,6 +178,7 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     StartTrace::mark("display checked");
+    FontConfigWarmup fontConfig;
     QApplication app(argc, argv);
     StartTrace::mark("QApplication");
     app.setApplicationName(QStringLiteral("Plumka"));
@@ -190,6 +192,8 @@ int main(int argc, char *argv[])
     app.setWindowIcon(TrayIcons::programIcon());
 
     StartTrace::mark("translations, accessibility, icon");
+    fontConfig.wait();
+    StartTrace::mark("font configuration read");
     MessageBoxes messages;
     if (!prepared) {
         messages.error(QCoreApplication::translate("Startup", "Не удалось создать папку программы\n%1\n(%2)")

@@ -4,6 +4,7 @@
 #include "access/AccessibleControls.h"
 #include "app/FrameFallback.h"
 #include "app/RequestHandler.h"
+#include "app/StartTrace.h"
 #include "editing/EditCommands.h"
 #include "editing/FindDialog.h"
 #include "editing/PopupMenu.h"
@@ -237,6 +238,7 @@ Startup::Outcome Program::start()
         m_first->show();
         InputFocus::giveTo(m_first->text());
     }
+    StartTrace::mark("text window shown");
     // Text an earlier run left unsaved is offered also when starting in the tray; for a big
     // page once it is in the window.
     if (m_pages->store().pageLoaded()) {

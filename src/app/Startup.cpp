@@ -5,6 +5,7 @@
 #include "app/SettingsApplier.h"
 #include "app/SettingsReader.h"
 #include "app/SettingsText.h"
+#include "app/StartTrace.h"
 #include "app/StoredPaths.h"
 #include "app/Welcome.h"
 #include "pages/PageController.h"
@@ -86,6 +87,7 @@ Startup::Outcome Startup::run()
         if (m_hooks.loadSkin)
             m_hooks.loadSkin(session.skinFolder);
     }
+    StartTrace::mark("skin window shown");
 
     SettingsReader::Result read = SettingsReader::read(m_settingsLines, m_p.applier->collect());
     keepUsableSizes(read.values);
@@ -96,8 +98,10 @@ Startup::Outcome Startup::run()
     m_p.applier->apply(read);
     session.settingsRead = !m_settingsUnreadable;
     m_p.mode->switchMode();
+    StartTrace::mark("settings applied, mode switched");
 
     const bool loaded = loadPage();
+    StartTrace::mark("page loaded");
     if (loaded)
         m_p.pages->fillPageMenu();
     if (newFolder)

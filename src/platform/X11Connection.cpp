@@ -20,21 +20,51 @@ xcb_window_t X11Connection::root()
     return setup ? xcb_setup_roots_iterator(setup).data->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
-xcb_atom_t X11Connection::atom(const QByteArray &name)
+namespace {
+
+QHash<QByteArray, xcb_atom_t> &knownAtoms()
 {
     static QHash<QByteArray, xcb_atom_t> known;
+    return known;
+}
+
+// Waits for the server's answer to one intern request and keeps the atom it names.
+xcb_atom_t takeAtom(xcb_connection_t *c, const QByteArray &name, xcb_intern_atom_cookie_t cookie)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookie, nullptr);
+    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    if (value != XCB_ATOM_NONE)
+        knownAtoms().insert(name, value);
+    return value;
+}
+
+} // namespace
+
+xcb_atom_t X11Connection::atom(const QByteArray &name)
+{
+    const QHash<QByteArray, xcb_atom_t> &known = knownAtoms();
     if (const auto found = known.constFind(name); found != known.constEnd())
         return *found;
     xcb_connection_t *c = get();
     if (!c)
         return XCB_ATOM_NONE;
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, name.size(), name.constData()), nullptr);
-    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    if (value != XCB_ATOM_NONE)
-        known.insert(name, value);
-    return value;
+    return takeAtom(c, name, xcb_intern_atom(c, 0, name.size(), name.constData()));
+}
+
+void X11Connection::internAtoms(std::initializer_list<const char *> names)
+{
+    xcb_connection_t *c = get();
+    if (!c)
+        return;
+    QList<std::pair<QByteArray, xcb_intern_atom_cookie_t>> asked;
+    for (const char *name : names) {
+        const QByteArray key(name);
+        if (!knownAtoms().contains(key))
+            asked.append({key, xcb_intern_atom(c, 0, key.size(), key.constData())});
+    }
+    for (const auto &[name, cookie] : asked)
+        takeAtom(c, name, cookie);
 }
 
 bool X11Connection::hasProperty(xcb_window_t window, xcb_atom_t property)

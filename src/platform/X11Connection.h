@@ -12,6 +12,9 @@ namespace X11Connection {
 xcb_connection_t *get();
 xcb_window_t root();
 xcb_atom_t atom(const QByteArray &name);
+// Asks for several atoms at once, one round trip for all, so that atom() later finds them
+// known instead of waiting on the server for each.
+void internAtoms(std::initializer_list<const char *> names);
 // Whether the window carries the property at all.
 bool hasProperty(xcb_window_t window, xcb_atom_t property);
 // The first 32-bit value of a property; nothing when it is absent.

@@ -31,8 +31,14 @@ constexpr quint32 sourceUser = 2;
 
 X11WindowHints::X11WindowHints(QObject *parent) : QObject(parent)
 {
-    if (X11Connection::get())
-        QCoreApplication::instance()->installEventFilter(this);
+    if (!X11Connection::get())
+        return;
+    QCoreApplication::instance()->installEventFilter(this);
+    // Those the program's first windows use as they are made and shown.
+    X11Connection::internAtoms({"_MOTIF_WM_HINTS", "_NET_WM_WINDOW_TYPE",
+                                WindowRules::normalType, "_NET_WM_STATE",
+                                "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
+                                "_NET_WM_STATE_DEMANDS_ATTENTION", "_NET_ACTIVE_WINDOW"});
 }
 
 bool X11WindowHints::eventFilter(QObject *watched, QEvent *event)
